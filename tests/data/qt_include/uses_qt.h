@@ -1,0 +1,3 @@
+#include <QString>
+
+int uses_qt();

@@ -1,0 +1,25 @@
+#pragma once
+// Boards for tests, drawn as text. Rows top to bottom, cells left to right,
+// separated by spaces:
+//   "d\a"  clue cell, d = down sum, a = across sum (either may be left out: "\16", "7\")
+//   "#"    blocked cell      "-"  outside the board
+//   "."    empty play cell   "1".."9" play cell holding that digit
+#include <string>
+#include <vector>
+
+#include "plansza.h"
+
+namespace sumora::test {
+
+TPlansza Narysuj(const std::vector<std::string>& wiersze);
+
+struct TPlanszaZewnetrzna {
+  int nr = 0;
+  TPlansza plansza;
+  Siatka<int> rozwiazanie{};  // the solved grid: clue codes and digits
+};
+
+// The third-party puzzles of the external folder, or nothing when it is absent.
+std::vector<TPlanszaZewnetrzna> WczytajJanko();
+
+}  // namespace sumora::test
