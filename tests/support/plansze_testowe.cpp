@@ -1,7 +1,9 @@
 #include "plansze_testowe.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,6 +40,66 @@ TPlansza Narysuj(const std::vector<std::string>& wiersze) {
   }
   UstawGeometrie(p);
   return p;
+}
+
+namespace {
+
+bool Wypelnij(const std::vector<TPunkt>& pola, std::size_t i, Siatka<std::int32_t>& w, std::mt19937& rng, int& kroki) {
+  if (i == pola.size()) return true;
+  if (++kroki > 20000) return false;
+  const auto [x, y] = pola[i];
+  int cyfry[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::shuffle(std::begin(cyfry), std::end(cyfry), rng);
+  for (int d : cyfry) {
+    bool wolna = true;
+    for (int cx = x - 1; cx >= 0 && w[cx][y] > 0 && wolna; --cx) wolna = w[cx][y] != d;
+    for (int cy = y - 1; cy >= 0 && w[x][cy] > 0 && wolna; --cy) wolna = w[x][cy] != d;
+    if (!wolna) continue;
+    w[x][y] = d;
+    if (Wypelnij(pola, i + 1, w, rng, kroki)) return true;
+  }
+  w[x][y] = -1;
+  return false;
+}
+
+}  // namespace
+
+TPlansza LosowaPlansza(unsigned ziarno, int szer, int wys, Siatka<std::int32_t>* rozwiazanie) {
+  std::mt19937 rng(ziarno);
+  for (;;) {
+    Siatka<std::int32_t> w{};  // -1 play cell to fill, 0 not a play cell
+    std::bernoulli_distribution gra(0.78);
+    for (int x = 1; x < szer; ++x)
+      for (int y = 1; y < wys; ++y) w[x][y] = gra(rng) ? -1 : 0;
+    std::vector<TPunkt> pola;
+    for (int y = 1; y < wys; ++y)
+      for (int x = 1; x < szer; ++x)
+        if (w[x][y]) pola.push_back({x, y});
+    int kroki = 0;
+    if (pola.empty() || !Wypelnij(pola, 0, w, rng, kroki)) continue;
+    TPlansza p;
+    WyczyscPlansze(p);
+    for (int x = 0; x < szer; ++x)
+      for (int y = 0; y < wys; ++y) {
+        p.kwadrat[x][y] = 1;
+        if (w[x][y] > 0) continue;
+        int poziom = 0, pion = 0;
+        for (int cx = x + 1; cx < ROZMIAR && w[cx][y] > 0; ++cx) poziom += w[cx][y];
+        for (int cy = y + 1; cy < ROZMIAR && w[x][cy] > 0; ++cy) pion += w[x][cy];
+        if (poziom + pion == 0) {
+          p.kwadrat[x][y] = -1;
+        } else {
+          p.stale[x][y] = 1;
+          p.wartosci[x][y] = KodSumy(poziom, pion);
+        }
+      }
+    UstawGeometrie(p);
+    if (rozwiazanie) {
+      *rozwiazanie = p.wartosci;
+      for (const TPunkt& q : pola) (*rozwiazanie)[q.x][q.y] = w[q.x][q.y];
+    }
+    return p;
+  }
 }
 
 std::vector<TPlanszaZewnetrzna> WczytajJanko() {

@@ -19,6 +19,11 @@ struct TPlanszaZewnetrzna {
   Siatka<int> rozwiazanie{};  // the solved grid: clue codes and digits
 };
 
+// A random board of szer x wys cells (at most 10 x 10) with clue cells in column 0
+// and row 0, made from a random filling that is returned in `rozwiazanie`. Runs of
+// one cell occur; the board may have more than one solution.
+TPlansza LosowaPlansza(unsigned ziarno, int szer, int wys, Siatka<std::int32_t>* rozwiazanie = nullptr);
+
 // The third-party puzzles of the external folder, or nothing when it is absent.
 std::vector<TPlanszaZewnetrzna> WczytajJanko();
 
