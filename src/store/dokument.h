@@ -1,0 +1,96 @@
+#pragma once
+// XML documents of the data store: opening, XPath selection, element access and
+// atomic saving, on pugixml.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "status.h"
+#include "wiersz.h"
+
+namespace sumora {
+
+using TWezly = std::vector<pugi::xml_node>;
+
+// One open XML file. Every opening starts a fresh document, so nodes taken from
+// the previous one must be dropped by the owner.
+class TDokument {
+ public:
+  TDokument();
+
+  // 0 opened, 1 the folder or the file is missing, 2 not well-formed (the document
+  // is then empty).
+  TWynikOtwarcia Otworz(const std::filesystem::path& plik);
+  // Replaces the document with an empty one.
+  void Nowy();
+  // Writes the whole document through a temporary file in the same folder; the
+  // old file stays as it was when anything fails.
+  TStatus Zapisz(const std::filesystem::path& plik) const;
+
+  pugi::xml_document& Dok() { return *dok_; }
+  pugi::xml_node Korzen() const { return dok_->document_element(); }
+  // XPath 1.0 from the root; the elements found, in document order.
+  TWezly Wybierz(const std::string& selekcja) const;
+
+ private:
+  std::unique_ptr<pugi::xml_document> dok_;
+};
+
+// The element of that name below the node: its first descendant in document order.
+pugi::xml_node Element(pugi::xml_node wezel, const char* nazwa);
+// All descendant elements of that name, in document order.
+TWezly Elementy(pugi::xml_node wezel, const char* nazwa);
+// The element children of the node, in document order.
+TWezly Dzieci(pugi::xml_node wezel);
+// Element children of that name after the node's first child (the first is DANE).
+TWezly RekordyGraczy(pugi::xml_node plansza);
+
+// The concatenated text of an element.
+std::string TekstElementu(pugi::xml_node e);
+// Replaces an element's content with the text.
+void UstawTekst(pugi::xml_node e, std::string_view tekst);
+
+// Decimal text of a signed 32-bit integer (blanks around allowed); empty = 0.
+std::optional<std::int32_t> CzytajLiczbeZTekstu(std::string_view tekst);
+
+std::string CzytajTekst(pugi::xml_node wezel, const char* nazwa);
+// 0 when the node is null or the element is missing or empty; nothing when its
+// text is not an integer.
+std::optional<std::int32_t> CzytajLiczbe(pugi::xml_node wezel, const char* nazwa);
+std::optional<bool> CzytajLogiczna(pugi::xml_node wezel, const char* nazwa);
+// Create the element as the last child when the node has no such descendant, then
+// set the text of the first one. Return that element.
+pugi::xml_node ZapiszTekst(pugi::xml_node wezel, const char* nazwa, std::string_view tekst);
+pugi::xml_node ZapiszLiczbe(pugi::xml_node wezel, const char* nazwa, std::int32_t liczba);
+pugi::xml_node ZapiszLogiczna(pugi::xml_node wezel, const char* nazwa, bool flaga);
+// Row element X_<i> of a PLANSZA, KWADRAT or NOTATKI element.
+std::string CzytajWiersz(pugi::xml_node wiersze, int i);
+void ZapiszWiersz(pugi::xml_node wiersze, int i, std::string_view tekst);
+TWiersze CzytajWiersze(pugi::xml_node wiersze);
+
+// Reads the fields of one record and keeps the first bad value it meets.
+class TOdczyt {
+ public:
+  std::int32_t Liczba(pugi::xml_node wezel, const char* nazwa, std::int32_t od, std::int32_t do_);
+  std::int32_t Licznik(pugi::xml_node wezel, const char* nazwa);  // 0 and up
+  bool Logiczna(pugi::xml_node wezel, const char* nazwa);
+  const std::optional<TStatus>& Blad() const { return blad_; }
+
+ private:
+  std::optional<TStatus> blad_;
+};
+
+// Writes the text to the file atomically: temporary file in the same folder,
+// flush to disk, rename.
+TStatus ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view tekst);
+// Moves a damaged file aside as "<name>.damaged", replacing an older one.
+TStatus OdlozUszkodzony(const std::filesystem::path& plik);
+
+}  // namespace sumora

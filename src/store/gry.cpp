@@ -1,0 +1,356 @@
+// Games and saved-boards files: opening, repair, deriving, list rows, counters,
+// saved boards and the saved-games lists.
+
+#include <algorithm>
+#include <cstring>
+
+#include "magazyn.h"
+
+namespace sumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Poza(int pozycja, std::size_t rozmiar) {
+  return pozycja < 0 || static_cast<std::size_t>(pozycja) >= rozmiar;
+}
+
+TStatus PozaLista(const char* lista, int pozycja) {
+  return {TKodStatusu::poza_lista, std::string(lista) + ": brak pozycji " + std::to_string(pozycja)};
+}
+
+TStatus InnaRodzina(const char* dok, int ma, int chciana) {
+  return {TKodStatusu::inna_rodzina, std::string(dok) + " zawiera rodzinę " + std::to_string(ma) +
+                                         ", nie " + std::to_string(chciana)};
+}
+
+// The first record of the player among the board's children after DANE.
+pugi::xml_node RekordGracza(pugi::xml_node plansza, int gracz) {
+  for (pugi::xml_node g : RekordyGraczy(plansza))
+    if (CzytajLiczbe(g, "NR_GRACZA") == gracz) return g;
+  return {};
+}
+
+// The counters of a player's record; the fields of both list rows.
+struct TLiczniki {
+  std::int32_t nr_gracza = 0, czas = 0, czas_ost_zapis = 0, najlepszy_czas = 0, il_podpowiedzi = 0,
+               il_prob = 0, il_sukcesow = 0, il_poddan = 0, il_zapisow = 0;
+};
+
+TLiczniki CzytajLiczniki(TOdczyt& o, pugi::xml_node g) {
+  TLiczniki l;
+  if (!g) return l;
+  l.nr_gracza = o.Licznik(g, "NR_GRACZA");
+  l.czas = o.Licznik(g, "CZAS");
+  l.czas_ost_zapis = o.Licznik(g, "CZAS_OST_ZAPIS");
+  l.najlepszy_czas = o.Licznik(g, "NAJLEPSZY_CZAS");
+  l.il_podpowiedzi = o.Licznik(g, "IL_PODPOWIEDZI");
+  l.il_prob = o.Licznik(g, "IL_PROB");
+  l.il_sukcesow = o.Licznik(g, "IL_SUKCESOW");
+  l.il_poddan = o.Licznik(g, "IL_PODDAN");
+  l.il_zapisow = o.Licznik(g, "IL_ZAPISOW");
+  return l;
+}
+
+template <class TWiersz>
+void PrzepiszLiczniki(const TLiczniki& l, TWiersz& w) {
+  w.nr_gracza = l.nr_gracza;
+  w.czas = l.czas;
+  w.czas_ost_zapis = l.czas_ost_zapis;
+  w.najlepszy_czas = l.najlepszy_czas;
+  w.il_podpowiedzi = l.il_podpowiedzi;
+  w.il_prob = l.il_prob;
+  w.il_sukcesow = l.il_sukcesow;
+  w.il_poddan = l.il_poddan;
+  w.il_zapisow = l.il_zapisow;
+}
+
+template <class TWiersz>
+void ZapiszLiczniki(pugi::xml_node g, int gracz, const TWiersz& w) {
+  ZapiszLiczbe(g, "NR_GRACZA", gracz);
+  ZapiszLiczbe(g, "CZAS", w.czas);
+  ZapiszLiczbe(g, "CZAS_OST_ZAPIS", w.czas_ost_zapis);
+  ZapiszLiczbe(g, "NAJLEPSZY_CZAS", w.najlepszy_czas);
+  ZapiszLiczbe(g, "IL_PODPOWIEDZI", w.il_podpowiedzi);
+  ZapiszLiczbe(g, "IL_PROB", w.il_prob);
+  ZapiszLiczbe(g, "IL_SUKCESOW", w.il_sukcesow);
+  ZapiszLiczbe(g, "IL_PODDAN", w.il_poddan);
+  ZapiszLiczbe(g, "IL_ZAPISOW", w.il_zapisow);
+}
+
+// The first `ile` characters of a UTF-8 text.
+std::string Poczatek(const std::string& tekst, std::size_t ile) {
+  std::size_t i = 0;
+  for (std::size_t znaki = 0; i < tekst.size(); ++i) {
+    if ((static_cast<unsigned char>(tekst[i]) & 0xC0) == 0x80) continue;
+    if (znaki++ == ile) break;
+  }
+  return tekst.substr(0, i);
+}
+
+void UsunDzieciOprocz(pugi::xml_node e, std::initializer_list<const char*> zostaw) {
+  for (pugi::xml_node n = e.last_child(); n;) {
+    pugi::xml_node poprzedni = n.previous_sibling();
+    const bool zostaje = n.type() == pugi::node_element &&
+                         std::any_of(zostaw.begin(), zostaw.end(),
+                                     [&](const char* z) { return std::strcmp(n.name(), z) == 0; });
+    if (!zostaje) e.remove_child(n);
+    n = poprzedni;
+  }
+}
+
+}  // namespace
+
+TWynikOtwarcia TMagazyn::OtworzPlikGier(int rodzaj) {
+  gry_poziomu.clear();
+  rodzaj_gier = rodzaj;
+  return dok_gier.Otworz(PlikGier(rodzaj));
+}
+
+TWynikOtwarcia TMagazyn::OtworzPlikZapisanych(int rodzaj) {
+  zapisane_poziomu.clear();
+  rodzaj_zapisanych = rodzaj;
+  return dok_zapisanych.Otworz(PlikZapisanych(rodzaj));
+}
+
+TWynikOtwarcia TMagazyn::OtworzPlikZapisow(int rodzaj) {
+  wybrane_zapisy.clear();
+  return dok_zapisow.Otworz(PlikGier(rodzaj));
+}
+
+TStatus TMagazyn::Wyprowadz(int rodzaj, bool zapisane) const {
+  TDokument dok;
+  const fs::path zrodlo = PlikPlansz(rodzaj);
+  const TWynikOtwarcia st = dok.Otworz(zrodlo);
+  if (st == plik_brak) return {TKodStatusu::brak_pliku, zrodlo.string() + ": brak pliku"};
+  if (st == plik_uszkodzony) return {TKodStatusu::uszkodzony_plik, zrodlo.string() + ": błędny XML"};
+  for (pugi::xml_node s : Elementy(dok.Korzen(), "SUDOKU")) {
+    if (zapisane) UsunDzieciOprocz(Element(s, "DANE"), {"NR_PLANSZY", "TRUDNOSC"});
+    UsunDzieciOprocz(s, {"DANE"});
+  }
+  return dok.Zapisz(zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj));
+}
+
+TStatus TMagazyn::UtworzPlikGier(int rodzaj) const { return Wyprowadz(rodzaj, false); }
+TStatus TMagazyn::UtworzPlikZapisanych(int rodzaj) const { return Wyprowadz(rodzaj, true); }
+
+namespace {
+
+TStatus UtworzFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return {TKodStatusu::blad_zapisu, folder.string() + ": " + ec.message()};
+  return TStatus::Ok();
+}
+
+TStatus Nadal(const fs::path& plik, TWynikOtwarcia st) {
+  if (st == plik_brak) return {TKodStatusu::brak_pliku, plik.string() + ": brak pliku po naprawie"};
+  return {TKodStatusu::uszkodzony_plik, plik.string() + ": błędny XML po naprawie"};
+}
+
+}  // namespace
+
+TStatus TMagazyn::NaprawRodzine(int rodzaj, TWynikOtwarcia status,
+                                TWynikOtwarcia (TMagazyn::*otworz)(int)) {
+  const fs::path gry = PlikGier(rodzaj);
+  for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
+    if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
+    if (status == plik_uszkodzony || !fs::exists(gry)) {
+      // The saved boards belong to the counters: both are rebuilt, the old ones kept aside.
+      for (const fs::path& p : {gry, PlikZapisanych(rodzaj)})
+        if (TStatus s = OdlozUszkodzony(p); !s.ok()) return s;
+      if (TStatus s = UtworzPlikGier(rodzaj); !s.ok()) return s;
+      if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
+    }
+    status = (this->*otworz)(rodzaj);
+  }
+  return status == plik_otwarty ? TStatus::Ok() : Nadal(gry, status);
+}
+
+TStatus TMagazyn::NaprawPlikGier(int rodzaj, TWynikOtwarcia status) {
+  return NaprawRodzine(rodzaj, status, &TMagazyn::OtworzPlikGier);
+}
+
+TStatus TMagazyn::NaprawPlikZapisow(int rodzaj, TWynikOtwarcia status) {
+  return NaprawRodzine(rodzaj, status, &TMagazyn::OtworzPlikZapisow);
+}
+
+TStatus TMagazyn::NaprawPlikZapisanych(int rodzaj, TWynikOtwarcia status) {
+  const fs::path plik = PlikZapisanych(rodzaj);
+  for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
+    if (TStatus s = UtworzFolder(plik.parent_path()); !s.ok()) return s;
+    if (status == plik_uszkodzony || !fs::exists(plik)) {
+      if (TStatus s = OdlozUszkodzony(plik); !s.ok()) return s;
+      if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
+    }
+    status = OtworzPlikZapisanych(rodzaj);
+  }
+  return status == plik_otwarty ? TStatus::Ok() : Nadal(plik, status);
+}
+
+TWezly TMagazyn::ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool sredni, bool trudny) const {
+  if (rodzaj == RODZAJ_WLASNY) return Dzieci(dok.Korzen());
+  return dok.Wybierz(TekstPoziomu(latwy, sredni, trudny));
+}
+
+void TMagazyn::WybierzGryPoziomu(bool latwy, bool sredni, bool trudny) {
+  gry_poziomu = ListaRodziny(dok_gier, rodzaj_gier, latwy, sredni, trudny);
+  if (wiersze_listy.size() < gry_poziomu.size()) wiersze_listy.resize(gry_poziomu.size());
+}
+
+void TMagazyn::WybierzZapisanePoziomu(bool latwy, bool sredni, bool trudny) {
+  zapisane_poziomu = ListaRodziny(dok_zapisanych, rodzaj_zapisanych, latwy, sredni, trudny);
+}
+
+namespace {
+// Rows 0..ostatni that the table holds.
+std::size_t IleWierszy(int ostatni, std::size_t rozmiar) {
+  return std::min(static_cast<std::size_t>(std::max(ostatni + 1, 0)), rozmiar);
+}
+}  // namespace
+
+void TMagazyn::WyczyscWierszeListy(int ostatni) {
+  std::fill_n(wiersze_listy.begin(), IleWierszy(ostatni, wiersze_listy.size()), TWierszListy{});
+}
+
+void TMagazyn::WyczyscListeZapisow(int ostatni) {
+  const std::size_t ile = IleWierszy(ostatni, lista_zapisow_okna.size());
+  for (std::size_t k = 0; k < ile; ++k) {
+    TZapisNaLiscie& w = lista_zapisow_okna[k];
+    TZapisNaLiscie pusty;
+    pusty.autor = std::move(w.autor);
+    pusty.opis = std::move(w.opis);
+    w = std::move(pusty);
+  }
+}
+
+TStatus TMagazyn::WczytajWierszeListy(int gracz, int pierwszy) {
+  const int ile = static_cast<int>(gry_poziomu.size());
+  if (pierwszy < 0)
+    pierwszy = 0;
+  else if (ile - 1 < pierwszy + 15)
+    pierwszy = std::max(ile - 16, 0);
+  if (wiersze_listy.size() < gry_poziomu.size()) wiersze_listy.resize(gry_poziomu.size());
+
+  std::vector<std::pair<int, TWierszListy>> nowe;
+  TOdczyt o;
+  for (int k = pierwszy; k < std::min(pierwszy + 16, ile); ++k) {
+    if (wiersze_listy[k].wczytany) continue;
+    const pugi::xml_node s = gry_poziomu[k];
+    TWierszListy w;
+    w.wczytany = true;
+    w.nr_planszy = o.Licznik(s, "NR_PLANSZY");
+    w.trudnosc = o.Liczba(s, "TRUDNOSC", 0, 2);
+    PrzepiszLiczniki(CzytajLiczniki(o, RekordGracza(s, gracz)), w);
+    if (o.Blad()) {
+      TStatus b = *o.Blad();
+      b.opis = PlikGier(rodzaj_gier).filename().string() + ", pozycja " + std::to_string(k) + ": " + b.opis;
+      return b;
+    }
+    nowe.emplace_back(k, w);
+  }
+  for (auto& [k, w] : nowe) wiersze_listy[k] = w;
+  return TStatus::Ok();
+}
+
+TStatus TMagazyn::ZapiszStatystyke(int rodzaj, int pozycja, int gracz) {
+  if (rodzaj != rodzaj_gier) return InnaRodzina("dok_gier", rodzaj_gier, rodzaj);
+  const bool wlasne = rodzaj == RODZAJ_WLASNY;
+  const TWezly lista = wlasne ? Dzieci(dok_gier.Korzen()) : gry_poziomu;
+  if (Poza(pozycja, lista.size())) return PozaLista("gry_poziomu", pozycja);
+  if (Poza(pozycja, wlasne ? lista_zapisow_okna.size() : wiersze_listy.size()))
+    return PozaLista(wlasne ? "lista_zapisow_okna" : "wiersze_listy", pozycja);
+
+  pugi::xml_node plansza = lista[pozycja];
+  pugi::xml_node g = RekordGracza(plansza, gracz);
+  if (!g) g = plansza.append_child("GRACZ");
+  if (wlasne)
+    ZapiszLiczniki(g, gracz, lista_zapisow_okna[pozycja]);
+  else
+    ZapiszLiczniki(g, gracz, wiersze_listy[pozycja]);
+  return dok_gier.Zapisz(PlikGier(rodzaj));
+}
+
+TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const TPlansza& p) {
+  if (rodzaj != rodzaj_zapisanych) return InnaRodzina("dok_zapisanych", rodzaj_zapisanych, rodzaj);
+  if (Poza(pozycja, zapisane_poziomu.size())) return PozaLista("zapisane_poziomu", pozycja);
+  pugi::xml_node s = zapisane_poziomu[pozycja];
+  pugi::xml_node g = RekordGracza(s, gracz);
+  pugi::xml_node plansza, notatki;
+  if (g) {
+    ZapiszLiczbe(g, "NR_GRACZA", gracz);
+    plansza = Element(g, "PLANSZA");
+    notatki = Element(g, "NOTATKI");
+  } else {
+    g = s.append_child("GRACZ");
+    ZapiszLiczbe(g, "NR_GRACZA", gracz);
+  }
+  if (!plansza) plansza = g.append_child("PLANSZA");
+  if (!notatki) notatki = g.append_child("NOTATKI");
+  for (int i = 0; i < ROZMIAR; ++i) {
+    ZapiszWiersz(plansza, i, ZapiszWierszLiczb(p.wartosci[i]));
+    ZapiszWiersz(notatki, i, ZapiszWierszNotatek(p.notatki[i]));
+  }
+  return dok_zapisanych.Zapisz(PlikZapisanych(rodzaj));
+}
+
+TStatus TMagazyn::WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) const {
+  if (Poza(pozycja, zapisane_poziomu.size())) return PozaLista("zapisane_poziomu", pozycja);
+  const pugi::xml_node g = RekordGracza(zapisane_poziomu[pozycja], gracz);
+  if (!g) return TStatus::Ok();
+  const auto blad = WczytajWierszeZapisu(p, CzytajWiersze(Element(g, "PLANSZA")),
+                                         CzytajWiersze(Element(g, "NOTATKI")));
+  if (blad)
+    return {TKodStatusu::bledne_dane, PlikZapisanych(rodzaj_zapisanych).filename().string() + ": " + blad->Opis()};
+  return TStatus::Ok();
+}
+
+bool TMagazyn::CzySaWlasnePlansze() {
+  if (!NaprawPlikZapisow(RODZAJ_WLASNY, OtworzPlikZapisow(RODZAJ_WLASNY)).ok()) return false;
+  wybrane_zapisy = Elementy(dok_zapisow.Korzen(), "SUDOKU");
+  return !wybrane_zapisy.empty();
+}
+
+bool TMagazyn::CzySaZapisaneGry(int gracz) {
+  if (CzySaWlasnePlansze()) return true;
+  for (int rodzaj = 1; rodzaj <= RODZIN; ++rodzaj) {
+    if (!NaprawPlikZapisow(rodzaj, OtworzPlikZapisow(rodzaj)).ok()) continue;
+    WybierzZapisaneGryGracza(gracz);
+    if (!wybrane_zapisy.empty()) return true;
+  }
+  return false;
+}
+
+void TMagazyn::WybierzZapisaneGryGracza(int gracz) {
+  wybrane_zapisy = dok_zapisow.Wybierz(TekstZapisanychGier(gracz));
+}
+
+TStatus TMagazyn::WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int ostatni) {
+  if (Poza(pierwszy, lista_zapisow_okna.size() + 1)) return PozaLista("lista_zapisow_okna", pierwszy);
+  const int ile = std::min(ostatni + 1, static_cast<int>(wybrane_zapisy.size()));
+  std::vector<TZapisNaLiscie> nowe;
+  TOdczyt o;
+  for (int k = 0; k < ile; ++k) {
+    const pugi::xml_node s = wybrane_zapisy[k];
+    TZapisNaLiscie w;
+    w.rodzaj_sud = rodzaj;
+    w.nr_planszy = o.Licznik(s, "NR_PLANSZY");
+    w.trudnosc = o.Liczba(s, "TRUDNOSC", 0, 2);
+    w.autor = Poczatek(CzytajTekst(s, "AUTOR"), 100);
+    w.opis = Poczatek(CzytajTekst(s, "OPIS"), 100);
+    PrzepiszLiczniki(CzytajLiczniki(o, RekordGracza(s, gracz)), w);
+    if (o.Blad()) {
+      TStatus b = *o.Blad();
+      b.opis = "pozycja " + std::to_string(k) + ": " + b.opis;
+      return b;
+    }
+    nowe.push_back(std::move(w));
+  }
+  if (lista_zapisow_okna.size() < static_cast<std::size_t>(pierwszy) + nowe.size())
+    lista_zapisow_okna.resize(static_cast<std::size_t>(pierwszy) + nowe.size());
+  std::move(nowe.begin(), nowe.end(), lista_zapisow_okna.begin() + pierwszy);
+  return TStatus::Ok();
+}
+
+}  // namespace sumora

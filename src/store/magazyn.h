@@ -1,0 +1,187 @@
+#pragma once
+// The game data store: the board library, the games and saved-boards files of a
+// family and the players file, with the lists the windows show.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dokument.h"
+#include "plansza.h"
+#include "selekcje.h"
+#include "stan_gry.h"
+#include "status.h"
+
+namespace sumora {
+
+// One row of the board-choice list.
+struct TWierszListy {
+  bool wczytany = false;
+  std::int32_t nr_gracza = 0;
+  std::int32_t nr_planszy = 0;
+  std::int32_t trudnosc = 0;
+  std::int32_t czas = 0;
+  std::int32_t czas_ost_zapis = 0;
+  std::int32_t najlepszy_czas = 0;
+  std::int32_t il_podpowiedzi = 0;
+  std::int32_t il_prob = 0;
+  std::int32_t il_sukcesow = 0;
+  std::int32_t il_poddan = 0;
+  std::int32_t il_zapisow = 0;
+  bool operator==(const TWierszListy&) const = default;
+};
+
+// One row of the saved-games dialog.
+struct TZapisNaLiscie {
+  std::int32_t rodzaj_sud = 0;  // 0 for own boards
+  std::int32_t nr_gracza = 0;
+  std::int32_t nr_planszy = 0;
+  std::int32_t trudnosc = 0;
+  std::int32_t czas = 0;
+  std::int32_t najlepszy_czas = 0;
+  std::int32_t czas_ost_zapis = 0;
+  std::int32_t il_podpowiedzi = 0;
+  std::int32_t il_prob = 0;
+  std::int32_t il_sukcesow = 0;
+  std::int32_t il_poddan = 0;
+  std::int32_t il_zapisow = 0;
+  std::string autor;  // at most 100 characters
+  std::string opis;
+  bool operator==(const TZapisNaLiscie&) const = default;
+};
+
+inline constexpr int RODZIN = 10;  // families 1..10 have levels and player settings
+
+// One player and his settings.
+struct TGracz {
+  std::int32_t id_gracza = 0;
+  std::string nazwa;
+  std::int32_t ost_rodz_sud = 0;
+  std::int32_t skorka = 0;
+  std::int32_t wyswietl_czas = 0;
+  std::int32_t rodz_znakow = 0;
+  bool pokaz_podpowiedzi = false;
+  bool pokaz_konflikty = false;
+  bool pelny_ekran = false;
+  std::int32_t dwuklik_listy_gier = 0;
+  bool los_proby = false;
+  bool los_sukcesy = false;
+  bool los_poddania = false;
+  bool los_zapisy = false;
+  std::array<std::array<std::int32_t, 3>, RODZIN + 1> sud_plansza{};  // [family 1..10][level]
+  std::array<std::int32_t, RODZIN + 1> sud_trudnosc{};                // [family 1..10]
+  bool operator==(const TGracz&) const = default;
+};
+
+TWarunkiLosowania WarunkiLosowania(const TGracz& g);
+
+// One row of the players list; the key orders it.
+struct TListaPomocnicza {
+  std::int32_t id_gracza = 0;
+  std::string nazwa;
+  std::u16string nazwa_uppercase;
+};
+
+// Random whole number 0..n-1.
+using TLosowanie = std::function<int(int n)>;
+TLosowanie LosowanieZZegara();
+
+// Results of LosujPlansze besides a position.
+inline constexpr int LOS_BRAK = -2;           // no board meets the conditions
+inline constexpr int LOS_TYLKO_BIEZACA = -1;  // the only one is the current board
+inline constexpr int LOS_BLEDNE_DANE = -3;    // a board number in the file is not a number
+
+class TMagazyn {
+ public:
+  TMagazyn(std::filesystem::path folder_programu, std::filesystem::path folder_uzytkownika);
+
+  std::filesystem::path PlikPlansz(int rodzaj) const;
+  std::filesystem::path PlikGier(int rodzaj) const;
+  std::filesystem::path PlikZapisanych(int rodzaj) const;
+  std::filesystem::path PlikGraczy() const;
+
+  // Board library.
+  TWynikOtwarcia OtworzPlikPlansz(int rodzaj);
+  void WybierzPlanszePoziomu(bool latwy, bool sredni, bool trudny);
+  TStatus WczytajPlansze(int pozycja, TPlansza& p) const;
+  // A position in gry_poziomu, or LOS_BRAK, LOS_TYLKO_BIEZACA, LOS_BLEDNE_DANE.
+  // The current board is the one of row poz_listy of wiersze_listy.
+  int LosujPlansze(int gracz, const TWarunkiLosowania& w, bool latwy, bool sredni, bool trudny,
+                   int poz_listy, const TLosowanie& los) const;
+
+  // Games and saved-boards files.
+  TWynikOtwarcia OtworzPlikGier(int rodzaj);
+  TStatus NaprawPlikGier(int rodzaj, TWynikOtwarcia status);
+  TWynikOtwarcia OtworzPlikZapisanych(int rodzaj);
+  TStatus NaprawPlikZapisanych(int rodzaj, TWynikOtwarcia status);
+  TWynikOtwarcia OtworzPlikZapisow(int rodzaj);
+  TStatus NaprawPlikZapisow(int rodzaj, TWynikOtwarcia status);
+  TStatus UtworzPlikGier(int rodzaj) const;
+  TStatus UtworzPlikZapisanych(int rodzaj) const;
+  // Family 11 lists all children of the root whatever the levels.
+  void WybierzGryPoziomu(bool latwy, bool sredni, bool trudny);
+  void WybierzZapisanePoziomu(bool latwy, bool sredni, bool trudny);
+  void WyczyscWierszeListy(int ostatni);
+  void WyczyscListeZapisow(int ostatni);
+  TStatus WczytajWierszeListy(int gracz, int pierwszy);
+  TStatus ZapiszStatystyke(int rodzaj, int pozycja, int gracz);
+  TStatus ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const TPlansza& p);
+  TStatus WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) const;
+  bool CzySaWlasnePlansze();
+  bool CzySaZapisaneGry(int gracz);
+  void WybierzZapisaneGryGracza(int gracz);
+  TStatus WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int ostatni);
+
+  // Players file.
+  TWynikOtwarcia OtworzPlikGraczy();
+  TStatus NaprawPlikGraczy(TWynikOtwarcia status);
+  // Sets nr_gracza and ilosc_graczy of the state.
+  TStatus WczytajGraczy(TStanGry& stan);
+  TStatus ZapiszGracza(int nr, TStanGry& stan);
+  void ZapiszAktywnegoGracza(int nr_gracza);
+  TStatus DodajGracza(const std::string& nazwa, TStanGry& stan);
+  TStatus UsunGracza(int nr, int nowy_aktywny, TStanGry& stan);
+  TStatus ZapiszPlikGraczy() const;
+  bool CzyGraczIstnieje(const std::string& nazwa, int ostatni) const;
+  int IndeksNaLiscieGraczy(int nr, int ostatni) const;
+  void SortujListeGraczy(int ostatni);
+  int NajwiekszyNumerGracza() const;
+
+  // Board library
+  TDokument dok_plansz;
+  int rodzaj_plansz = 0;  // family held by dok_plansz
+  TWezly plansze_poziomu;
+
+  // Games and saved boards
+  TDokument dok_gier;
+  int rodzaj_gier = 0;
+  TWezly gry_poziomu;
+  TDokument dok_zapisanych;
+  int rodzaj_zapisanych = 0;
+  TWezly zapisane_poziomu;
+  TDokument dok_zapisow;
+  TWezly wybrane_zapisy;
+  std::vector<TWierszListy> wiersze_listy;
+  std::vector<TZapisNaLiscie> lista_zapisow_okna;
+
+  // Players
+  TDokument dok_graczy;
+  TWezly elementy_graczy;
+  std::map<int, TGracz> gracze;  // by player number
+  std::vector<TListaPomocnicza> lista_graczy;
+
+ private:
+  TWezly ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool sredni, bool trudny) const;
+  TStatus Wyprowadz(int rodzaj, bool zapisane) const;
+  TStatus NaprawRodzine(int rodzaj, TWynikOtwarcia status, TWynikOtwarcia (TMagazyn::*otworz)(int));
+  TStatus NowyPlikGraczy();
+
+  std::filesystem::path folder_programu_;
+  std::filesystem::path folder_uzytkownika_;
+};
+
+}  // namespace sumora

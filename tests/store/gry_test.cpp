@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "plansze_testowe.h"
+#include "srodowisko.h"
+
+namespace sumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::CzytajPlik;
+using test::PiszPlik;
+using test::Zamien;
+
+class GameRecords : public test::TSrodowisko {
+ protected:
+  void SetUp() override {
+    TSrodowisko::SetUp();
+    Daj("plansza1.xml", program / "Plansza" / "plansza1.xml");
+    Daj("plansza11.xml", program / "Plansza" / "plansza11.xml");
+  }
+  TWierszListy Wiersz(int k) { return m->wiersze_listy[k]; }
+};
+
+TEST_F(GameRecords, FirstStartOfAFamilyDerivesBothFiles) {
+  EXPECT_EQ(m->OtworzPlikGier(1), plik_brak);
+  ASSERT_TRUE(m->NaprawPlikGier(1, plik_brak).ok());
+  ASSERT_TRUE(m->dok_gier.Korzen());
+  EXPECT_STREQ(m->dok_gier.Korzen().name(), "PLANSZE");
+
+  TDokument gry, zapisane;
+  ASSERT_EQ(gry.Otworz(Gra("gra1.xml")), plik_otwarty);
+  ASSERT_EQ(zapisane.Otworz(Gra("gra_tl1.xml")), plik_otwarty);
+  for (TDokument* d : {&gry, &zapisane}) {
+    const TWezly plansze = Dzieci(d->Korzen());
+    ASSERT_EQ(plansze.size(), 6u);
+    for (auto s : plansze) {
+      ASSERT_EQ(Dzieci(s).size(), 1u);
+      EXPECT_STREQ(Dzieci(s)[0].name(), "DANE");
+    }
+  }
+  std::string dane_gier, dane_zapisanych;
+  for (auto e : Dzieci(Element(gry.Korzen(), "DANE"))) dane_gier += std::string(e.name()) + " ";
+  for (auto e : Dzieci(Element(zapisane.Korzen(), "DANE"))) dane_zapisanych += std::string(e.name()) + " ";
+  EXPECT_EQ(dane_gier, "NR_PLANSZY TRUDNOSC AUTOR OPIS ZRODLO ");
+  EXPECT_EQ(dane_zapisanych, "NR_PLANSZY TRUDNOSC ");
+  EXPECT_EQ(CzytajTekst(gry.Korzen(), "ZRODLO"), "ręcznie");
+}
+
+TEST_F(GameRecords, MissingBoardFileIsReportedAndNothingIsWritten) {
+  const TStatus s = m->NaprawPlikGier(2, m->OtworzPlikGier(2));
+  EXPECT_EQ(s.kod, TKodStatusu::brak_pliku);
+  EXPECT_NE(s.opis.find("plansza2.xml"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Gra("gra2.xml")));
+}
+
+TEST_F(GameRecords, TruncatedGamesFileIsMovedAsideAndBothFilesRebuilt) {
+  Daj("gra1_obciety.xml", Gra("gra1.xml"));
+  PiszPlik(Gra("gra_tl1.xml"), "<PLANSZE><SUDOKU><GRACZ><NR_GRACZA>3</NR_GRACZA></GRACZ></SUDOKU></PLANSZE>");
+  ASSERT_EQ(m->OtworzPlikGier(1), plik_uszkodzony);
+  ASSERT_TRUE(m->NaprawPlikGier(1, plik_uszkodzony).ok());
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml.damaged")), CzytajPlik(test::Fixture("gra1_obciety.xml")));
+  EXPECT_NE(CzytajPlik(Gra("gra_tl1.xml.damaged")).find("<NR_GRACZA>3"), std::string::npos);
+  m->WybierzGryPoziomu(true, false, false);
+  EXPECT_EQ(m->gry_poziomu.size(), 4u);
+  EXPECT_TRUE(Elementy(m->dok_gier.Korzen(), "GRACZ").empty());
+  TDokument zapisane;
+  ASSERT_EQ(zapisane.Otworz(Gra("gra_tl1.xml")), plik_otwarty);
+  EXPECT_TRUE(Elementy(zapisane.Korzen(), "GRACZ").empty());
+}
+
+TEST_F(GameRecords, DamagedSavedBoardsFileAloneIsRebuilt) {
+  OtworzRodzine(1);
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  PiszPlik(Gra("gra_tl1.xml"), "<PLANSZE><SUD");
+  ASSERT_EQ(m->OtworzPlikZapisanych(1), plik_uszkodzony);
+  ASSERT_TRUE(m->NaprawPlikZapisanych(1, plik_uszkodzony).ok());
+  EXPECT_EQ(CzytajPlik(Gra("gra_tl1.xml.damaged")), "<PLANSZE><SUD");
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), CzytajPlik(test::Fixture("gra1_gracze.xml")));
+}
+
+TEST_F(GameRecords, ListRowsReadSixteenFromTheFirstAndKeepReadRows) {
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  OtworzRodzine(1);
+  ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
+  EXPECT_EQ(Wiersz(0), (TWierszListy{.wczytany = true, .nr_gracza = 3, .nr_planszy = 101, .czas = 340,
+                                     .il_prob = 2, .il_sukcesow = 1}));
+  EXPECT_EQ(Wiersz(1), (TWierszListy{.wczytany = true, .nr_gracza = 3, .nr_planszy = 103, .czas = 60,
+                                     .il_prob = 1, .il_poddan = 1}));
+  EXPECT_EQ(Wiersz(3), (TWierszListy{.wczytany = true, .nr_planszy = 105}));
+  EXPECT_FALSE(Wiersz(4).wczytany);  // a level of 4 boards reads rows 0 to 3, no more
+
+  // Read rows are not read again until cleared.
+  m->wiersze_listy[0].il_prob = 99;
+  ASSERT_TRUE(m->WczytajWierszeListy(7, 0).ok());
+  EXPECT_EQ(Wiersz(0).il_prob, 99);
+  m->WyczyscWierszeListy(3);
+  ASSERT_TRUE(m->WczytajWierszeListy(7, 2).ok());  // first row moved back to 0
+  EXPECT_EQ(Wiersz(0), (TWierszListy{.wczytany = true, .nr_gracza = 7, .nr_planszy = 101, .il_prob = 1}));
+
+  m->WybierzGryPoziomu(false, true, false);
+  m->WyczyscWierszeListy(1000);
+  ASSERT_TRUE(m->WczytajWierszeListy(7, -4).ok());
+  EXPECT_EQ(Wiersz(0), (TWierszListy{.wczytany = true, .nr_gracza = 7, .nr_planszy = 102, .trudnosc = 1,
+                                     .czas = 95, .czas_ost_zapis = 80, .il_prob = 1, .il_zapisow = 1}));
+}
+
+TEST_F(GameRecords, ListRowsOfAMissingRecordReadAsZero) {
+  Daj("gra1_braki.xml", Gra("gra1.xml"));
+  OtworzRodzine(1);
+  ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
+  EXPECT_EQ(Wiersz(0), (TWierszListy{.wczytany = true, .nr_gracza = 3, .nr_planszy = 101, .il_sukcesow = 4}));
+}
+
+TEST_F(GameRecords, BadCountersAreRefusedAndNothingIsHalfLoaded) {
+  const std::string dobry = CzytajPlik(test::Fixture("gra1_gracze.xml"));
+  struct { std::string plik; const char* wskazowka; } przypadki[] = {
+      {CzytajPlik(test::Fixture("gra1_nieliczbowe.xml")), "IL_PROB: \"dużo\""},
+      {Zamien(dobry, "<CZAS>60</CZAS>", "<CZAS>-60</CZAS>"), "CZAS: -60"},
+      {Zamien(dobry, "<TRUDNOSC>0</TRUDNOSC>", "<TRUDNOSC>0.0</TRUDNOSC>"), "TRUDNOSC: \"0.0\""},
+      {Zamien(dobry, "<NR_PLANSZY>105", "<NR_PLANSZY>1e2"), "NR_PLANSZY"},
+  };
+  for (const auto& c : przypadki) {
+    PiszPlik(Gra("gra1.xml"), c.plik);
+    OtworzRodzine(1);
+    const TStatus s = m->WczytajWierszeListy(3, 0);
+    EXPECT_EQ(s.kod, TKodStatusu::bledne_dane) << c.wskazowka;
+    EXPECT_NE(s.opis.find(c.wskazowka), std::string::npos) << s.opis;
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(Wiersz(k).wczytany) << k;
+  }
+}
+
+TEST_F(GameRecords, CountersAreCreatedThenUpdatedInPlace) {
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  OtworzRodzine(1);
+  ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
+  m->wiersze_listy[3].il_prob = 1;  // 105: player 3 has no record yet
+  ASSERT_TRUE(m->ZapiszStatystyke(1, 3, 3).ok());
+  m->wiersze_listy[3].il_prob = 2;
+  m->wiersze_listy[3].czas = 125;
+  ASSERT_TRUE(m->ZapiszStatystyke(1, 3, 3).ok());
+
+  TDokument d;
+  ASSERT_EQ(d.Otworz(Gra("gra1.xml")), plik_otwarty);
+  const TWezly rekordy = RekordyGraczy(Dzieci(d.Korzen())[5]);
+  ASSERT_EQ(rekordy.size(), 1u);
+  std::string pola;
+  for (auto e : Dzieci(rekordy[0])) pola += std::string(e.name()) + "=" + e.child_value() + " ";
+  EXPECT_EQ(pola,
+            "NR_GRACZA=3 CZAS=125 CZAS_OST_ZAPIS=0 NAJLEPSZY_CZAS=0 IL_PODPOWIEDZI=0 IL_PROB=2 "
+            "IL_SUKCESOW=0 IL_PODDAN=0 IL_ZAPISOW=0 ");
+  // The other player's record of 101 is untouched by player 3's save.
+  m->wiersze_listy[0].il_sukcesow = 2;
+  ASSERT_TRUE(m->ZapiszStatystyke(1, 0, 3).ok());
+  ASSERT_EQ(d.Otworz(Gra("gra1.xml")), plik_otwarty);
+  const TWezly r101 = RekordyGraczy(Dzieci(d.Korzen())[0]);
+  ASSERT_EQ(r101.size(), 2u);
+  EXPECT_EQ(CzytajLiczbe(r101[0], "NR_GRACZA"), 7);
+  EXPECT_EQ(CzytajLiczbe(r101[0], "IL_SUKCESOW"), 0);
+  EXPECT_EQ(CzytajLiczbe(r101[1], "IL_SUKCESOW"), 2);
+}
+
+TEST_F(GameRecords, CountersGoOnlyToTheOpenFamilyAndPosition) {
+  OtworzRodzine(1);
+  EXPECT_EQ(m->ZapiszStatystyke(2, 0, 3).kod, TKodStatusu::inna_rodzina);
+  EXPECT_EQ(m->ZapiszStatystyke(1, 4, 3).kod, TKodStatusu::poza_lista);
+  EXPECT_FALSE(fs::exists(Gra("gra2.xml")));
+  const std::string przed = CzytajPlik(Gra("gra1.xml"));
+  fs::rename(Gra("gra1.xml"), Gra("gra1.bak"));
+  fs::create_directories(Gra("gra1.xml") / "x");  // the file cannot be replaced
+  EXPECT_EQ(m->ZapiszStatystyke(1, 0, 3).kod, TKodStatusu::blad_zapisu);
+}
+
+TEST_F(GameRecords, TwoPlayersSaveOneBoardAndEachReadsHisOwn) {
+  OtworzRodzine(1);
+  const TPlansza wzor = test::Narysuj({"#   4\\ 3\\", "\\3 .   .", "\\4 .   ."});
+  TPlansza p3 = wzor, p7 = wzor;
+  p3.wartosci[1][1] = 1;
+  p3.notatki[2][1] = "21";
+  p7.wartosci[2][2] = 1;
+  p7.notatki[1][2] = "39";
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 3, p3).ok());
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 7, p7).ok());
+  p3.wartosci[2][1] = 2;
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 3, p3).ok());  // second save: same record
+
+  TDokument d;
+  ASSERT_EQ(d.Otworz(Gra("gra_tl1.xml")), plik_otwarty);
+  const TWezly rekordy = RekordyGraczy(Dzieci(d.Korzen())[0]);
+  ASSERT_EQ(rekordy.size(), 2u);
+  EXPECT_EQ(CzytajWiersz(Element(rekordy[0], "PLANSZA"), 0), ".300.400..................");
+  EXPECT_EQ(CzytajWiersz(Element(rekordy[0], "PLANSZA"), 2), "3.2...................");
+  EXPECT_EQ(CzytajWiersz(Element(rekordy[0], "NOTATKI"), 2), ".21...................");
+
+  OtworzRodzine(1);
+  for (auto [gracz, oczekiwana] : {std::pair<int, const TPlansza*>{3, &p3}, {7, &p7}, {5, &wzor}}) {
+    TPlansza p = wzor;
+    ASSERT_TRUE(m->WczytajZapisanaPlansze(0, gracz, p).ok());
+    EXPECT_EQ(p.wartosci, oczekiwana->wartosci) << gracz;
+    EXPECT_EQ(p.notatki, oczekiwana->notatki) << gracz;
+  }
+  EXPECT_EQ(m->ZapiszPlanszeGracza(2, 0, 3, p3).kod, TKodStatusu::inna_rodzina);
+}
+
+TEST_F(GameRecords, SavedBoardKeepsCluesAndRefusesBadValues) {
+  OtworzRodzine(1);
+  const TPlansza wzor = test::Narysuj({"#   4\\ 3\\", "\\3 .   .", "\\4 .   ."});
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 3, wzor).ok());
+  const std::string dobry = CzytajPlik(Gra("gra_tl1.xml"));
+  struct { const char* co; const char* na; bool ok; } przypadki[] = {
+      {"<X_1>4....", "<X_1>9.2...", true},      // 9 in the clue cell (1, 0) is ignored
+      {"<X_1>4....", "<X_1>4.12...", false},    // a play digit above 9
+      {"<X_1>4....", "<X_1>4.-1...", false},    // a negative play digit
+      {"<X_1>4....", "<X_1>4.x...", false},     // not a number
+      {"<X_2>3....", "<X_2>3...", true},        // a short row: field 20 takes the rest
+  };
+  for (const auto& c : przypadki) {
+    PiszPlik(Gra("gra_tl1.xml"), Zamien(dobry, c.co, c.na));
+    OtworzRodzine(1);
+    TPlansza p = wzor;
+    const TStatus s = m->WczytajZapisanaPlansze(0, 3, p);
+    EXPECT_EQ(s.ok(), c.ok) << c.na << " " << s.opis;
+    EXPECT_EQ(p.wartosci[1][0], 4) << c.na;
+    if (!c.ok) {
+      EXPECT_EQ(p.wartosci, wzor.wartosci) << c.na;
+    }
+  }
+  EXPECT_EQ(test::Narysuj({"#   4\\ 3\\", "\\3 2   .", "\\4 .   ."}).wartosci[1][1], 2);
+
+  const std::string notatki = Zamien(dobry, "<NOTATKI>\n\t\t\t\t<X_0>", "<NOTATKI>\n\t\t\t\t<X_0>.55");
+  PiszPlik(Gra("gra_tl1.xml"), notatki);
+  OtworzRodzine(1);
+  TPlansza p = wzor;
+  const TStatus s = m->WczytajZapisanaPlansze(0, 3, p);
+  EXPECT_EQ(s.kod, TKodStatusu::bledne_dane);
+  EXPECT_NE(s.opis.find("NOTATKI, wiersz X_0, pole 1"), std::string::npos) << s.opis;
+}
+
+// Own boards: every child of the root is a board, whatever its level.
+TEST_F(GameRecords, OwnBoardsListEveryChildOfTheRoot) {
+  OtworzRodzine(RODZAJ_WLASNY);
+  EXPECT_EQ(m->gry_poziomu.size(), 2u);
+  EXPECT_EQ(m->zapisane_poziomu.size(), 2u);
+  EXPECT_TRUE(m->CzySaWlasnePlansze());
+  ASSERT_EQ(m->wybrane_zapisy.size(), 2u);
+
+  m->WyczyscListeZapisow(15000);
+  ASSERT_TRUE(m->WczytajListeZapisow(3, 0, 0, 1).ok());
+  const TZapisNaLiscie& w = m->lista_zapisow_okna[0];
+  EXPECT_EQ(w.nr_planszy, 1);
+  EXPECT_EQ(w.autor, "Gracz");
+  EXPECT_EQ(w.opis, "Moja pierwsza " + std::string(86, 'x'));  // cut to 100 characters
+  EXPECT_EQ(m->lista_zapisow_okna[1].trudnosc, 2);
+
+  m->lista_zapisow_okna[1].il_prob = 1;
+  ASSERT_TRUE(m->ZapiszStatystyke(RODZAJ_WLASNY, 1, 3).ok());
+  TDokument d;
+  ASSERT_EQ(d.Otworz(Gra("gra11.xml")), plik_otwarty);
+  EXPECT_EQ(CzytajLiczbe(RekordyGraczy(Dzieci(d.Korzen())[1])[0], "IL_PROB"), 1);
+}
+
+TEST_F(GameRecords, SavedGamesOfAPlayer) {
+  PiszPlik(program / "Plansza" / "plansza11.xml", "<WLASNE/>");
+  EXPECT_FALSE(m->CzySaZapisaneGry(3));  // derives every family's files it can
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  EXPECT_FALSE(m->CzySaZapisaneGry(3));
+  EXPECT_TRUE(m->CzySaZapisaneGry(7));
+  ASSERT_EQ(m->wybrane_zapisy.size(), 1u);
+
+  m->WyczyscListeZapisow(15000);
+  ASSERT_TRUE(m->WczytajListeZapisow(7, 1, 0, 0).ok());
+  EXPECT_EQ(m->lista_zapisow_okna[0],
+            (TZapisNaLiscie{.rodzaj_sud = 1, .nr_gracza = 7, .nr_planszy = 102, .trudnosc = 1, .czas = 95,
+                            .czas_ost_zapis = 80, .il_prob = 1, .il_zapisow = 1, .autor = "A", .opis = "O"}));
+  m->WyczyscListeZapisow(0);
+  EXPECT_EQ(m->lista_zapisow_okna[0], (TZapisNaLiscie{.autor = "A", .opis = "O"}));
+}
+
+}  // namespace
+}  // namespace sumora
