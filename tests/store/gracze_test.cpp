@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "srodowisko.h"
+
+namespace sumora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CzytajPlik;
+using test::PiszPlik;
+using test::Zamien;
+
+class Players : public test::TSrodowisko {
+ protected:
+  // dane.xml opened and read as at start-up.
+  TStatus Start() {
+    TStatus s = m->NaprawPlikGraczy(m->OtworzPlikGraczy());
+    if (!s.ok()) return s;
+    return m->WczytajGraczy(stan);
+  }
+  std::vector<std::string> Nazwy() const {
+    std::vector<std::string> n;
+    for (const auto& w : m->lista_graczy) n.push_back(w.nazwa);
+    return n;
+  }
+  TStanGry stan;
+};
+
+TEST_F(Players, NewFileStartsEmptyAndTheFirstPlayerGetsDefaults) {
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));  // records of players 3 and 7
+  ASSERT_EQ(m->OtworzPlikGraczy(), plik_brak);
+  ASSERT_TRUE(Start().ok());
+  EXPECT_EQ(stan.ilosc_graczy, 0);
+  EXPECT_EQ(stan.nr_gracza, 0);
+  TDokument d;
+  ASSERT_EQ(d.Otworz(Dane("dane.xml")), plik_otwarty);
+  EXPECT_STREQ(d.Korzen().name(), "ROOT");
+  EXPECT_EQ(CzytajLiczbe(d.Korzen(), "NR_GRACZ_AKTYWNY"), 0);
+  EXPECT_EQ(CzytajLiczbe(d.Korzen(), "NR_GRACZ_OSTATNI"), 7);
+
+  ASSERT_TRUE(m->DodajGracza("Anna", stan).ok());
+  EXPECT_EQ(stan.nr_gracza, 8);
+  EXPECT_EQ(stan.ilosc_graczy, 1);
+  TGracz oczekiwany;
+  oczekiwany.id_gracza = 8;
+  oczekiwany.nazwa = "Anna";
+  oczekiwany.ost_rodz_sud = 1;
+  EXPECT_EQ(m->gracze[8], oczekiwany);
+
+  ASSERT_TRUE(m->ZapiszPlikGraczy().ok());
+  ASSERT_EQ(d.Otworz(Dane("dane.xml")), plik_otwarty);
+  EXPECT_EQ(CzytajLiczbe(d.Korzen(), "NR_GRACZ_OSTATNI"), 8);
+  std::string pola;
+  for (auto e : Dzieci(Element(d.Korzen(), "GRACZ"))) pola += std::string(e.name()) + " ";
+  EXPECT_EQ(pola,
+            "NR_GRACZA NAZWA OST_RODZ_SUD SKORKA RODZ_ZNAKOW POKAZ_PODPOWIEDZI POKAZ_KONFLIKTY PELNY_EKRAN "
+            "DWUKLIK_LISTY_GIER WYSWIETL_CZAS LOS_PROBY LOS_SUKCESY LOS_PODDANIA LOS_ZAPISY SUD_PLANSZA1 "
+            "SUD_PLANSZA2 SUD_PLANSZA3 SUD_PLANSZA4 SUD_PLANSZA5 SUD_PLANSZA6 SUD_PLANSZA7 SUD_PLANSZA8 "
+            "SUD_PLANSZA9 SUD_PLANSZA10 ");
+  EXPECT_EQ(CzytajTekst(Element(d.Korzen(), "SUD_PLANSZA10"), "WYB_TRUDNOSC"), "0");
+}
+
+TEST_F(Players, NewNumbersStayAboveEveryRecordInTheGamesFiles) {
+  PiszPlik(Gra("gra11.xml"), "<W><SUDOKU><DANE/><GRACZ><NR_GRACZA>12</NR_GRACZA></GRACZ></SUDOKU></W>");
+  PiszPlik(Gra("gra4.xml"), "<W><SUDOKU><DANE/><GRACZ><NR_GRACZA>x</NR_GRACZA></GRACZ></SUDOKU></W>");
+  PiszPlik(Gra("gra5.xml"), "<W><SUDOKU><GRACZ><NR_GRACZA>40</NR_GRACZA>");  // damaged: not read
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  EXPECT_EQ(m->NajwiekszyNumerGracza(), 12);
+  ASSERT_TRUE(Start().ok());
+  ASSERT_TRUE(m->DodajGracza("Ola", stan).ok());
+  EXPECT_EQ(stan.nr_gracza, 13);
+}
+
+TEST_F(Players, NumberingAfterTheLastNumberGivenOut) {
+  const std::string trzech = CzytajPlik(test::Fixture("dane_trzech.xml"));
+  struct { std::string plik; int nowy; } przypadki[] = {
+      {trzech, 4},
+      {Zamien(trzech, "<NR_GRACZA>3</NR_GRACZA>", "<NR_GRACZA>20</NR_GRACZA>"), 31},
+      {Zamien(trzech, "<NR_GRACZ_OSTATNI>3", "<NR_GRACZ_OSTATNI>25"), 26},
+  };
+  for (const auto& c : przypadki) {
+    PiszPlik(Dane("dane.xml"), c.plik);
+    ASSERT_TRUE(Start().ok());
+    ASSERT_TRUE(m->DodajGracza("Nowy", stan).ok());
+    EXPECT_EQ(stan.nr_gracza, c.nowy);
+    EXPECT_EQ(CzytajLiczbe(m->dok_graczy.Korzen(), "NR_GRACZ_OSTATNI"), c.nowy);
+  }
+}
+
+TEST_F(Players, ReadsEverySettingAndTheActivePlayer) {
+  Daj("dane_trzech.xml", Dane("dane.xml"));
+  ASSERT_TRUE(Start().ok());
+  EXPECT_EQ(stan.nr_gracza, 2);
+  EXPECT_EQ(stan.ilosc_graczy, 3);
+  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Łukasz", "Lena", "Zosia"}));
+  TGracz g;
+  g.id_gracza = 1;
+  g.nazwa = "Łukasz";
+  g.ost_rodz_sud = 4;
+  g.skorka = 1;
+  g.rodz_znakow = 2;
+  g.pokaz_podpowiedzi = true;
+  g.pelny_ekran = true;
+  g.dwuklik_listy_gier = 1;
+  g.wyswietl_czas = 2;
+  g.los_proby = true;
+  g.los_zapisy = true;
+  g.sud_plansza[1] = {5, 0, 17};
+  g.sud_trudnosc[1] = 2;
+  g.sud_plansza[10] = {0, 9, 0};
+  g.sud_trudnosc[10] = 1;
+  EXPECT_EQ(m->gracze[1], g);
+  EXPECT_EQ(m->gracze[2].ost_rodz_sud, 1);
+  EXPECT_EQ(m->elementy_graczy.size(), 3u);
+}
+
+TEST_F(Players, BadValuesAreRefusedAndTheTablesKept) {
+  const std::string dobry = CzytajPlik(test::Fixture("dane_trzech.xml"));
+  struct { const char* co; const char* na; const char* wskazowka; } przypadki[] = {
+      {"<SKORKA>1", "<SKORKA>zielona", "SKORKA: \"zielona\""},
+      {"<SKORKA>1", "<SKORKA>7", "SKORKA: 7"},
+      {"<OST_RODZ_SUD>4", "<OST_RODZ_SUD>11", "OST_RODZ_SUD: 11"},
+      {"<WYB_TRUDNOSC>2", "<WYB_TRUDNOSC>3", "WYB_TRUDNOSC: 3"},
+      {"<PLANSZA_TRUDNOSC2>17", "<PLANSZA_TRUDNOSC2>-1", "PLANSZA_TRUDNOSC2: -1"},
+      {"<PELNY_EKRAN>1", "<PELNY_EKRAN>tak", "PELNY_EKRAN"},
+      {"<NR_GRACZ_AKTYWNY>2", "<NR_GRACZ_AKTYWNY>2b", "NR_GRACZ_AKTYWNY"},
+      {"<NR_GRACZA>3", "<NR_GRACZA>-3", "NR_GRACZA: -3"},
+  };
+  PiszPlik(Dane("dane.xml"), dobry);
+  ASSERT_TRUE(Start().ok());
+  const auto gracze = m->gracze;
+  const auto nazwy = Nazwy();
+  for (const auto& c : przypadki) {
+    PiszPlik(Dane("dane.xml"), Zamien(dobry, c.co, c.na));
+    stan.nr_gracza = 55;
+    const TStatus s = Start();
+    EXPECT_EQ(s.kod, TKodStatusu::bledne_dane) << c.na;
+    EXPECT_NE(s.opis.find(c.wskazowka), std::string::npos) << s.opis;
+    EXPECT_NE(s.opis.find("dane.xml"), std::string::npos) << s.opis;
+    EXPECT_EQ(stan.nr_gracza, 55);
+    EXPECT_EQ(m->gracze, gracze);
+    EXPECT_EQ(Nazwy(), nazwy);
+    EXPECT_EQ(CzytajPlik(Dane("dane.xml")), Zamien(dobry, c.co, c.na));  // the file stays for repair by hand
+  }
+}
+
+TEST_F(Players, DamagedFileIsMovedAsideAndRecreated) {
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  const std::string obciety = CzytajPlik(test::Fixture("dane_trzech.xml")).substr(0, 300);
+  PiszPlik(Dane("dane.xml"), obciety);
+  ASSERT_EQ(m->OtworzPlikGraczy(), plik_uszkodzony);
+  ASSERT_TRUE(Start().ok());
+  EXPECT_EQ(CzytajPlik(Dane("dane.xml.damaged")), obciety);
+  EXPECT_EQ(stan.ilosc_graczy, 0);
+  EXPECT_EQ(CzytajLiczbe(m->dok_graczy.Korzen(), "NR_GRACZ_OSTATNI"), 7);
+}
+
+TEST_F(Players, SortedListAndDuplicateNames) {
+  Daj("dane_trzech.xml", Dane("dane.xml"));
+  ASSERT_TRUE(Start().ok());
+  ASSERT_TRUE(m->DodajGracza("anna", stan).ok());
+  ASSERT_TRUE(m->DodajGracza("Ania", stan).ok());
+  ASSERT_TRUE(m->DodajGracza("ANNA ", stan).ok());
+  m->SortujListeGraczy(stan.ilosc_graczy - 1);
+  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Ania", "anna", "ANNA ", "Lena", "Łukasz", "Zosia"}));
+  m->SortujListeGraczy(100);  // beyond the list: nothing out of bounds
+  EXPECT_EQ(m->IndeksNaLiscieGraczy(1, 5), 4);
+  EXPECT_EQ(m->IndeksNaLiscieGraczy(1, 3), 0);   // not within rows 0..3
+  EXPECT_EQ(m->IndeksNaLiscieGraczy(99, 5), 0);
+
+  struct { const char* nazwa; int ostatni; bool jest; } przypadki[] = {
+      {"Anna", 5, true}, {"ANNA", 5, true}, {"Anna ", 5, true},  {"Anna  ", 5, false},
+      {"łukasz", 5, true}, {"LUKASZ", 5, false}, {"Zosia", 4, false}, {"Zosia", 5, true},
+      {"Zosia", 1000, true},
+  };
+  for (const auto& c : przypadki) EXPECT_EQ(m->CzyGraczIstnieje(c.nazwa, c.ostatni), c.jest) << c.nazwa;
+}
+
+TEST_F(Players, SavingAPlayerWritesEverySettingAndCreatesMissingOnes) {
+  Daj("dane_trzech.xml", Dane("dane.xml"));
+  ASSERT_TRUE(Start().ok());
+  TGracz& lena = m->gracze[2];
+  lena.skorka = 2;
+  lena.los_sukcesy = true;
+  lena.sud_plansza[7] = {1, 2, 3};
+  lena.sud_trudnosc[7] = 1;
+  lena.nazwa = "Lena Ż.";
+  const TGracz zmieniona = lena;
+  ASSERT_TRUE(m->ZapiszGracza(2, stan).ok());
+
+  TMagazyn drugi(program, uzytkownik);
+  TStanGry stan2;
+  ASSERT_EQ(drugi.OtworzPlikGraczy(), plik_otwarty);
+  ASSERT_TRUE(drugi.WczytajGraczy(stan2).ok());
+  EXPECT_EQ(drugi.gracze[2], zmieniona);
+  EXPECT_EQ(drugi.gracze[1], m->gracze[1]);
+
+  m->gracze[1].skorka = 0;  // not saved: an unknown number writes nothing but saves and reloads
+  ASSERT_TRUE(m->ZapiszGracza(77, stan).ok());
+  EXPECT_EQ(m->gracze[1].skorka, 1);
+}
+
+TEST_F(Players, ActivePlayerAndRemovalKeepTheRecords) {
+  Daj("dane_trzech.xml", Dane("dane.xml"));
+  Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  ASSERT_TRUE(Start().ok());
+  m->ZapiszAktywnegoGracza(3);
+  ASSERT_TRUE(m->WczytajGraczy(stan).ok());
+  EXPECT_EQ(stan.nr_gracza, 3);
+
+  ASSERT_TRUE(m->UsunGracza(3, 1, stan).ok());
+  EXPECT_EQ(stan.nr_gracza, 1);
+  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Łukasz", "Lena"}));
+  ASSERT_TRUE(m->ZapiszPlikGraczy().ok());
+  EXPECT_EQ(CzytajPlik(Dane("dane.xml")).find("Zosia"), std::string::npos);
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), CzytajPlik(test::Fixture("gra1_gracze.xml")));
+  // The removed player's number is not given out again.
+  ASSERT_TRUE(m->DodajGracza("Zosia", stan).ok());
+  EXPECT_EQ(stan.nr_gracza, 4);
+}
+
+TEST_F(Players, FailedSaveIsReported) {
+  Daj("dane_trzech.xml", Dane("dane.xml"));
+  ASSERT_TRUE(Start().ok());
+  fs::remove(Dane("dane.xml"));
+  fs::create_directories(Dane("dane.xml") / "x");
+  EXPECT_EQ(m->ZapiszGracza(1, stan).kod, TKodStatusu::blad_zapisu);
+  EXPECT_EQ(m->ZapiszPlikGraczy().kod, TKodStatusu::blad_zapisu);
+}
+
+}  // namespace
+}  // namespace sumora
