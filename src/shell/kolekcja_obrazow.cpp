@@ -1,0 +1,169 @@
+#include "kolekcja_obrazow.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+#include <cstring>
+
+namespace sumora {
+
+namespace {
+
+// File layout, integers little-endian:
+//   "SUMDXG1\n", u32 item count,
+//   per item: u32 name length, name (UTF-8), u8 flags (bit 0 transparent),
+//             u32 transparent colour 0xRRGGBB, u32 PNG length, PNG bytes.
+constexpr char SYGNATURA[] = "SUMDXG1\n";
+constexpr size_t DL_SYGNATURY = 8;
+constexpr quint32 MAKS_ELEMENTOW = 100000;
+constexpr quint32 MAKS_NAZWY = 1024;
+
+class TCzytnik {
+ public:
+  explicit TCzytnik(const QByteArray& d) : d_(d) {}
+  bool Liczba(quint32& v) {
+    if (Zostalo() < 4) return false;
+    const auto* b = reinterpret_cast<const uchar*>(d_.constData()) + poz_;
+    v = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+    poz_ += 4;
+    return true;
+  }
+  bool Bajt(quint8& v) {
+    if (Zostalo() < 1) return false;
+    v = static_cast<quint8>(d_[static_cast<qsizetype>(poz_)]);
+    ++poz_;
+    return true;
+  }
+  bool Bajty(quint32 n, QByteArray& v) {
+    if (Zostalo() < n) return false;
+    v = d_.mid(static_cast<qsizetype>(poz_), static_cast<qsizetype>(n));
+    poz_ += n;
+    return true;
+  }
+  size_t Zostalo() const { return static_cast<size_t>(d_.size()) - poz_; }
+
+ private:
+  const QByteArray& d_;
+  size_t poz_ = DL_SYGNATURY;
+};
+
+void DopiszLiczbe(QByteArray& d, quint32 v) {
+  const char b[4] = {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
+  d.append(b, 4);
+}
+
+QImage Rysunek(const TObraz& e) {
+  if (!e.przezroczysty && !e.obraz.hasAlphaChannel())
+    return e.obraz.convertToFormat(QImage::Format_RGB32);
+  QImage r = e.obraz.convertToFormat(QImage::Format_ARGB32);
+  if (e.przezroczysty) {
+    const QRgb klucz = e.kolor_przezroczysty & 0xFFFFFF;
+    for (int y = 0; y < r.height(); ++y) {
+      auto* w = reinterpret_cast<QRgb*>(r.scanLine(y));
+      for (int x = 0; x < r.width(); ++x)
+        if ((w[x] & 0xFFFFFF) == klucz) w[x] = 0;
+    }
+  }
+  return r.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+const char* OpisWyniku(TWynikKolekcji w) {
+  switch (w) {
+    case TWynikKolekcji::ok: return "ok";
+    case TWynikKolekcji::brak_pliku: return "brak pliku";
+    case TWynikKolekcji::obcy_plik: return "to nie jest kolekcja obrazów";
+    case TWynikKolekcji::uszkodzony: return "plik uszkodzony";
+    case TWynikKolekcji::blad_zapisu: return "błąd zapisu";
+  }
+  return "?";
+}
+
+TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik) {
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly)) return TWynikKolekcji::brak_pliku;
+  const QByteArray d = f.readAll();
+  if (static_cast<size_t>(d.size()) < DL_SYGNATURY ||
+      std::memcmp(d.constData(), SYGNATURA, DL_SYGNATURY) != 0)
+    return TWynikKolekcji::obcy_plik;
+
+  TCzytnik c(d);
+  quint32 ilosc = 0;
+  if (!c.Liczba(ilosc) || ilosc > MAKS_ELEMENTOW) return TWynikKolekcji::uszkodzony;
+  std::vector<TObraz> nowe;
+  nowe.reserve(ilosc);
+  for (quint32 i = 0; i < ilosc; ++i) {
+    TObraz e;
+    quint32 dl_nazwy = 0, kolor = 0, dl_png = 0;
+    quint8 flagi = 0;
+    QByteArray nazwa, png;
+    if (!c.Liczba(dl_nazwy) || dl_nazwy > MAKS_NAZWY || !c.Bajty(dl_nazwy, nazwa) ||
+        !c.Bajt(flagi) || !c.Liczba(kolor) || !c.Liczba(dl_png) || !c.Bajty(dl_png, png))
+      return TWynikKolekcji::uszkodzony;
+    e.nazwa = QString::fromUtf8(nazwa);
+    e.przezroczysty = (flagi & 1) != 0;
+    e.kolor_przezroczysty = kolor & 0xFFFFFF;
+    if (!e.obraz.loadFromData(png, "PNG")) return TWynikKolekcji::uszkodzony;
+    nowe.push_back(std::move(e));
+  }
+  if (c.Zostalo() != 0) return TWynikKolekcji::uszkodzony;
+
+  elementy_ = std::move(nowe);
+  rysunki_.clear();
+  for (const TObraz& e : elementy_) rysunki_.push_back(Rysunek(e));
+  return TWynikKolekcji::ok;
+}
+
+TWynikKolekcji TKolekcjaObrazow::Zapisz(const QString& plik, int kompresja) const {
+  QByteArray d(SYGNATURA, DL_SYGNATURY);
+  DopiszLiczbe(d, static_cast<quint32>(elementy_.size()));
+  // Qt maps PNG quality q to zlib level (100 - q) * 9 / 91.
+  const int jakosc = kompresja < 0 ? -1 : 100 - kompresja * 91 / 9;
+  for (const TObraz& e : elementy_) {
+    const QByteArray nazwa = e.nazwa.toUtf8();
+    QByteArray png;
+    QBuffer bufor(&png);
+    bufor.open(QIODevice::WriteOnly);
+    if (!e.obraz.save(&bufor, "PNG", jakosc)) return TWynikKolekcji::blad_zapisu;
+    DopiszLiczbe(d, static_cast<quint32>(nazwa.size()));
+    d.append(nazwa);
+    d.append(char(e.przezroczysty ? 1 : 0));
+    DopiszLiczbe(d, e.kolor_przezroczysty & 0xFFFFFF);
+    DopiszLiczbe(d, static_cast<quint32>(png.size()));
+    d.append(png);
+  }
+  QSaveFile f(plik);
+  if (!f.open(QIODevice::WriteOnly) || f.write(d) != d.size() || !f.commit())
+    return TWynikKolekcji::blad_zapisu;
+  return TWynikKolekcji::ok;
+}
+
+int TKolekcjaObrazow::Indeks(const QString& nazwa) const {
+  for (size_t i = 0; i < elementy_.size(); ++i)
+    if (elementy_[i].nazwa == nazwa) return static_cast<int>(i);
+  return -1;
+}
+
+void TKolekcjaObrazow::Dodaj(TObraz e) {
+  rysunki_.push_back(Rysunek(e));
+  elementy_.push_back(std::move(e));
+}
+
+void TKolekcjaObrazow::Ustaw(int i, TObraz e) {
+  rysunki_.at(static_cast<size_t>(i)) = Rysunek(e);
+  elementy_.at(static_cast<size_t>(i)) = std::move(e);
+}
+
+void TKolekcjaObrazow::Wyczysc() {
+  elementy_.clear();
+  rysunki_.clear();
+}
+
+void TKolekcjaObrazow::Rysuj(QPainter& p, int i, int x, int y) const {
+  if (i < 0 || i >= Ilosc()) return;
+  p.drawImage(x, y, rysunki_[static_cast<size_t>(i)]);
+}
+
+}  // namespace sumora
