@@ -185,46 +185,72 @@ bool TRozwiazywaczDokladny::Zbuduj(const TPlansza& p) {
   ile_pol_ = ile_linii_ = ile_pol_linii_ = 0;
   sprzecznosc_ = false;
 
-  // numer: the cell's index, -1 for a cell outside play, -2 for a clue cell.
-  std::int16_t numer[ROZMIAR][ROZMIAR];
-  for (int x = 0; x < ROZMIAR; ++x)
+  // Per direction, lines of cells along it: the cell's index, -1 outside play, -2 a clue
+  // cell, whose sum in that direction is in `sumy`. One more cell ends every line.
+  std::int16_t numer[2][ROZMIAR][ROZMIAR + 1];
+  std::int32_t sumy[2][ROZMIAR][ROZMIAR];
+  int zasieg[2] = {0, 0};  // past the last column and row of the board
+  for (int x = 0; x < ROZMIAR; ++x) {
+    numer[0][x][ROZMIAR] = numer[1][x][ROZMIAR] = -1;
     for (int y = 0; y < ROZMIAR; ++y) {
-      numer[x][y] = p.kwadrat[x][y] <= 0 ? -1 : p.stale[x][y] != 0 ? -2 : static_cast<std::int16_t>(ile_pol_);
-      if (numer[x][y] < 0) continue;
-      pola_[ile_pol_] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), {-1, -1}};
-      const int w = p.robocze[x][y];
-      if (w < 0 || w > 9) sprzecznosc_ = true;
-      stan_[ile_pol_++] = w >= 1 && w <= 9 ? Bit(w) : WSZYSTKIE_CYFRY;
+      std::int16_t n = -1;
+      if (p.kwadrat[x][y] > 0) {
+        zasieg[0] = x + 1;
+        zasieg[1] = std::max(zasieg[1], y + 1);
+        const int w = p.robocze[x][y];
+        if (p.stale[x][y] != 0) {
+          n = -2;
+          sumy[0][y][x] = SumaPoziom(w);
+          sumy[1][x][y] = SumaPion(w);
+        } else {
+          n = static_cast<std::int16_t>(ile_pol_);
+          pola_[ile_pol_] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), {-1, -1}};
+          if (w < 0 || w > 9) sprzecznosc_ = true;
+          stan_[ile_pol_++] = w >= 1 && w <= 9 ? Bit(w) : WSZYSTKIE_CYFRY;
+        }
+      }
+      numer[0][y][x] = numer[1][x][y] = n;
     }
+  }
 
   // Runs are the maximal strips of play cells; a clue cell right before a strip gives its sum.
   std::int16_t komorki[ROZMIAR];
   for (int kierunek = 0; kierunek < 2; ++kierunek)
-    for (int a = 0; a < ROZMIAR; ++a) {
-      const auto pole = [&](int b) { return kierunek == 0 ? numer[b][a] : numer[a][b]; };
-      const auto suma = [&](int b) {
-        const int kod = kierunek == 0 ? p.robocze[b][a] : p.robocze[a][b];
-        return kierunek == 0 ? SumaPoziom(kod) : SumaPion(kod);
-      };
-      for (int b = 0; b < ROZMIAR;) {
-        if (pole(b) < 0) {
-          if (pole(b) == -2 && suma(b) != 0 && (b + 1 == ROZMIAR || pole(b + 1) < 0)) sprzecznosc_ = true;
+    for (int a = 0; a < zasieg[1 - kierunek]; ++a) {
+      const std::int16_t* linia = numer[kierunek][a];
+      const std::int32_t* suma = sumy[kierunek][a];
+      for (int b = 0; b < zasieg[kierunek];) {
+        if (linia[b] < 0) {
+          if (linia[b] == -2 && suma[b] != 0 && linia[b + 1] < 0) sprzecznosc_ = true;
           ++b;
           continue;
         }
-        const int s = b > 0 && pole(b - 1) == -2 ? suma(b - 1) : 0;
+        const int s = b > 0 && linia[b - 1] == -2 ? suma[b - 1] : 0;
         int n = 0;
-        for (; b < ROZMIAR && pole(b) >= 0; ++b) komorki[n++] = pole(b);
+        for (; linia[b] >= 0; ++b) komorki[n++] = linia[b];
         DodajLinie(kierunek, s, komorki, n);
       }
     }
   if (sprzecznosc_) return false;
 
-  for (int l = 0; l < ile_linii_; ++l)
-    stan_[ile_pol_ + l] = static_cast<std::uint16_t>((1u << linie_[l].ile_zbiorow) - 1);
+  // Each cell starts with the digits of its runs' sets; the queue does the rest.
+  for (int l = 0; l < ile_linii_; ++l) {
+    const TLinia& linia = linie_[l];
+    stan_[ile_pol_ + l] = static_cast<std::uint16_t>((1u << linia.ile_zbiorow) - 1);
+    MaskaCyfr cyfry = 0;
+    for (int i = 0; i < linia.ile_zbiorow; ++i) cyfry |= TABELE.zbiory[linia.zbiory + i];
+    if (linia.zbiory < 0) cyfry = WSZYSTKIE_CYFRY;
+    for (int i = 0; i < linia.dlugosc; ++i)
+      if ((stan_[pola_linii_[linia.poczatek + i]] &= cyfry) == 0) return false;
+  }
+  for (int c = 0; c < ile_pol_; ++c)
+    if (Pojedyncza(stan_[c]) && p.robocze[pola_[c].x][pola_[c].y] == 0) sciezka_.push_back(static_cast<std::uint32_t>(c));
   tania_.Zacznij(ile_linii_);
   pelna_.Zacznij(ile_linii_);
-  for (int l = 0; l < ile_linii_; ++l) tania_.Dodaj(l);
+  for (int l = 0; l < ile_linii_; ++l) {
+    tania_.Dodaj(l);
+    pelna_.Dodaj(l);
+  }
   return true;
 }
 
@@ -259,11 +285,18 @@ bool TRozwiazywaczDokladny::Ustaw(int pole, MaskaCyfr nowa, bool zapisz_wniosek)
   cofanie_.push_back(static_cast<std::uint32_t>(pole) << 16 | stan_[pole]);
   stan_[pole] = nowa;
   if (zapisz_wniosek && Pojedyncza(nowa)) sciezka_.push_back(static_cast<std::uint32_t>(pole));
-  for (const int l : pola_[pole].linia)
-    if (l >= 0 && l != biezaca_) {
+  for (const int l : pola_[pole].linia) {
+    if (l < 0) continue;
+    if (l != biezaca_) {
       tania_.Dodaj(l);
       pelna_.Dodaj(l);
+      continue;
     }
+    // The run being propagated only needs another look for a newly placed digit, and
+    // exact supports once the quick checks rest.
+    nowa_pojedyncza_ |= Pojedyncza(nowa);
+    if (!biezaca_pelna_) pelna_.Dodaj(l);
+  }
   return true;
 }
 
@@ -286,10 +319,13 @@ bool TRozwiazywaczDokladny::Propaguj() {
     const bool pelna = tania_.ile == 0;
     if (pelna && pelna_.ile == 0) return true;
     const int l = pelna ? pelna_.Zdejmij() : tania_.Zdejmij();
-    // Exact supports leave a run with a sum at its own fixed point.
-    biezaca_ = pelna && linie_[l].zbiory >= 0 ? l : -1;
+    biezaca_ = l;
+    biezaca_pelna_ = pelna;
+    nowa_pojedyncza_ = false;
     const bool dobrze = PropagujLinie(l, pelna);
     biezaca_ = -1;
+    // Exact supports leave a run with a sum at its own fixed point.
+    if (dobrze && nowa_pojedyncza_ && (!pelna || linie_[l].zbiory < 0)) tania_.Dodaj(l);
     if (!dobrze) {
       tania_.Oproznij();
       pelna_.Oproznij();
@@ -340,9 +376,6 @@ bool TRozwiazywaczDokladny::PropagujLinie(int linia, bool pelna) {
     const int i = std::countr_zero(z);
     const MaskaCyfr m = zbiory[i], reszta = m & ~wpisane;
     if ((wpisane & ~m) || (reszta & ~suma_wolnych)) continue;
-    bool pasuje = true;
-    for (int j = 0; j < k && pasuje; ++j) pasuje = (stan_[wolne[j]] & reszta) != 0;
-    if (!pasuje) continue;
     nowe |= static_cast<std::uint16_t>(1u << i);
     dozwolone |= reszta;
     wymagane &= reszta;

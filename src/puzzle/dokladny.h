@@ -69,7 +69,8 @@ class TRozwiazywaczDokladny {
   int limit_ = 1;
   std::int64_t galezie_ = 0;
   bool sprzecznosc_ = false;
-  int biezaca_ = -1;  // the run at its own fixed point while it is propagated
+  int biezaca_ = -1;  // the run being propagated
+  bool biezaca_pelna_ = false, nowa_pojedyncza_ = false;
   TWynikDokladny wynik_;
 
   int ile_pol_ = 0, ile_linii_ = 0, ile_pol_linii_ = 0;
