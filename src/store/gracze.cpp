@@ -135,12 +135,10 @@ TStatus TMagazyn::WczytajGraczy(TStanGry& stan) {
 }
 
 TStatus TMagazyn::ZapiszGracza(int nr, TStanGry& stan) {
-  if (pugi::xml_node e = ElementGracza(dok_graczy, nr)) {
-    TGracz pusty;
-    pusty.id_gracza = nr;
-    const auto g = gracze.find(nr);
-    ZapiszPolaGracza(e, g != gracze.end() ? g->second : pusty);
-  }
+  // A player the table does not hold keeps his element as it is.
+  const auto g = gracze.find(nr);
+  const pugi::xml_node e = ElementGracza(dok_graczy, nr);
+  if (e && g != gracze.end()) ZapiszPolaGracza(e, g->second);
   const TStatus zapis = ZapiszPlikGraczy();
   const TStatus odczyt = WczytajGraczy(stan);
   return zapis.ok() ? odczyt : zapis;

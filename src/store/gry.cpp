@@ -257,7 +257,8 @@ TStatus TMagazyn::WczytajWierszeListy(int gracz, int pierwszy) {
 TStatus TMagazyn::ZapiszStatystyke(int rodzaj, int pozycja, int gracz) {
   if (rodzaj != rodzaj_gier) return InnaRodzina("dok_gier", rodzaj_gier, rodzaj);
   const bool wlasne = rodzaj == RODZAJ_WLASNY;
-  const TWezly lista = wlasne ? Dzieci(dok_gier.Korzen()) : gry_poziomu;
+  const TWezly wszystkie = wlasne ? Dzieci(dok_gier.Korzen()) : TWezly{};
+  const TWezly& lista = wlasne ? wszystkie : gry_poziomu;
   if (Poza(pozycja, lista.size())) return PozaLista("gry_poziomu", pozycja);
   if (Poza(pozycja, wlasne ? lista_zapisow_okna.size() : wiersze_listy.size()))
     return PozaLista(wlasne ? "lista_zapisow_okna" : "wiersze_listy", pozycja);

@@ -98,6 +98,7 @@ inline constexpr int LOS_BLEDNE_DANE = -3;    // a board number in the file is n
 class TMagazyn {
  public:
   TMagazyn(std::filesystem::path folder_programu, std::filesystem::path folder_uzytkownika);
+  explicit TMagazyn(const TStanGry& stan) : TMagazyn(stan.folder_programu, stan.folder_uzytkownika) {}
 
   std::filesystem::path PlikPlansz(int rodzaj) const;
   std::filesystem::path PlikGier(int rodzaj) const;

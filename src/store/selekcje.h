@@ -25,6 +25,6 @@ std::string TekstLosowania(int gracz, const TWarunkiLosowania& w, bool latwy, bo
 std::string TekstZapisanychGier(int gracz);
 
 // The games-file records that carry a player number.
-inline const char* TEKST_NUMEROW_GRACZY = "//GRACZ[not(NR_GRACZA=0)]";
+inline constexpr const char* TEKST_NUMEROW_GRACZY = "//GRACZ[not(NR_GRACZA=0)]";
 
 }  // namespace sumora

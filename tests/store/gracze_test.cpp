@@ -198,6 +198,10 @@ TEST_F(Players, SavingAPlayerWritesEverySettingAndCreatesMissingOnes) {
   m->gracze[1].skorka = 0;  // not saved: an unknown number writes nothing but saves and reloads
   ASSERT_TRUE(m->ZapiszGracza(77, stan).ok());
   EXPECT_EQ(m->gracze[1].skorka, 1);
+  m->gracze.erase(1);  // a player missing from the table is not overwritten with zeros
+  ASSERT_TRUE(m->ZapiszGracza(1, stan).ok());
+  EXPECT_EQ(m->gracze[1].skorka, 1);
+  EXPECT_EQ(m->gracze[1].nazwa, "Łukasz");
 }
 
 TEST_F(Players, ActivePlayerAndRemovalKeepTheRecords) {

@@ -47,6 +47,52 @@ TEST_F(GameRecords, FirstStartOfAFamilyDerivesBothFiles) {
   EXPECT_EQ(CzytajTekst(gry.Korzen(), "ZRODLO"), "ręcznie");
 }
 
+TEST_F(GameRecords, APositionDenotesOneBoardInAllThreeLists) {
+  OtworzRodzine(1);
+  ASSERT_EQ(m->OtworzPlikPlansz(1), plik_otwarty);
+  m->WybierzPlanszePoziomu(true, false, false);
+  const auto numery = [](const TWezly& lista) {
+    std::vector<int> nr;
+    for (auto s : lista) nr.push_back(*CzytajLiczbe(s, "NR_PLANSZY"));
+    return nr;
+  };
+  EXPECT_EQ(numery(m->gry_poziomu), (std::vector<int>{101, 103, 103, 105}));
+  EXPECT_EQ(numery(m->zapisane_poziomu), numery(m->gry_poziomu));
+  EXPECT_EQ(numery(m->plansze_poziomu), numery(m->gry_poziomu));
+  EXPECT_EQ(CzytajTekst(m->plansze_poziomu[2], "AUTOR"), "Damian");
+}
+
+// A level of more boards than the list table holds, and more saved games than the dialog's table.
+TEST_F(GameRecords, TablesGrowBeyondTheirSizes) {
+  std::string plik = "<P>";
+  for (int k = 0; k < 1100; ++k)
+    plik += "<SUDOKU><DANE><NR_PLANSZY>" + std::to_string(k) + "</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC></DANE>"
+            "<GRACZ><NR_GRACZA>3</NR_GRACZA><IL_ZAPISOW>1</IL_ZAPISOW></GRACZ></SUDOKU>";
+  PiszPlik(program / "Plansza" / "plansza11.xml", plik + "</P>");
+  PiszPlik(Gra("gra11.xml"), plik + "</P>");
+  OtworzRodzine(RODZAJ_WLASNY);
+  ASSERT_EQ(m->gry_poziomu.size(), 1100u);
+  ASSERT_TRUE(m->WczytajWierszeListy(3, 1095).ok());  // moved back to 1084
+  EXPECT_TRUE(m->wiersze_listy[1084].wczytany);
+  EXPECT_FALSE(m->wiersze_listy[1083].wczytany);
+  EXPECT_EQ(m->wiersze_listy[1099].nr_planszy, 1099);
+  m->WyczyscWierszeListy(5000);
+
+  m->OtworzPlikZapisow(RODZAJ_WLASNY);
+  m->WybierzZapisaneGryGracza(3);
+  ASSERT_EQ(m->wybrane_zapisy.size(), 1100u);
+  ASSERT_TRUE(m->WczytajListeZapisow(3, 0, 15000, 1099).ok());
+  EXPECT_EQ(m->lista_zapisow_okna[15000 + 1099].nr_planszy, 1099);
+  EXPECT_EQ(m->lista_zapisow_okna[15000 + 1099].il_zapisow, 1);
+  EXPECT_EQ(m->WczytajListeZapisow(3, 0, 20000, 0).kod, TKodStatusu::poza_lista);
+  EXPECT_EQ(m->WczytajListeZapisow(3, 0, -1, 0).kod, TKodStatusu::poza_lista);
+  m->WyczyscListeZapisow(1 << 30);
+
+  m->lista_zapisow_okna[1099].il_prob = 4;
+  ASSERT_TRUE(m->ZapiszStatystyke(RODZAJ_WLASNY, 1099, 3).ok());
+  EXPECT_EQ(m->ZapiszStatystyke(RODZAJ_WLASNY, 1100, 3).kod, TKodStatusu::poza_lista);
+}
+
 TEST_F(GameRecords, MissingBoardFileIsReportedAndNothingIsWritten) {
   const TStatus s = m->NaprawPlikGier(2, m->OtworzPlikGier(2));
   EXPECT_EQ(s.kod, TKodStatusu::brak_pliku);
