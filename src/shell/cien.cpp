@@ -1,8 +1,6 @@
 // The play background with the board's soft shadow.
 #include <QDir>
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <vector>
 
 #include "plansza.h"
@@ -13,24 +11,50 @@ namespace sumora {
 namespace {
 
 constexpr int PROMIEN = 8;
+// Three box passes of these radii, together reaching PROMIEN: a soft, nearly
+// Gaussian blur at a cost that does not grow with the radius.
+constexpr int PROMIENIE[3] = {3, 3, 2};
 constexpr int PRZESUNIECIE_X = 8;
 constexpr int PRZESUNIECIE_Y = 12;
 
 int KolorPiora(int skorka) { return skorka == skZielone ? 0x33 : 0x77; }
 
-// Gaussian weights over -PROMIEN..PROMIEN in 1/65536 parts.
-std::array<int, 2 * PROMIEN + 1> Wagi() {
-  std::array<double, 2 * PROMIEN + 1> w{};
-  double suma = 0;
-  for (int k = -PROMIEN; k <= PROMIEN; ++k) suma += w[k + PROMIEN] = std::exp(-k * k / 32.0);
-  std::array<int, 2 * PROMIEN + 1> wynik{};
-  for (int i = 0; i < 2 * PROMIEN + 1; ++i) wynik[i] = static_cast<int>(std::lround(w[i] / suma * 65536));
-  return wynik;
-}
-
 struct TObszar {
   int x0, y0, x1, y1;  // both ends included
 };
+
+// One box pass along a row of n values; zero beyond the ends.
+void PoziomoPudelko(int* wiersz, int n, int r, int* pomoc) {
+  const int szer = 2 * r + 1, odwrotnosc = 65536 / szer;
+  int suma = 0;
+  for (int i = 0; i < std::min(r, n); ++i) suma += wiersz[i];
+  for (int i = 0; i < n; ++i) {
+    if (i + r < n) suma += wiersz[i + r];
+    if (i - r - 1 >= 0) suma -= wiersz[i - r - 1];
+    pomoc[i] = (suma * odwrotnosc + 32768) >> 16;
+  }
+  std::copy(pomoc, pomoc + n, wiersz);
+}
+
+// The same down the columns of a w x h block, a whole row at a time.
+void PionowoPudelko(std::vector<int>& b, int w, int h, int r, std::vector<int>& wynik,
+                    std::vector<int>& sumy) {
+  const int szer = 2 * r + 1, odwrotnosc = 65536 / szer;
+  wynik.resize(b.size());
+  sumy.assign(static_cast<size_t>(w), 0);
+  auto wiersz = [&](int y) { return &b[static_cast<size_t>(y) * w]; };
+  for (int y = 0; y < std::min(r, h); ++y)
+    for (int x = 0; x < w; ++x) sumy[x] += wiersz(y)[x];
+  for (int y = 0; y < h; ++y) {
+    if (y + r < h)
+      for (int x = 0; x < w; ++x) sumy[x] += wiersz(y + r)[x];
+    if (y - r - 1 >= 0)
+      for (int x = 0; x < w; ++x) sumy[x] -= wiersz(y - r - 1)[x];
+    int* cel = &wynik[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x) cel[x] = (sumy[x] * odwrotnosc + 32768) >> 16;
+  }
+  b.swap(wynik);
+}
 
 // Grey levels of the shadow canvas; the canvas is black outside the rectangles,
 // so reading past its edges reads 0.
@@ -41,29 +65,22 @@ class TCien {
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w_ - 1), y1 = std::min(y1, h_ - 1);
     for (int y = y0; y <= y1; ++y) std::fill(&At(x0, y), &At(x0, y) + std::max(0, x1 - x0 + 1), v);
   }
-  // Blurs so that the pixels of `o` take their final values.
+  // Blurs so that the pixels of `o` take their final values. Everything drawn
+  // lies inside `o`, so a margin of PROMIEN around it holds all that matters.
   void Rozmyj(const TObszar& o) {
-    static const auto wagi = Wagi();
-    const int ry0 = std::max(0, o.y0 - PROMIEN), ry1 = std::min(h_ - 1, o.y1 + PROMIEN);
-    std::vector<uint8_t> poziomo(p_.size(), 0);
-    for (int y = ry0; y <= ry1; ++y)
-      for (int x = o.x0; x <= o.x1; ++x) {
-        int s = 0;
-        for (int k = -PROMIEN; k <= PROMIEN; ++k) {
-          const int xx = x + k;
-          if (xx >= 0 && xx < w_) s += wagi[k + PROMIEN] * At(xx, y);
-        }
-        poziomo[Ind(x, y)] = static_cast<uint8_t>((s + 32768) >> 16);
-      }
+    const int x0 = std::max(0, o.x0 - PROMIEN), y0 = std::max(0, o.y0 - PROMIEN);
+    const int x1 = std::min(w_ - 1, o.x1 + PROMIEN), y1 = std::min(h_ - 1, o.y1 + PROMIEN);
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    std::vector<int> b(static_cast<size_t>(w) * h), pomoc(static_cast<size_t>(w)), wynik, sumy;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) b[static_cast<size_t>(y) * w + x] = At(x0 + x, y0 + y);
+    for (int r : PROMIENIE) {
+      for (int y = 0; y < h; ++y) PoziomoPudelko(&b[static_cast<size_t>(y) * w], w, r, pomoc.data());
+      PionowoPudelko(b, w, h, r, wynik, sumy);
+    }
     for (int y = o.y0; y <= o.y1; ++y)
-      for (int x = o.x0; x <= o.x1; ++x) {
-        int s = 0;
-        for (int k = -PROMIEN; k <= PROMIEN; ++k) {
-          const int yy = y + k;
-          if (yy >= 0 && yy < h_) s += wagi[k + PROMIEN] * poziomo[Ind(x, yy)];
-        }
-        At(x, y) = static_cast<uint8_t>((s + 32768) >> 16);
-      }
+      for (int x = o.x0; x <= o.x1; ++x)
+        At(x, y) = static_cast<uint8_t>(b[static_cast<size_t>(y - y0) * w + (x - x0)]);
   }
   uint8_t& At(int x, int y) { return p_[Ind(x, y)]; }
 
@@ -132,7 +149,7 @@ int ZrobCien(TGrafika& g, const TPlansza& p, int skorka,
   const std::filesystem::path dane = folder_uzytkownika / "Dane";
   const QString plik = QString::fromStdString((dane / "temp.dxg").string());
   if (!QDir().mkpath(QString::fromStdString(dane.string())) ||
-      g.aaa.Zapisz(plik, 1) != TWynikKolekcji::ok || g.aaa.Wczytaj(plik) != TWynikKolekcji::ok ||
+      g.aaa.Zapisz(plik, TKolekcjaObrazow::TKodowanie::surowy) != TWynikKolekcji::ok || g.aaa.Wczytaj(plik) != TWynikKolekcji::ok ||
       g.aaa.Ilosc() < 2)
     return GRAFIKA_BLAD_TEMP;
   return GRAFIKA_OK;

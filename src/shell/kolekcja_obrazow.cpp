@@ -12,12 +12,16 @@ namespace {
 
 // File layout, integers little-endian:
 //   "SUMDXG1\n", u32 item count,
-//   per item: u32 name length, name (UTF-8), u8 flags (bit 0 transparent),
-//             u32 transparent colour 0xRRGGBB, u32 PNG length, PNG bytes.
+//   per item: u32 name length, name (UTF-8), u8 flags (bit 0 transparent,
+//             bit 1 raw pixels), u32 transparent colour 0xRRGGBB, u32 data length,
+//             data: a PNG file, or u32 width, u32 height and ARGB32 pixels row by row.
 constexpr char SYGNATURA[] = "SUMDXG1\n";
 constexpr size_t DL_SYGNATURY = 8;
 constexpr quint32 MAKS_ELEMENTOW = 100000;
 constexpr quint32 MAKS_NAZWY = 1024;
+constexpr quint32 MAKS_BOKU = 16384;
+constexpr quint8 FLAGA_PRZEZROCZYSTY = 1;
+constexpr quint8 FLAGA_SUROWY = 2;
 
 class TCzytnik {
  public:
@@ -35,9 +39,10 @@ class TCzytnik {
     ++poz_;
     return true;
   }
+  // A view into the file's bytes, valid while the file's buffer lives.
   bool Bajty(quint32 n, QByteArray& v) {
     if (Zostalo() < n) return false;
-    v = d_.mid(static_cast<qsizetype>(poz_), static_cast<qsizetype>(n));
+    v = QByteArray::fromRawData(d_.constData() + poz_, static_cast<qsizetype>(n));
     poz_ += n;
     return true;
   }
@@ -51,6 +56,43 @@ class TCzytnik {
 void DopiszLiczbe(QByteArray& d, quint32 v) {
   const char b[4] = {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
   d.append(b, 4);
+}
+
+quint32 Liczba(const char* p) {
+  const auto* b = reinterpret_cast<const uchar*>(p);
+  return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+}
+
+bool Odkoduj(const QByteArray& dane, bool surowy, QImage& obraz) {
+  if (!surowy) return obraz.loadFromData(dane, "PNG");
+  if (dane.size() < 8) return false;
+  const quint32 w = Liczba(dane.constData()), h = Liczba(dane.constData() + 4);
+  if (w == 0 || h == 0 || w > MAKS_BOKU || h > MAKS_BOKU || quint64(dane.size()) != 8 + quint64(w) * h * 4)
+    return false;
+  QImage widok(reinterpret_cast<const uchar*>(dane.constData() + 8), int(w), int(h), int(w) * 4,
+               QImage::Format_ARGB32);
+  obraz = widok.copy();
+  return true;
+}
+
+bool Zakoduj(const QImage& obraz, QByteArray& d, TKolekcjaObrazow::TKodowanie k) {
+  using K = TKolekcjaObrazow::TKodowanie;
+  if (k == K::surowy) {
+    const QImage o = obraz.convertToFormat(QImage::Format_ARGB32);
+    DopiszLiczbe(d, static_cast<quint32>(8 + qsizetype(o.width()) * o.height() * 4));
+    DopiszLiczbe(d, static_cast<quint32>(o.width()));
+    DopiszLiczbe(d, static_cast<quint32>(o.height()));
+    for (int y = 0; y < o.height(); ++y)
+      d.append(reinterpret_cast<const char*>(o.constScanLine(y)), qsizetype(o.width()) * 4);
+    return true;
+  }
+  QByteArray png;
+  QBuffer bufor(&png);
+  bufor.open(QIODevice::WriteOnly);
+  if (!obraz.save(&bufor, "PNG")) return false;
+  DopiszLiczbe(d, static_cast<quint32>(png.size()));
+  d.append(png);
+  return true;
 }
 
 QImage Rysunek(const TObraz& e) {
@@ -98,14 +140,14 @@ TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik) {
     TObraz e;
     quint32 dl_nazwy = 0, kolor = 0, dl_png = 0;
     quint8 flagi = 0;
-    QByteArray nazwa, png;
+    QByteArray nazwa, dane;
     if (!c.Liczba(dl_nazwy) || dl_nazwy > MAKS_NAZWY || !c.Bajty(dl_nazwy, nazwa) ||
-        !c.Bajt(flagi) || !c.Liczba(kolor) || !c.Liczba(dl_png) || !c.Bajty(dl_png, png))
+        !c.Bajt(flagi) || !c.Liczba(kolor) || !c.Liczba(dl_png) || !c.Bajty(dl_png, dane))
       return TWynikKolekcji::uszkodzony;
     e.nazwa = QString::fromUtf8(nazwa);
-    e.przezroczysty = (flagi & 1) != 0;
+    e.przezroczysty = (flagi & FLAGA_PRZEZROCZYSTY) != 0;
     e.kolor_przezroczysty = kolor & 0xFFFFFF;
-    if (!e.obraz.loadFromData(png, "PNG")) return TWynikKolekcji::uszkodzony;
+    if (!Odkoduj(dane, (flagi & FLAGA_SUROWY) != 0, e.obraz)) return TWynikKolekcji::uszkodzony;
     nowe.push_back(std::move(e));
   }
   if (c.Zostalo() != 0) return TWynikKolekcji::uszkodzony;
@@ -116,23 +158,22 @@ TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik) {
   return TWynikKolekcji::ok;
 }
 
-TWynikKolekcji TKolekcjaObrazow::Zapisz(const QString& plik, int kompresja) const {
+TWynikKolekcji TKolekcjaObrazow::Zapisz(const QString& plik, TKodowanie kodowanie) const {
   QByteArray d(SYGNATURA, DL_SYGNATURY);
+  if (kodowanie == TKodowanie::surowy) {
+    qsizetype rozmiar = d.size() + 4;
+    for (const TObraz& e : elementy_) rozmiar += 64 + e.nazwa.size() * 3 + e.obraz.sizeInBytes();
+    d.reserve(rozmiar);
+  }
   DopiszLiczbe(d, static_cast<quint32>(elementy_.size()));
-  // Qt maps PNG quality q to zlib level (100 - q) * 9 / 91.
-  const int jakosc = kompresja < 0 ? -1 : 100 - kompresja * 91 / 9;
   for (const TObraz& e : elementy_) {
     const QByteArray nazwa = e.nazwa.toUtf8();
-    QByteArray png;
-    QBuffer bufor(&png);
-    bufor.open(QIODevice::WriteOnly);
-    if (!e.obraz.save(&bufor, "PNG", jakosc)) return TWynikKolekcji::blad_zapisu;
     DopiszLiczbe(d, static_cast<quint32>(nazwa.size()));
     d.append(nazwa);
-    d.append(char(e.przezroczysty ? 1 : 0));
+    d.append(char((e.przezroczysty ? FLAGA_PRZEZROCZYSTY : 0) |
+                  (kodowanie == TKodowanie::surowy ? FLAGA_SUROWY : 0)));
     DopiszLiczbe(d, e.kolor_przezroczysty & 0xFFFFFF);
-    DopiszLiczbe(d, static_cast<quint32>(png.size()));
-    d.append(png);
+    if (!Zakoduj(e.obraz, d, kodowanie)) return TWynikKolekcji::blad_zapisu;
   }
   QSaveFile f(plik);
   if (!f.open(QIODevice::WriteOnly) || f.write(d) != d.size() || !f.commit())

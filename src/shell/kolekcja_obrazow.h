@@ -32,8 +32,10 @@ class TKolekcjaObrazow {
  public:
   // Loads the whole file; on any failure the items are left as they were.
   TWynikKolekcji Wczytaj(const QString& plik);
-  // Writes atomically. kompresja: 0 fastest .. 9 smallest, -1 the default.
-  TWynikKolekcji Zapisz(const QString& plik, int kompresja = -1) const;
+  // Writes atomically: pictures as PNG, or as raw 32-bit pixels for a file
+  // that is rewritten often and must be quick to write and read.
+  enum class TKodowanie { png, surowy };
+  TWynikKolekcji Zapisz(const QString& plik, TKodowanie kodowanie = TKodowanie::png) const;
 
   int Ilosc() const { return static_cast<int>(elementy_.size()); }
   const TObraz& Element(int i) const { return elementy_.at(static_cast<size_t>(i)); }

@@ -35,7 +35,7 @@ class Cien : public ::testing::Test {
       o.fill(TLO);
       k.Dodaj({QString::number(i), false, 0, o});
     }
-    ASSERT_EQ(k.Zapisz(QString::fromStdString(PlikSkorki(program, skorka, przyrostek).string()), 0), TWynikKolekcji::ok);
+    ASSERT_EQ(k.Zapisz(QString::fromStdString(PlikSkorki(program, skorka, przyrostek).string()), TKolekcjaObrazow::TKodowanie::surowy), TWynikKolekcji::ok);
   }
   void Usun(int skorka, const char* przyrostek) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PlikSkorki(program, skorka, przyrostek).string())));

@@ -61,11 +61,16 @@ TEST_F(KolekcjaObrazow, ZapisIOdczytZachowujaKolejnoscNazwyFlagiIPiksele) {
   EXPECT_EQ(w.Indeks(QString::fromUtf8("źdźbło")), 1);
   EXPECT_EQ(w.Indeks("alfa"), 2);
   EXPECT_EQ(w.Indeks("stary"), -1);
-  // Every compression level gives the same pictures back.
-  ASSERT_EQ(k.Zapisz(Plik("b.dxg"), 0), TWynikKolekcji::ok);
+  // Raw pixels give the same pictures back.
+  ASSERT_EQ(k.Zapisz(Plik("b.dxg"), TKolekcjaObrazow::TKodowanie::surowy), TWynikKolekcji::ok);
   TKolekcjaObrazow b;
   ASSERT_EQ(b.Wczytaj(Plik("b.dxg")), TWynikKolekcji::ok);
-  EXPECT_EQ(b.Obraz(2).convertToFormat(QImage::Format_ARGB32), k.Obraz(2).convertToFormat(QImage::Format_ARGB32));
+  ASSERT_EQ(b.Ilosc(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(b.Element(i).nazwa, k.Element(i).nazwa);
+    EXPECT_EQ(b.Element(i).przezroczysty, k.Element(i).przezroczysty);
+    EXPECT_EQ(b.Obraz(i).convertToFormat(QImage::Format_ARGB32), k.Obraz(i).convertToFormat(QImage::Format_ARGB32));
+  }
 }
 
 TEST_F(KolekcjaObrazow, PustaKolekcjaTezSieZapisuje) {
@@ -90,6 +95,16 @@ TEST_F(KolekcjaObrazow, UszkodzonePlikiDajaStatusINieZmieniajaElementow) {
   za_duzo[8] = char(0xFF), za_duzo[9] = char(0xFF), za_duzo[10] = char(0xFF), za_duzo[11] = char(0x7F);
   QByteArray dluga_nazwa = dobry;
   dluga_nazwa[14] = char(0x40);  // the first name length far over the limit
+  // Raw pixels whose size does not match the stated width and height.
+  TKolekcjaObrazow jeden;
+  jeden.Dodaj({"a", false, 0, Wzor(3, 2, 0, false)});
+  ASSERT_EQ(jeden.Zapisz(Plik("surowy.dxg"), TKolekcjaObrazow::TKodowanie::surowy), TWynikKolekcji::ok);
+  QByteArray zla_szerokosc = Czytaj(Plik("surowy.dxg"));
+  const qsizetype szer = 8 + 4 + 4 + 1 + 1 + 4 + 4;  // where the width is stored
+  ASSERT_EQ(zla_szerokosc[szer], 3);
+  zla_szerokosc[szer] = 4;
+  QByteArray zerowa = Czytaj(Plik("surowy.dxg"));
+  zerowa[szer] = 0;
   const struct { const char* opis; QByteArray dane; TWynikKolekcji wynik; } przypadki[] = {
       {"pusty plik", QByteArray(), TWynikKolekcji::obcy_plik},
       {"obraz PNG", png, TWynikKolekcji::obcy_plik},
@@ -101,6 +116,8 @@ TEST_F(KolekcjaObrazow, UszkodzonePlikiDajaStatusINieZmieniajaElementow) {
       {"zepsuty PNG", zly_png, TWynikKolekcji::uszkodzony},
       {"ogromna liczba elementów", za_duzo, TWynikKolekcji::uszkodzony},
       {"ogromna nazwa", dluga_nazwa, TWynikKolekcji::uszkodzony},
+      {"surowe piksele: zła szerokość", zla_szerokosc, TWynikKolekcji::uszkodzony},
+      {"surowe piksele: szerokość 0", zerowa, TWynikKolekcji::uszkodzony},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.opis);
@@ -116,12 +133,14 @@ TEST_F(KolekcjaObrazow, UszkodzonePlikiDajaStatusINieZmieniajaElementow) {
 }
 
 TEST_F(KolekcjaObrazow, KazdyUcietyPrefiksJestBledemNieAwaria) {
-  ASSERT_EQ(Trzy().Zapisz(Plik("dobry.dxg")), TWynikKolekcji::ok);
-  const QByteArray dobry = Czytaj(Plik("dobry.dxg"));
-  for (qsizetype n = 8; n < dobry.size(); ++n) {
-    Pisz(Plik("ucięty.dxg"), dobry.left(n));
-    TKolekcjaObrazow k;
-    ASSERT_EQ(k.Wczytaj(Plik("ucięty.dxg")), TWynikKolekcji::uszkodzony) << n;
+  for (auto kodowanie : {TKolekcjaObrazow::TKodowanie::png, TKolekcjaObrazow::TKodowanie::surowy}) {
+    ASSERT_EQ(Trzy().Zapisz(Plik("dobry.dxg"), kodowanie), TWynikKolekcji::ok);
+    const QByteArray dobry = Czytaj(Plik("dobry.dxg"));
+    for (qsizetype n = 8; n < dobry.size(); ++n) {
+      Pisz(Plik("ucięty.dxg"), dobry.left(n));
+      TKolekcjaObrazow k;
+      ASSERT_EQ(k.Wczytaj(Plik("ucięty.dxg")), TWynikKolekcji::uszkodzony) << n;
+    }
   }
 }
 

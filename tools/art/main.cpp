@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   for (const QString& folder : {dane, arkusze})
     if (!folder.isEmpty() && !QDir().mkpath(folder)) return Blad("cannot create " + folder);
   for (const TZadanie& z : zadania) {
-    if (!dane.isEmpty() && z.kolekcja.Zapisz(dane + "/" + z.nazwa + ".dxg", 9) != TWynikKolekcji::ok)
+    if (!dane.isEmpty() && z.kolekcja.Zapisz(dane + "/" + z.nazwa + ".dxg") != TWynikKolekcji::ok)
       return Blad("cannot write " + z.nazwa + ".dxg");
     if (!arkusze.isEmpty() && !art::Arkusz(z.kolekcja, z.nazwa).save(arkusze + "/" + z.nazwa + ".png"))
       return Blad("cannot write the sheet " + z.nazwa);
