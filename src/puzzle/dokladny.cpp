@@ -237,14 +237,14 @@ bool TRozwiazywaczDokladny::Zbuduj(const TPlansza& p) {
   for (int l = 0; l < ile_linii_; ++l) {
     const TLinia& linia = linie_[l];
     stan_[ile_pol_ + l] = static_cast<std::uint16_t>((1u << linia.ile_zbiorow) - 1);
-    MaskaCyfr cyfry = 0;
+    MaskaCyfr cyfry = linia.zbiory < 0 ? WSZYSTKIE_CYFRY : 0;
     for (int i = 0; i < linia.ile_zbiorow; ++i) cyfry |= TABELE.zbiory[linia.zbiory + i];
-    if (linia.zbiory < 0) cyfry = WSZYSTKIE_CYFRY;
     for (int i = 0; i < linia.dlugosc; ++i)
       if ((stan_[pola_linii_[linia.poczatek + i]] &= cyfry) == 0) return false;
   }
   for (int c = 0; c < ile_pol_; ++c)
-    if (Pojedyncza(stan_[c]) && p.robocze[pola_[c].x][pola_[c].y] == 0) sciezka_.push_back(static_cast<std::uint32_t>(c));
+    if (Pojedyncza(stan_[c]) && p.robocze[pola_[c].x][pola_[c].y] == 0)
+      sciezka_.push_back(static_cast<std::uint32_t>(c));
   tania_.Zacznij(ile_linii_);
   pelna_.Zacznij(ile_linii_);
   for (int l = 0; l < ile_linii_; ++l) {

@@ -209,6 +209,20 @@ TEST(Dokladny, FirstSolutionKeepsGivensAndClueCodes) {
   EXPECT_EQ(PoliczWprost(p, 2), 1);
 }
 
+// The square that propagation alone solves: its trail is four forced values, no tries.
+TEST(Dokladny, TrailWithoutTriesWhenPropagationSolves) {
+  const TPlansza p = Pozycja({"# 4\\ 3\\", "\\3 . .", "\\4 . ."});
+  const TWynikDokladny w = PoliczRozwiazania(p, 2);
+  ASSERT_EQ(w.liczba_rozwiazan, 1);
+  ASSERT_EQ(w.slad.size(), 4u);
+  for (const TWpisStosu& e : w.slad) EXPECT_EQ(e.rodzaj, TWpisStosu::wniosek) << e.Tekst();
+  SprawdzSlad(p, w);
+  EXPECT_EQ(w.rozwiazanie[1][1], 1);
+  EXPECT_EQ(w.rozwiazanie[2][1], 2);
+  EXPECT_EQ(w.rozwiazanie[1][2], 3);
+  EXPECT_EQ(w.rozwiazanie[2][2], 1);
+}
+
 TEST(Dokladny, LimitCapsTheCount) {
   const TPlansza dwa = Pozycja({"# 3\\ 3\\", "\\3 . .", "\\3 . ."});
   const TPlansza wolny = Pozycja({"# # #", "# . ."});
@@ -266,6 +280,37 @@ TEST(Dokladny, RandomSmallBoardsMatchTheReference) {
   EXPECT_GT(bez, 10);
   EXPECT_GT(z_jednym, 10);
   EXPECT_GT(z_wieloma, 10);
+}
+
+// Larger random boards: each is made from a filling, so it has a solution; a clue
+// code no run can make (or a digit no cell can hold) leaves none.
+TEST(Dokladny, LargerRandomBoards) {
+  for (unsigned ziarno = 1; ziarno <= 16; ++ziarno) {
+    SCOPED_TRACE(ziarno);
+    Siatka<std::int32_t> wypelnienie;
+    TPlansza p = test::LosowaPlansza(ziarno, 10, 10, &wypelnienie);
+    KopiujDoRoboczych(p);
+    const TWynikDokladny w = PoliczRozwiazania(p, 2);
+    ASSERT_GE(w.liczba_rozwiazan, 1);
+    EXPECT_TRUE(Poprawne(p, w.rozwiazanie));
+    SprawdzSlad(p, w);
+    EXPECT_TRUE(Poprawne(p, wypelnienie));
+
+    TPunkt suma, pole;
+    for (int x = 0; x < ROZMIAR; ++x)
+      for (int y = 0; y < ROZMIAR; ++y) {
+        if (CzyPoleSumy(p, x, y) && SumaPoziom(p.robocze[x][y]) != 0) suma = {x, y};
+        if (CzyPoleGry(p, x, y)) pole = {x, y};
+      }
+    for (int kod : {KodSumy(46, 0), KodSumy(99, 99), -7}) {
+      TPlansza zla = p;
+      zla.robocze[suma.x][suma.y] = kod;
+      EXPECT_EQ(PoliczRozwiazania(zla, 2).liczba_rozwiazan, 0) << kod;
+    }
+    TPlansza zla = p;
+    zla.robocze[pole.x][pole.y] = 10;
+    EXPECT_EQ(PoliczRozwiazania(zla, 2).liczba_rozwiazan, 0);
+  }
 }
 
 const std::vector<test::TPlanszaZewnetrzna>& Janko() {
