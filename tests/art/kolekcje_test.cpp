@@ -188,6 +188,52 @@ TEST(Skorki, TrzySkorkiWygladajaInaczej) {
     }
 }
 
+// The dialogs find their pictures by name, one set per skin.
+TEST(Rysunki, KazdaSkorkaMaWszystkieNazwaneObrazki) {
+  TKolekcjaObrazow k;
+  ASSERT_EQ(k.Wczytaj(QString(SUMORA_DANE) + "/rysunki.dxg"), TWynikKolekcji::ok);
+  auto rozmiar = [&](const QString& nazwa) {
+    const int i = k.Indeks(nazwa);
+    return i < 0 ? QSize(-1, -1) : k.Obraz(i).size();
+  };
+  for (int s = 0; s < 3; ++s) {
+    SCOPED_TRACE(s);
+    const QString c = QString::number(s);
+    const struct { QString nazwa; QSize rozmiar; } przypadki[] = {
+        {"kom" + c + "1", {416, 178}}, {"kom" + c + "2", {94, 112}}, {"kom" + c + "3", {94, 112}},
+        {"kom" + c + "4", {402, 31}},  {"pyt" + c + "1", {416, 178}}, {"pyt" + c + "2", {354, 31}},
+        {"pyt" + c + "3", {354, 31}},  {"Dod" + c + "1", {556, 377}}, {"Dod" + c + "6", {268, 37}},
+        {"Dod" + c + "7", {378, 314}}, {"Dod2" + c + "1", {556, 377}}, {"Dod2" + c + "2", {556, 377}},
+        {"Dod2" + c + "5", {268, 37}}, {"Dod2" + c + "6", {313, 31}}, {"DodBelka" + QString::number(s + 1), {556, 25}},
+        {"otr" + c + "1", {716, 402}}, {"otr" + c + "4", {378, 314}}, {"otr" + c + "7a", {150, 33}},
+        {"otr" + c + "7b", {150, 33}}, {"otr" + c + "8a", {116, 33}}, {"otr" + c + "8b", {116, 33}},
+        {"Druk" + c + "1", {416, 178}}, {"Druk" + c + "2", {354, 31}}, {"Druk" + c + "4", {354, 31}},
+        {"Druk" + c + "5", {194, 23}}, {"Image" + QString::number(1 + 33 * s), {555, 464}},
+        {"Image" + QString::number(2 + 33 * s), {402, 31}}, {"Image" + QString::number(3 + 33 * s), {71, 21}},
+        {"Image" + QString::number(16 + 33 * s), {216, 38}}, {"Image" + QString::number(30 + 33 * s), {214, 23}},
+        {"Image" + QString::number(33 + 33 * s), {125, 21}}, {"Image" + QString::number(100 + s), {230, 25}},
+        {"tlo_" + c, {277, 178}}, {"imgOk_" + c, {212, 31}}, {"imgAnuluj_" + c, {212, 31}},
+        {"splash_mini_" + c, {400, 100}}};
+    for (const auto& p : przypadki) EXPECT_EQ(rozmiar(p.nazwa), p.rozmiar) << p.nazwa.toStdString();
+    for (const char* n : {"Dod", "otr", "Druk"})
+      for (int i = 2; i <= 6; ++i)
+        if (std::string(n) != "Druk" || i <= 5)
+          EXPECT_GE(k.Indeks(n + c + QString::number(i)), 0) << n << s << i;
+    for (int i = 1; i <= 33; ++i) EXPECT_GE(k.Indeks("Image" + QString::number(i + 33 * s)), 0) << i;
+  }
+  for (const char* n : {"imgPoleTlo", "imgPoleTloPrawo", "imgPoleTloDol", "imgPoleTloPrawoDol"})
+    EXPECT_EQ(rozmiar(n), QSize(100, 100)) << n;
+  EXPECT_EQ(rozmiar("splash"), QSize(374, 378));
+  EXPECT_EQ(rozmiar("aktualizacja"), QSize(500, 200));
+  EXPECT_EQ(rozmiar("pomoc_belka"), QSize(800, 25));
+  EXPECT_EQ(rozmiar("pomoc_klawisze"), QSize(145, 22));
+  EXPECT_EQ(rozmiar("autorzy"), QSize(SZER_OKNA, WYS_OKNA));
+  EXPECT_EQ(rozmiar("zaslona_czarna"), QSize(SZER_OKNA, WYS_OKNA));
+  EXPECT_EQ(rozmiar("biala"), QSize(SZER_OKNA, WYS_OKNA));
+  // Names are unique, so a look-up by name is never ambiguous.
+  for (int i = 0; i < k.Ilosc(); ++i) EXPECT_EQ(k.Indeks(k.Element(i).nazwa), i) << k.Element(i).nazwa.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Wszystkie, Skorka, ::testing::Values(0, 1, 2));
 
 }  // namespace

@@ -10,6 +10,7 @@ constexpr int SZER_ARKUSZA = 1600;
 constexpr int MAKS_MINIATURY = 300;
 constexpr int PODPIS = 30;
 constexpr int ODSTEP = 12;
+constexpr int MAKS_STRONY = 1500;
 
 QImage Szachownica(int w, int h) {
   QImage o(w, h, QImage::Format_RGB32);
@@ -21,10 +22,11 @@ QImage Szachownica(int w, int h) {
 
 }  // namespace
 
-QImage Arkusz(const TKolekcjaObrazow& k, const QString& tytul) {
+std::vector<QImage> Arkusz(const TKolekcjaObrazow& k, const QString& tytul) {
   // Lay out first, then paint: items in rows, large pictures scaled down.
   struct TKafel { int i; QRect r; QImage obraz; };
-  std::vector<TKafel> kafle;
+  std::vector<std::vector<TKafel>> strony(1);
+  std::vector<int> wysokosci;
   int x = ODSTEP, y = 50, wys_wiersza = 0;
   for (int i = 0; i < k.Ilosc(); ++i) {
     QImage o = k.Obraz(i);
@@ -38,27 +40,38 @@ QImage Arkusz(const TKolekcjaObrazow& k, const QString& tytul) {
       y += wys_wiersza + ODSTEP;
       wys_wiersza = 0;
     }
-    kafle.push_back({i, QRect(x, y, w, h), o});
+    if (y + h > MAKS_STRONY && !strony.back().empty()) {
+      wysokosci.push_back(y);
+      strony.emplace_back();
+      x = ODSTEP, y = 50;
+    }
+    strony.back().push_back({i, QRect(x, y, w, h), o});
     x += w + ODSTEP;
     wys_wiersza = std::max(wys_wiersza, h);
   }
-  QImage arkusz(SZER_ARKUSZA, y + wys_wiersza + ODSTEP, QImage::Format_RGB32);
-  arkusz.fill(QColor(0x606060));
-  QPainter p(&arkusz);
-  Napis(p, QRectF(ODSTEP, 8, SZER_ARKUSZA, 32), QString("%1 (%2)").arg(tytul).arg(k.Ilosc()), Qt::white, 22,
-        Qt::AlignLeft | Qt::AlignVCenter);
-  for (const TKafel& t : kafle) {
-    const QImage& o = t.obraz;
-    p.drawImage(t.r.x(), t.r.y(), Szachownica(o.width(), o.height()));
-    QImage rysunek = o.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    p.drawImage(t.r.x(), t.r.y(), rysunek);
-    const QImage& oryg = k.Obraz(t.i);
-    const QString opis = QString("%1 %2\n%3x%4%5").arg(t.i).arg(k.Element(t.i).nazwa)
-                             .arg(oryg.width()).arg(oryg.height()).arg(o.width() > oryg.width() ? " (x2)" : o.size() != oryg.size() ? " (pomn.)" : "");
-    Napis(p, QRectF(t.r.x(), t.r.y() + o.height() + 1, t.r.width() + ODSTEP, PODPIS), opis, Qt::white, 11,
-          Qt::AlignLeft | Qt::AlignTop, false);
+  wysokosci.push_back(y + wys_wiersza + ODSTEP);
+  std::vector<QImage> wynik;
+  for (size_t s = 0; s < strony.size(); ++s) {
+    QImage arkusz(SZER_ARKUSZA, wysokosci[s], QImage::Format_RGB32);
+    arkusz.fill(QColor(0x606060));
+    QPainter p(&arkusz);
+    const QString strona = strony.size() > 1 ? QString(", strona %1/%2").arg(s + 1).arg(strony.size()) : QString();
+    Napis(p, QRectF(ODSTEP, 8, SZER_ARKUSZA, 32), QString("%1 (%2%3)").arg(tytul).arg(k.Ilosc()).arg(strona),
+          Qt::white, 22, Qt::AlignLeft | Qt::AlignVCenter);
+    for (const TKafel& t : strony[s]) {
+      const QImage& o = t.obraz;
+      p.drawImage(t.r.x(), t.r.y(), Szachownica(o.width(), o.height()));
+      p.drawImage(t.r.x(), t.r.y(), o.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+      const QImage& oryg = k.Obraz(t.i);
+      const QString opis = QString("%1 %2\n%3x%4%5").arg(t.i).arg(k.Element(t.i).nazwa)
+                               .arg(oryg.width()).arg(oryg.height())
+                               .arg(o.width() > oryg.width() ? " (x2)" : o.size() != oryg.size() ? " (pomn.)" : "");
+      Napis(p, QRectF(t.r.x(), t.r.y() + o.height() + 1, t.r.width() + ODSTEP, PODPIS), opis, Qt::white, 11,
+            Qt::AlignLeft | Qt::AlignTop, false);
+    }
+    wynik.push_back(arkusz);
   }
-  return arkusz;
+  return wynik;
 }
 
 }  // namespace sumora::art

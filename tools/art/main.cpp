@@ -45,6 +45,7 @@ std::vector<TZadanie> Maluj() {
     for (int klasa : {12, 16, 21})
       z.push_back({prefiks + QString("_cyferki_%1").arg(klasa), art::MalujCyferki(s, klasa)});
   }
+  z.push_back({"rysunki", art::MalujRysunki()});
   return z;
 }
 
@@ -90,8 +91,12 @@ int main(int argc, char** argv) {
   for (const TZadanie& z : zadania) {
     if (!dane.isEmpty() && z.kolekcja.Zapisz(dane + "/" + z.nazwa + ".dxg") != TWynikKolekcji::ok)
       return Blad("cannot write " + z.nazwa + ".dxg");
-    if (!arkusze.isEmpty() && !art::Arkusz(z.kolekcja, z.nazwa).save(arkusze + "/" + z.nazwa + ".png"))
-      return Blad("cannot write the sheet " + z.nazwa);
+    if (arkusze.isEmpty()) continue;
+    const std::vector<QImage> strony = art::Arkusz(z.kolekcja, z.nazwa);
+    for (size_t s = 0; s < strony.size(); ++s) {
+      const QString plik = arkusze + "/" + z.nazwa + (s ? QString("_%1").arg(s + 1) : QString()) + ".png";
+      if (!strony[s].save(plik)) return Blad("cannot write the sheet " + plik);
+    }
   }
   if (!makiety.isEmpty()) {
     if (dane.isEmpty()) return Blad("--mock needs DANE_DIR");

@@ -1,6 +1,8 @@
 #pragma once
 // The painters of every collection of a skin and of the dialog picture store.
 
+#include <vector>
+
 #include "kolekcja_obrazow.h"
 
 namespace sumora::art {
@@ -19,7 +21,8 @@ TKolekcjaObrazow MalujKreator(int skorka);
 // Named pictures of the dialogs, splash windows and other windows, all skins.
 TKolekcjaObrazow MalujRysunki();
 
-// A contact sheet: every item with its index and name.
-QImage Arkusz(const TKolekcjaObrazow& k, const QString& tytul);
+// A contact sheet: every item with its index and name, in pages of a
+// reviewable height.
+std::vector<QImage> Arkusz(const TKolekcjaObrazow& k, const QString& tytul);
 
 }  // namespace sumora::art
