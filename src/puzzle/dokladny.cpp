@@ -478,6 +478,10 @@ bool TRozwiazywaczDokladny::Szukaj() {
       return wynik_.liczba_rozwiazan >= limit_;
     }
 
+    if (limit_galezi_ >= 0 && galezie_ >= limit_galezi_) {
+      wynik_.przerwano = true;
+      return true;
+    }
     ++galezie_;
     const MaskaCyfr dziedzina = stan_[wybrane];
     const MaskaCyfr bit = static_cast<MaskaCyfr>(dziedzina & -dziedzina);

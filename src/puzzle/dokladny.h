@@ -15,6 +15,7 @@ struct TWynikDokladny {
   int liczba_rozwiazan = 0;            // 0, 1, ... capped at the limit asked for
   Siatka<std::int32_t> rozwiazanie{};  // robocze with every play cell filled (when liczba_rozwiazan > 0)
   std::vector<TWpisStosu> slad;        // forced values and tries that led to that solution
+  bool przerwano = false;              // the bound on tries was hit: the count is only a lower bound
 };
 
 // Counts the solutions of the position in p.robocze (clue codes in clue cells,
@@ -27,6 +28,9 @@ class TRozwiazywaczDokladny {
  public:
   TWynikDokladny Policz(const TPlansza& p, int limit);
   std::int64_t Galezie() const { return galezie_; }  // tries made by the last call
+  // Stops later calls after this many tries (negative: no bound). Dense boards with
+  // long runs can need millions of tries; a caller that only filters candidates bounds them.
+  void UstawLimitGalezi(std::int64_t limit) { limit_galezi_ = limit; }
 
  private:
   static constexpr int MAKS_POL = ROZMIAR * ROZMIAR;
@@ -67,7 +71,7 @@ class TRozwiazywaczDokladny {
 
   const TPlansza* plansza_ = nullptr;
   int limit_ = 1;
-  std::int64_t galezie_ = 0;
+  std::int64_t galezie_ = 0, limit_galezi_ = -1;
   bool sprzecznosc_ = false;
   int biezaca_ = -1;  // the run being propagated
   bool biezaca_pelna_ = false, nowa_pojedyncza_ = false;

@@ -244,6 +244,26 @@ TEST(Dokladny, LimitCapsTheCount) {
   SprawdzSlad(dwa, w);
 }
 
+TEST(Dokladny, BoundOnTriesStopsTheSearch) {
+  const TPlansza dwa = Pozycja({"# 3\\ 3\\", "\\3 . .", "\\3 . ."});
+  TRozwiazywaczDokladny r;
+  r.UstawLimitGalezi(0);
+  TWynikDokladny w = r.Policz(dwa, 2);
+  EXPECT_TRUE(w.przerwano);
+  EXPECT_EQ(w.liczba_rozwiazan, 0);
+  // One try finds the first filling; the second follows from ruling that try out.
+  r.UstawLimitGalezi(1);
+  w = r.Policz(dwa, 2);
+  EXPECT_FALSE(w.przerwano);
+  EXPECT_EQ(w.liczba_rozwiazan, 2);
+  EXPECT_EQ(r.Galezie(), 1);
+  // Propagation alone needs no tries, so a zero bound does not matter.
+  r.UstawLimitGalezi(0);
+  w = r.Policz(Pozycja({"# 4\\ 3\\", "\\3 . .", "\\4 . ."}), 2);
+  EXPECT_FALSE(w.przerwano);
+  EXPECT_EQ(w.liczba_rozwiazan, 1);
+}
+
 // Random boards made from a filling, with some sums dropped (strips without a clue),
 // some digits given and some sums changed: the count must match the reference.
 TEST(Dokladny, RandomSmallBoardsMatchTheReference) {
