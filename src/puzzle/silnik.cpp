@@ -23,6 +23,11 @@ int TSilnik::PierwszeZLiczba(int n) const {
 }
 
 void TSilnik::Zbuduj() {
+  constexpr int N = ROZMIAR * ROZMIAR;
+  pola_.reserve(N);
+  pasy_.reserve(N);
+  komorki_.reserve(2 * N);
+  biegi_.reserve(2 * N);
   for (auto& kol : indeks_) kol.fill(-1);
   for (int x = 0; x < ROZMIAR; ++x)
     for (int y = 0; y < ROZMIAR; ++y)
@@ -44,7 +49,7 @@ void TSilnik::Zbuduj() {
         const int suma = kier == 0 ? SumaPion(p_.robocze[x][y]) : SumaPoziom(p_.robocze[x][y]);
         if (suma == 0) continue;
         b[x][y] = static_cast<int>(biegi_.size());
-        biegi_.push_back({suma, -1, {}});
+        biegi_.push_back({suma, -1});
       }
   }
 
@@ -72,10 +77,19 @@ void TSilnik::Zbuduj() {
           pas.bieg = b[px][py];
           biegi_[pas.bieg].pas = s;
         }
-        if (ostatni >= 0) biegi_[ostatni].odbiorcy.push_back(s);
+        if (ostatni >= 0) ++biegi_[ostatni].odbiorcy_ile;
         pasy_.push_back(pas);
       }
   }
+  int od = 0;
+  for (Bieg& b : biegi_) {
+    b.odbiorcy_od = od;
+    od += b.odbiorcy_ile;
+    b.odbiorcy_ile = 0;
+  }
+  odbiorcy_.resize(od);
+  for (int s = 0; s < static_cast<int>(pasy_.size()); ++s)
+    if (Bieg* b = pasy_[s].zrodlo >= 0 ? &biegi_[pasy_[s].zrodlo] : nullptr) odbiorcy_[b->odbiorcy_od + b->odbiorcy_ile++] = s;
 
   for (const Komorka& q : pola_) puste_ += q.wart == 0;
   for (int s = 0; s < static_cast<int>(pasy_.size()); ++s) PrzeliczPas(s);
@@ -185,8 +199,9 @@ void TSilnik::Ustaw(int k, int d) {
   odswiez(s[1]);
   for (int i = 0; i < 2; ++i) {
     if (b[i] < 0) continue;
-    for (int r : biegi_[b[i]].odbiorcy)
-      if (r != s[0] && r != s[1]) odswiez(r);
+    const Bieg& bieg = biegi_[b[i]];
+    for (int j = bieg.odbiorcy_od; j < bieg.odbiorcy_od + bieg.odbiorcy_ile; ++j)
+      if (odbiorcy_[j] != s[0] && odbiorcy_[j] != s[1]) odswiez(odbiorcy_[j]);
   }
   for (int i = 0; i < 2; ++i)
     if (b[i] >= 0) OcenBieg(b[i]);

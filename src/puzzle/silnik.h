@@ -62,7 +62,7 @@ class TSilnik {
   struct Bieg {  // a clue with a sum in one direction
     int suma;
     int pas;               // -1: no cell follows the clue
-    std::vector<int> odbiorcy;  // strips that take its allowed digits
+    int odbiorcy_od = 0, odbiorcy_ile = 0;  // strips that take its allowed digits, in odbiorcy_
     MaskaCyfr dozwolone = 0;
     bool zly = false;      // its sum can no longer come out
   };
@@ -80,6 +80,7 @@ class TSilnik {
   std::vector<Pas> pasy_;
   std::vector<int> komorki_;
   std::vector<Bieg> biegi_;
+  std::vector<int> odbiorcy_;
   std::array<Zbior, 10> kubly_{};
   std::array<int, 10> liczba_w_kublach_{};
   int puste_ = 0;

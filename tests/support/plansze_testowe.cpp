@@ -71,6 +71,14 @@ TPlansza LosowaPlansza(unsigned ziarno, int szer, int wys, Siatka<std::int32_t>*
     std::bernoulli_distribution gra(0.78);
     for (int x = 1; x < szer; ++x)
       for (int y = 1; y < wys; ++y) w[x][y] = gra(rng) ? -1 : 0;
+    // No strip longer than nine cells.
+    for (int x = 1; x < szer; ++x)
+      for (int y = 1; y < wys; ++y) {
+        int lewo = 0, gora = 0;
+        while (x - 1 - lewo >= 0 && w[x - 1 - lewo][y]) ++lewo;
+        while (y - 1 - gora >= 0 && w[x][y - 1 - gora]) ++gora;
+        if (lewo >= 9 || gora >= 9) w[x][y] = 0;
+      }
     std::vector<TPunkt> pola;
     for (int y = 1; y < wys; ++y)
       for (int x = 1; x < szer; ++x)

@@ -19,8 +19,8 @@ struct TPlanszaZewnetrzna {
   Siatka<int> rozwiazanie{};  // the solved grid: clue codes and digits
 };
 
-// A random board of szer x wys cells (at most 10 x 10) with clue cells in column 0
-// and row 0, made from a random filling that is returned in `rozwiazanie`. Runs of
+// A random board of szer x wys cells (up to 21 x 21) with clue cells in column 0
+// and row 0 and no run longer than nine, made from a random filling that is returned in `rozwiazanie`. Runs of
 // one cell occur; the board may have more than one solution.
 TPlansza LosowaPlansza(unsigned ziarno, int szer, int wys, Siatka<std::int32_t>* rozwiazanie = nullptr);
 

@@ -1,0 +1,205 @@
+#include "zasady.h"
+
+#include <algorithm>
+
+namespace sumora {
+
+namespace {
+
+constexpr int MENU_ZAPISZ = 3, MENU_DRUKUJ = 4;
+
+struct TWpisHistorii {
+  int rodzaj = 0, x = 0, y = 0;
+  std::string stare, nowe;
+};
+
+// "1(3,7)0/4": kind, cell, old value, new value.
+TWpisHistorii CzytajWpis(const std::string& t) {
+  TWpisHistorii w;
+  const auto nawias = t.find('('), przecinek = t.find(','), zamkniecie = t.find(')'), ukosnik = t.find('/');
+  w.rodzaj = std::stoi(t.substr(0, nawias));
+  w.x = std::stoi(t.substr(nawias + 1, przecinek - nawias - 1));
+  w.y = std::stoi(t.substr(przecinek + 1, zamkniecie - przecinek - 1));
+  w.stare = t.substr(zamkniecie + 1, ukosnik - zamkniecie - 1);
+  w.nowe = t.substr(ukosnik + 1);
+  return w;
+}
+
+void Zastosuj(TGra& g, const TWpisHistorii& w, const std::string& wartosc) {
+  if (w.rodzaj == wpis_cyfra)
+    g.plansza.wartosci[w.x][w.y] = wartosc.empty() ? 0 : std::stoi(wartosc);
+  else
+    g.plansza.notatki[w.x][w.y] = wartosc;
+  g.stan.kursor_x = w.x;
+  g.stan.kursor_y = w.y;
+}
+
+void ZmianaGracza(TStanGry& s) {
+  s.mozna_cofnac = true;
+  s.mozna_powtorzyc = false;
+}
+
+void OdswiezJesliWidac(TGra& g) {
+  if (g.pokaz_podpowiedzi || g.pokaz_konflikty) OdswiezPodpowiedzi(g);
+}
+
+}  // namespace
+
+void DodajDoHistorii(TStanGry& s, int rodzaj, int x, int y, const std::string& stare, const std::string& nowe) {
+  auto& h = s.historia_ruchow;
+  h.resize(std::min<std::size_t>(h.size(), static_cast<std::size_t>(s.poz_historii)));
+  if (static_cast<int>(h.size()) >= MAKS_HISTORII) {
+    h.erase(h.begin());
+    --s.poz_historii;
+  }
+  if (stare != nowe) {
+    h.push_back(std::to_string(rodzaj) + "(" + std::to_string(x) + "," + std::to_string(y) + ")" + stare + "/" +
+                nowe);
+    ++s.poz_historii;
+  }
+  s.menu_aktywne[MENU_ZAPISZ] = true;
+}
+
+bool CofnijWpis(TGra& g) {
+  TStanGry& s = g.stan;
+  if (s.poz_historii == 0) {
+    s.menu_aktywne[MENU_ZAPISZ] = false;
+    return false;
+  }
+  s.menu_aktywne[MENU_ZAPISZ] = true;
+  const TWpisHistorii w = CzytajWpis(s.historia_ruchow[s.poz_historii - 1]);
+  Zastosuj(g, w, w.stare);
+  --s.poz_historii;
+  if (s.poz_historii == 0) {
+    s.menu_aktywne[MENU_ZAPISZ] = false;
+    return false;
+  }
+  return true;
+}
+
+bool PowtorzWpis(TGra& g) {
+  TStanGry& s = g.stan;
+  s.menu_aktywne[MENU_ZAPISZ] = true;
+  if (s.poz_historii >= static_cast<int>(s.historia_ruchow.size())) return false;
+  const TWpisHistorii w = CzytajWpis(s.historia_ruchow[s.poz_historii]);
+  Zastosuj(g, w, w.nowe);
+  ++s.poz_historii;
+  return s.poz_historii < static_cast<int>(s.historia_ruchow.size());
+}
+
+void WyczyscHistorie(TStanGry& s) {
+  s.historia_ruchow.clear();
+  s.poz_historii = 0;
+}
+
+void Cofnij(TGra& g) {
+  g.stan.mozna_cofnac = CofnijWpis(g);
+  g.stan.mozna_powtorzyc = true;
+  OdswiezJesliWidac(g);
+}
+
+void Powtorz(TGra& g) {
+  g.stan.mozna_powtorzyc = PowtorzWpis(g);
+  g.stan.mozna_cofnac = true;
+  OdswiezJesliWidac(g);
+}
+
+void OdswiezPodpowiedzi(TGra& g) {
+  KopiujDoRoboczych(g.plansza);
+  PrzeliczKandydatow(g.plansza, g.rozwiazanie, false);
+}
+
+void WyczyscKonflikty(TPlansza& p) {
+  for (auto& kol : p.konflikty) kol.fill(0);
+}
+
+int WpiszCyfre(TGra& g, int d) {
+  const int x = g.stan.kursor_x, y = g.stan.kursor_y;
+  DodajDoHistorii(g.stan, wpis_cyfra, x, y, std::to_string(g.plansza.wartosci[x][y]), std::to_string(d));
+  ZmianaGracza(g.stan);
+  g.plansza.wartosci[x][y] = d;
+  OdswiezJesliWidac(g);
+  return g.stan.stan_gry < GRA_ZAKONCZONA ? CzyUkonczona(g) : 0;
+}
+
+namespace {
+void ZmienNotatki(TGra& g, const std::string& nowe) {
+  const int x = g.stan.kursor_x, y = g.stan.kursor_y;
+  const std::string stare = g.plansza.notatki[x][y];
+  g.plansza.notatki[x][y] = nowe;
+  DodajDoHistorii(g.stan, wpis_notatki, x, y, stare, nowe);
+  ZmianaGracza(g.stan);
+}
+bool MoznaNotowac(const TGra& g) {
+  return g.plansza.wartosci[g.stan.kursor_x][g.stan.kursor_y] == 0 && !g.pokaz_podpowiedzi;
+}
+}  // namespace
+
+void PrzelaczNotatke(TGra& g, int d) {
+  if (!MoznaNotowac(g) || d < 1 || d > 9) return;
+  std::string n = g.plansza.notatki[g.stan.kursor_x][g.stan.kursor_y];
+  const char c = static_cast<char>('0' + d);
+  if (const auto poz = n.find(c); poz == std::string::npos)
+    n.push_back(c);
+  else
+    n.erase(poz, 1);
+  ZmienNotatki(g, n);
+}
+
+void WyczyscNotatki(TGra& g) {
+  if (MoznaNotowac(g)) ZmienNotatki(g, "");
+}
+
+int CzyUkonczona(TGra& g) {
+  TPlansza& p = g.plansza;
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y)
+      if (p.kwadrat[x][y] > 0 && p.wartosci[x][y] == 0) return 0;
+  KopiujDoRoboczych(p);
+  PrzeliczKandydatow(p, g.rozwiazanie, true);
+  return g.rozwiazanie.bledna ? 1 : 2;
+}
+
+void Podpowiedz(TGra& g, int x, int y, const TLosowanie& losuj) {
+  const auto& stos = g.rozwiazanie.stos_prob;
+  if (g.rozwiazanie.liczba_poczatkowa <= 0) return;
+  TPlansza& p = g.plansza;
+  int nowa;
+  if (x == -1 || y == -1) {
+    const int n = static_cast<int>(stos.size());
+    if (n == 0) return;
+    int e = losuj(n);
+    if (stos[e].rodzaj == TWpisStosu::znacznik && e + 1 < n) ++e;
+    x = stos[e].x;
+    y = stos[e].y;
+    nowa = stos[e].cyfra;
+  } else {
+    nowa = p.robocze[x][y];
+  }
+  const int stara = p.wartosci[x][y];
+  p.wartosci[x][y] = nowa;
+  g.stan.kursor_x = x;
+  g.stan.kursor_y = y;
+  DodajDoHistorii(g.stan, wpis_cyfra, x, y, std::to_string(stara), std::to_string(nowa));
+  ZmianaGracza(g.stan);
+}
+
+void PokazRozwiazanie(TGra& g) {
+  KopiujDoRoboczych(g.plansza);
+  WyczyscWpisyRobocze(g.plansza);
+  PrzygotujRozwiazywanie(g.plansza, g.rozwiazanie);
+  Rozwiazuj(g.plansza, g.rozwiazanie);
+  KopiujZRoboczych(g.plansza);
+  g.stan.stan_gry = GRA_ZAKONCZONA;
+  g.stan.menu_aktywne[MENU_ZAPISZ] = false;
+  g.stan.menu_aktywne[MENU_DRUKUJ] = false;
+}
+
+std::string TekstBrawo(int godz, int min, int sek) {
+  std::string t = "BRAWO!\r\nPlanszę rozwiązano w ";
+  if (godz > 0) t += std::to_string(godz) + " godz. ";
+  if (godz > 0 || min > 0) t += std::to_string(min) + " min. ";
+  return t + std::to_string(sek) + " sek.";
+}
+
+}  // namespace sumora

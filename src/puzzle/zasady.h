@@ -1,0 +1,64 @@
+#pragma once
+// What the player's actions do to the game in progress: digits, pencil marks, the
+// undo and redo history, candidates and conflict marks, completion, hints and the
+// solution shown on giving up. Messages, questions and the records of the games
+// file belong to the window: these operations return what the window needs.
+
+#include <functional>
+#include <string>
+
+#include "plansza.h"
+#include "rozwiazywanie.h"
+#include "stan_gry.h"
+
+namespace sumora {
+
+inline constexpr int MAKS_HISTORII = 1000;
+inline constexpr int GRA_ZAKONCZONA = 3;  // stan_gry of a solved or given-up game
+
+enum TRodzajWpisu { wpis_cyfra = 1, wpis_notatki = 2 };
+
+// A uniform draw from 0 .. n-1.
+using TLosowanie = std::function<int(int n)>;
+
+// The game in progress: the board, the state record, the solver's state and the
+// active player's two display options.
+struct TGra {
+  TPlansza& plansza;
+  TStanGry& stan;
+  TStanRozwiazania& rozwiazanie;
+  const bool& pokaz_podpowiedzi;
+  const bool& pokaz_konflikty;
+};
+
+void DodajDoHistorii(TStanGry& s, int rodzaj, int x, int y, const std::string& stare, const std::string& nowe);
+bool CofnijWpis(TGra& g);
+bool PowtorzWpis(TGra& g);
+void WyczyscHistorie(TStanGry& s);
+void Cofnij(TGra& g);   // undo with the enable flags and the refresh
+void Powtorz(TGra& g);  // redo likewise
+
+void OdswiezPodpowiedzi(TGra& g);
+void WyczyscKonflikty(TPlansza& p);
+
+// Puts d (0 erases) into the selected play cell. Returns CzyUkonczona when the game
+// is still in progress (the window ends the game on 2), otherwise 0.
+int WpiszCyfre(TGra& g, int d);
+void PrzelaczNotatke(TGra& g, int d);
+void WyczyscNotatki(TGra& g);
+
+// 0 open cells left, 1 every cell filled but a rule broken, 2 solved.
+int CzyUkonczona(TGra& g);
+
+// After CzyRozwiazywalna: the solver's digit in (x, y), or in a random cell of its
+// trail when x or y is -1. Cells where the solver branched are drawn twice as often.
+void Podpowiedz(TGra& g, int x, int y, const TLosowanie& losuj);
+
+// Solves the board from empty and shows the solver's completion in place of the
+// player's entries; the game is over (the window counts the surrender).
+void PokazRozwiazanie(TGra& g);
+
+// "BRAWO!\r\nPlanszę rozwiązano w ..." with the game time.
+std::string TekstBrawo(int godz, int min, int sek);
+
+}  // namespace sumora
