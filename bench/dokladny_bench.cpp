@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "dokladny.h"
@@ -21,24 +23,60 @@ const std::vector<TPlansza>& PlanszeJanko() {
   return plansze;
 }
 
-// The external board that reaches furthest right and down, most play cells first.
+int LiczbaPolGry(const TPlansza& p) {
+  int n = 0;
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y) n += CzyPoleGry(p, x, y);
+  return n;
+}
+
+// Width and height of a board: one past its last column and row.
+std::pair<int, int> Zasieg(const TPlansza& p) {
+  int szer = 0, wys = 0;
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y)
+      if (p.kwadrat[x][y] > 0) szer = std::max(szer, x + 1), wys = std::max(wys, y + 1);
+  return {szer, wys};
+}
+
+// The external board with the most play cells.
 const TPlansza* NajwiekszaPlansza() {
   const TPlansza* najlepsza = nullptr;
-  int najlepszy_wynik = -1;
-  for (const TPlansza& p : PlanszeJanko()) {
-    int zasieg = 0, pola = 0;
-    for (int x = 0; x < ROZMIAR; ++x)
-      for (int y = 0; y < ROZMIAR; ++y)
-        if (CzyPoleGry(p, x, y)) {
-          zasieg = std::max(zasieg, std::min(x, y));
-          ++pola;
-        }
-    if (zasieg * 1000 + pola > najlepszy_wynik) {
-      najlepszy_wynik = zasieg * 1000 + pola;
-      najlepsza = &p;
-    }
-  }
+  for (const TPlansza& p : PlanszeJanko())
+    if (!najlepsza || LiczbaPolGry(p) > LiczbaPolGry(*najlepsza)) najlepsza = &p;
   return najlepsza;
+}
+
+// A full 21 x 21 board: the largest external boards that fit the four quarters (10 or 11
+// cells a side), side by side. Runs end at the next board's clue column and row, so the
+// quarters are independent and the whole has one solution.
+const TPlansza* PlanszaPelna() {
+  static const std::optional<TPlansza> pelna = []() -> std::optional<TPlansza> {
+    TPlansza w;
+    WyczyscPlansze(w);
+    std::vector<const TPlansza*> uzyte;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {10, 0}, {0, 10}, {10, 10}}) {
+      const TPlansza* wybrana = nullptr;
+      for (const TPlansza& p : PlanszeJanko()) {
+        const auto [szer, wys] = Zasieg(p);
+        if (szer > (dx == 0 ? 10 : ROZMIAR - dx) || wys > (dy == 0 ? 10 : ROZMIAR - dy)) continue;
+        if (std::find(uzyte.begin(), uzyte.end(), &p) != uzyte.end()) continue;
+        if (!wybrana || LiczbaPolGry(p) > LiczbaPolGry(*wybrana)) wybrana = &p;
+      }
+      if (!wybrana) return std::nullopt;
+      uzyte.push_back(wybrana);
+      for (int x = 0; x + dx < ROZMIAR; ++x)
+        for (int y = 0; y + dy < ROZMIAR; ++y) {
+          if (wybrana->kwadrat[x][y] == 0) continue;
+          w.kwadrat[x + dx][y + dy] = wybrana->kwadrat[x][y];
+          w.stale[x + dx][y + dy] = wybrana->stale[x][y];
+          w.wartosci[x + dx][y + dy] = wybrana->wartosci[x][y];
+        }
+    }
+    KopiujDoRoboczych(w);
+    return w;
+  }();
+  return pelna ? &*pelna : nullptr;
 }
 
 // Counting to 2 over every external board: the uniqueness check of a whole collection.
@@ -80,13 +118,27 @@ void BM_PoliczRozwiazania_JankoJedenObiekt(benchmark::State& state) {
 }
 BENCHMARK(BM_PoliczRozwiazania_JankoJedenObiekt)->Unit(benchmark::kMillisecond);
 
-void BM_PoliczRozwiazania_21x21(benchmark::State& state) {
+void BM_PoliczRozwiazania_NajwiekszaJanko(benchmark::State& state) {
   const TPlansza* p = NajwiekszaPlansza();
   if (p == nullptr) {
     state.SkipWithError("external janko boards absent");
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(PoliczRozwiazania(*p, 2).liczba_rozwiazan);
+  state.counters["cells"] = LiczbaPolGry(*p);
+}
+BENCHMARK(BM_PoliczRozwiazania_NajwiekszaJanko)->Unit(benchmark::kMicrosecond);
+
+void BM_PoliczRozwiazania_21x21(benchmark::State& state) {
+  const TPlansza* p = PlanszaPelna();
+  if (p == nullptr) {
+    state.SkipWithError("external janko boards absent");
+    return;
+  }
+  int rozwiazan = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(rozwiazan = PoliczRozwiazania(*p, 2).liczba_rozwiazan);
+  state.counters["solutions"] = rozwiazan;
+  state.counters["cells"] = LiczbaPolGry(*p);
 }
 BENCHMARK(BM_PoliczRozwiazania_21x21)->Unit(benchmark::kMicrosecond);
 
