@@ -118,28 +118,22 @@ void BM_PoliczRozwiazania_JankoJedenObiekt(benchmark::State& state) {
 }
 BENCHMARK(BM_PoliczRozwiazania_JankoJedenObiekt)->Unit(benchmark::kMillisecond);
 
-void BM_PoliczRozwiazania_NajwiekszaJanko(benchmark::State& state) {
-  const TPlansza* p = NajwiekszaPlansza();
-  if (p == nullptr) {
-    state.SkipWithError("external janko boards absent");
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(PoliczRozwiazania(*p, 2).liczba_rozwiazan);
-  state.counters["cells"] = LiczbaPolGry(*p);
-}
-BENCHMARK(BM_PoliczRozwiazania_NajwiekszaJanko)->Unit(benchmark::kMicrosecond);
-
-void BM_PoliczRozwiazania_21x21(benchmark::State& state) {
-  const TPlansza* p = PlanszaPelna();
+// Counting to 2 on one board, its play cells and solution count alongside.
+void JednaPlansza(benchmark::State& state, const TPlansza* p) {
   if (p == nullptr) {
     state.SkipWithError("external janko boards absent");
     return;
   }
   int rozwiazan = 0;
   for (auto _ : state) benchmark::DoNotOptimize(rozwiazan = PoliczRozwiazania(*p, 2).liczba_rozwiazan);
-  state.counters["solutions"] = rozwiazan;
   state.counters["cells"] = LiczbaPolGry(*p);
+  state.counters["solutions"] = rozwiazan;
 }
+
+void BM_PoliczRozwiazania_NajwiekszaJanko(benchmark::State& state) { JednaPlansza(state, NajwiekszaPlansza()); }
+BENCHMARK(BM_PoliczRozwiazania_NajwiekszaJanko)->Unit(benchmark::kMicrosecond);
+
+void BM_PoliczRozwiazania_21x21(benchmark::State& state) { JednaPlansza(state, PlanszaPelna()); }
 BENCHMARK(BM_PoliczRozwiazania_21x21)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
