@@ -181,7 +181,7 @@ QImage KoniecGry(const TPaleta& pl) {
   const TMiejsce& m = Miejsce("gra.pauza");
   QImage o = NowyObraz(m);
   QPainter p(&o);
-  Napis(p, QRectF(0, 0, m.w, m.h), U("Gra zakończona"), pl.akcent.darker(pl.skorka == 0 ? 100 : 160), 17);
+  Napis(p, QRectF(0, 0, m.w, m.h), U("Gra zakończona"), pl.akcent, 17);
   return o;
 }
 
@@ -195,8 +195,10 @@ QImage Zaslona(const TPaleta& pl) {
     QPainter q(&tlo);
     Podloze(q, QRect(0, 0, m.w, m.h), pl);
   }
+  // The top rows stay clear so the titles of the top bar show above the cover.
+  const qreal gora = Miejsce("gora.pasek").Dol() + 2 - m.y;
   QPainterPath ksztalt;
-  ksztalt.addRoundedRect(QRectF(1, 1, m.w - 2, m.h - 2), 14, 14);
+  ksztalt.addRoundedRect(QRectF(1, gora, m.w - 2, m.h - 1 - gora), 14, 14);
   p.setClipPath(ksztalt);
   p.drawImage(0, 0, tlo);
   p.setClipping(false);

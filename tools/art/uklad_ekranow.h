@@ -66,7 +66,7 @@ inline constexpr TMiejsce UKLAD[] = {
     {"gra.zegar", 826, 681, 176, 50},
     {"gra.cyfra_zegara", 0, 0, 24, 40},
     {"gra.dwukropek", 907, 692, 10, 28},
-    {"gra.zaslona", 33, 13, 762, 745},
+    {"gra.zaslona", 33, 13, 762, 755},
     {"gra.wybor_wartosci", 0, 0, 219, 110},
     {"gra.wybor_notatek", 0, 110, 219, 108},
     {"gra.znacznik_notatki", 7, 132, 41, 41},

@@ -102,7 +102,8 @@ QImage RamkaRodzaju(const TPaleta& pl) {
           "(w prawo – liczba u góry, w dół – liczba u dołu). "
           "W jednym ciągu cyfry nie mogą się powtarzać."),
         pl.tekst, 13, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, false);
-  Napis(p, QRectF(14, 170, m.w - 28, 90),
+  Napis(p, QRectF(14, 140, m.w - 28, 20), "Klawisze", pl.akcent, 15, Qt::AlignLeft | Qt::AlignVCenter);
+  Napis(p, QRectF(14, 164, m.w - 28, 90),
         U("Strzałki – ruch po planszy\nCtrl + cyfra – notatka\n"
           "Prawy przycisk myszy – wybór cyfry\nCtrl+Z / Ctrl+Y – cofnij / powtórz"),
         pl.tekst, 12, Qt::AlignLeft | Qt::AlignTop, true);
