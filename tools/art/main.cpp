@@ -8,6 +8,7 @@
 
 #include "malarz.h"
 #include "makieta.h"
+#include "rysowanie.h"
 #include "skorki.h"
 
 #ifndef SUMORA_VERSION
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  if (!art::WybierzCzcionke()) return Blad("neither Liberation Sans nor DejaVu Sans is installed");
 
   const std::vector<TZadanie> zadania = Maluj();
   for (const QString& folder : {dane, arkusze})

@@ -1,5 +1,6 @@
 #include "rysowanie.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -41,8 +42,19 @@ const TPaleta PALETY[3] = {
 
 const TPaleta& Paleta(int skorka) { return PALETY[skorka < 0 || skorka > 2 ? 0 : skorka]; }
 
+static QString rodzina_czcionki = "Liberation Sans";  // set once at start-up
+
+bool WybierzCzcionke() {
+  for (const char* r : {"Liberation Sans", "DejaVu Sans"})
+    if (QFontDatabase::hasFamily(r)) {
+      rodzina_czcionki = r;
+      return true;
+    }
+  return false;
+}
+
 QFont Czcionka(int piksele, bool pogrubiona) {
-  QFont f("Liberation Sans");
+  QFont f(rodzina_czcionki);
   f.setPixelSize(piksele);
   f.setBold(pogrubiona);
   f.setHintingPreference(QFont::PreferFullHinting);

@@ -35,7 +35,10 @@ struct TPaleta {
 
 const TPaleta& Paleta(int skorka);
 
-// Liberation Sans (Arial metrics) at a pixel size.
+// Chooses the font family: Liberation Sans (Arial metrics), else DejaVu Sans.
+// Returns false when neither is installed.
+bool WybierzCzcionke();
+// The chosen family at a pixel size.
 QFont Czcionka(int piksele, bool pogrubiona = true);
 
 QImage NowyObraz(int w, int h, QColor wypelnienie = Qt::transparent);
