@@ -305,12 +305,16 @@ TEST(Dokladny, RandomSmallBoardsMatchTheReference) {
 // Larger random boards: each is made from a filling, so it has a solution; a clue
 // code no run can make (or a digit no cell can hold) leaves none.
 TEST(Dokladny, LargerRandomBoards) {
+  // Dense random boards can take millions of tries; fail rather than hang on one.
+  TRozwiazywaczDokladny r;
+  r.UstawLimitGalezi(1'000'000);
   for (unsigned ziarno = 1; ziarno <= 16; ++ziarno) {
     SCOPED_TRACE(ziarno);
     Siatka<std::int32_t> wypelnienie;
     TPlansza p = test::LosowaPlansza(ziarno, 10, 10, &wypelnienie);
     KopiujDoRoboczych(p);
-    const TWynikDokladny w = PoliczRozwiazania(p, 2);
+    const TWynikDokladny w = r.Policz(p, 2);
+    ASSERT_FALSE(w.przerwano);
     ASSERT_GE(w.liczba_rozwiazan, 1);
     EXPECT_TRUE(Poprawne(p, w.rozwiazanie));
     SprawdzSlad(p, w);
