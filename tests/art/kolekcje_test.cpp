@@ -39,7 +39,9 @@ TEST_P(Skorka, KolekcjeMajaWymaganaLiczbeElementowIRozmiary) {
     SCOPED_TRACE(c.przyrostek);
     const TKolekcjaObrazow k = Wczytaj(s, c.przyrostek);
     EXPECT_GE(k.Ilosc(), c.min);
-    if (c.ekran && k.Ilosc() > 0) EXPECT_EQ(k.Obraz(0).size(), QSize(SZER_OKNA, WYS_OKNA));
+    if (c.ekran && k.Ilosc() > 0) {
+      EXPECT_EQ(k.Obraz(0).size(), QSize(SZER_OKNA, WYS_OKNA));
+    }
   }
   for (int klasa : {12, 16, 21}) {
     SCOPED_TRACE(klasa);
@@ -111,6 +113,20 @@ TEST(Uklad, ObrazkiPokrywajaObszaryKlikniec) {
     EXPECT_EQ(m.y, c.y) << c.miejsce;
     EXPECT_TRUE(m.x <= c.x0 && m.y <= c.y0 && m.Prawo() >= c.x1 && m.Dol() >= c.y1)
         << c.miejsce << " " << m.x << "," << m.y << " " << m.w << "x" << m.h;
+  }
+}
+
+// The chestnut skin draws some marks a few pixels elsewhere; they still cover the rectangles.
+TEST(Uklad, ObrazkiSkorkiKasztanowejPokrywajaObszaryKlikniec) {
+  const struct { std::string_view miejsce; int x, y; int x0, y0, x1, y1; } przypadki[] = {
+      {"gra.tryb0", 824, 663, 830, 663, 906, 678}, {"gra.tryb1", 930, 663, 936, 663, 996, 678},
+      {"gra.tryb2", 823, 736, 830, 736, 917, 752}, {"gora.pomoc", 1, 1, 1, 2, 108, 19},
+      {"gora.inne", 431, 0, 431, 2, 630, 19},      {"gora.inne_kreator", 251, 0, 251, 2, 450, 19}};
+  for (const auto& c : przypadki) {
+    const TMiejsce& m = Miejsce(c.miejsce, 2);
+    EXPECT_EQ(m.x, c.x) << c.miejsce;
+    EXPECT_EQ(m.y, c.y) << c.miejsce;
+    EXPECT_TRUE(m.x <= c.x0 && m.y <= c.y0 && m.Prawo() >= c.x1 && m.Dol() >= c.y1) << c.miejsce;
   }
 }
 
@@ -217,8 +233,9 @@ TEST(Rysunki, KazdaSkorkaMaWszystkieNazwaneObrazki) {
     for (const auto& p : przypadki) EXPECT_EQ(rozmiar(p.nazwa), p.rozmiar) << p.nazwa.toStdString();
     for (const char* n : {"Dod", "otr", "Druk"})
       for (int i = 2; i <= 6; ++i)
-        if (std::string(n) != "Druk" || i <= 5)
+        if (std::string(n) != "Druk" || i <= 5) {
           EXPECT_GE(k.Indeks(n + c + QString::number(i)), 0) << n << s << i;
+        }
     for (int i = 1; i <= 33; ++i) EXPECT_GE(k.Indeks("Image" + QString::number(i + 33 * s)), 0) << i;
   }
   for (const char* n : {"imgPoleTlo", "imgPoleTloPrawo", "imgPoleTloDol", "imgPoleTloPrawoDol"})
