@@ -209,9 +209,11 @@ void Rozwiazuj(TPlansza& p, TStanRozwiazania& st, int limit_pracy) {
   }
   // Too much work for the search: the exact solver decides.
   p.robocze = start;
-  const TWynikDokladny w = PoliczRozwiazania(p, 1);
+  TRozwiazywaczDokladny dokladny;
+  dokladny.UstawLimitGalezi(LIMIT_GALEZI_DOKLADNEGO);
+  const TWynikDokladny w = dokladny.Policz(p, 1);
   st.rozstrzygnal_dokladny = true;
-  st.przerwano = w.liczba_rozwiazan == 0;
+  st.przerwano = w.liczba_rozwiazan == 0;  // also when even the exact solver gave up
   if (st.przerwano) {
     st.stos_prob.clear();
   } else {

@@ -17,6 +17,9 @@ const char* TekstStatusu(TStatusRozwiazania s);  // "", "error", "unique"
 // Main-loop iterations after which the search hands the position to the exact
 // solver, whose answer is always right; the game never hangs on a hard board.
 inline constexpr int LIMIT_PRACY = 3000;
+// Tries of the exact solver after which a position counts as not solvable: only
+// boards far looser than any a person could solve come near it (a fraction of a second).
+inline constexpr long long LIMIT_GALEZI_DOKLADNEGO = 100'000;
 
 struct TStanRozwiazania {
   std::vector<TWpisStosu> stos_prob;

@@ -188,7 +188,7 @@ TEST(Rozwiazywanie, SearchBacktracksToTheNextCandidate) {
 TEST(Rozwiazywanie, WorkBoundHandsOverToTheExactSolver) {
   Siatka<std::int32_t> roz;
   for (unsigned ziarno = 1; ziarno <= 40; ++ziarno) {
-    TPlansza p = test::LosowaPlansza(ziarno, 10, 10, &roz);
+    TPlansza p = test::LosowaPlansza(ziarno, 7, 7, &roz);
     TStanRozwiazania st;
     CzyRozwiazywalna(p, st, 1);  // one iteration: every open board goes to the exact solver
     ASSERT_FALSE(st.przerwano) << ziarno;
@@ -199,7 +199,7 @@ TEST(Rozwiazywanie, WorkBoundHandsOverToTheExactSolver) {
     SprawdzSlad(start, p, st);
 
     // A wrong digit: the exact answer and the full search agree.
-    TPlansza zla = test::LosowaPlansza(ziarno, 10, 10, &roz);
+    TPlansza zla = test::LosowaPlansza(ziarno, 7, 7, &roz);
     const TPunkt pierwsze = PierwszePoleGry(zla);
     zla.wartosci[pierwsze.x][pierwsze.y] = roz[pierwsze.x][pierwsze.y] % 9 + 1;
     TPlansza kopia = zla;

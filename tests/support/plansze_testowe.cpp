@@ -44,22 +44,19 @@ TPlansza Narysuj(const std::vector<std::string>& wiersze) {
 
 namespace {
 
-bool Wypelnij(const std::vector<TPunkt>& pola, std::size_t i, Siatka<std::int32_t>& w, std::mt19937& rng, int& kroki) {
-  if (i == pola.size()) return true;
-  if (++kroki > 20000) return false;
-  const auto [x, y] = pola[i];
-  int cyfry[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-  std::shuffle(std::begin(cyfry), std::end(cyfry), rng);
-  for (int d : cyfry) {
-    bool wolna = true;
-    for (int cx = x - 1; cx >= 0 && w[cx][y] > 0 && wolna; --cx) wolna = w[cx][y] != d;
-    for (int cy = y - 1; cy >= 0 && w[x][cy] > 0 && wolna; --cy) wolna = w[x][cy] != d;
-    if (!wolna) continue;
-    w[x][y] = d;
-    if (Wypelnij(pola, i + 1, w, rng, kroki)) return true;
+// Fills the play cells in reading order with random digits that differ from the
+// rest of their strips so far; a cell with no digit left leaves the board.
+void Wypelnij(const std::vector<TPunkt>& pola, Siatka<std::int32_t>& w, std::mt19937& rng) {
+  for (const auto [x, y] : pola) {
+    std::vector<int> wolne;
+    for (int d = 1; d <= 9; ++d) {
+      bool wolna = true;
+      for (int cx = x - 1; cx >= 0 && w[cx][y] > 0 && wolna; --cx) wolna = w[cx][y] != d;
+      for (int cy = y - 1; cy >= 0 && w[x][cy] > 0 && wolna; --cy) wolna = w[x][cy] != d;
+      if (wolna) wolne.push_back(d);
+    }
+    w[x][y] = wolne.empty() ? 0 : wolne[rng() % wolne.size()];
   }
-  w[x][y] = -1;
-  return false;
 }
 
 }  // namespace
@@ -83,8 +80,9 @@ TPlansza LosowaPlansza(unsigned ziarno, int szer, int wys, Siatka<std::int32_t>*
     for (int y = 1; y < wys; ++y)
       for (int x = 1; x < szer; ++x)
         if (w[x][y]) pola.push_back({x, y});
-    int kroki = 0;
-    if (pola.empty() || !Wypelnij(pola, 0, w, rng, kroki)) continue;
+    Wypelnij(pola, w, rng);
+    std::erase_if(pola, [&](TPunkt q) { return w[q.x][q.y] == 0; });
+    if (pola.empty()) continue;
     TPlansza p;
     WyczyscPlansze(p);
     for (int x = 0; x < szer; ++x)
