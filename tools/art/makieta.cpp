@@ -112,7 +112,7 @@ QImage EkranGry(TGrafika& g, int skorka, int n, int wariant) {
   if (wariant == 2) d.Rysuj(q, 51, 33, 13);
   if (wariant == 0) {  // the picker with notes, opened right of the cursor cell
     const TPozycjaPola& c = p.pola[kursor.x][kursor.y];
-    const int wx = c.x + c.bok, wy = std::clamp(std::max(c.y + c.bok / 2 - 109, 0) > 550 ? 550 : c.y + c.bok / 2 - 109, 20, 657);
+    const int wx = c.x + c.bok, wy = std::clamp(std::min(c.y + c.bok / 2 - 109, 550), 20, 657);
     d.Rysuj(q, 53, wx, wy);
     d.Rysuj(q, 54, wx, wy + 110);
     const int ox[9] = {7, 48, 89, 130, 171, 7, 48, 89, 130};
@@ -125,7 +125,7 @@ QImage EkranGry(TGrafika& g, int skorka, int n, int wariant) {
     g.il_menu.Rysuj(q, 6, 114, 58);
     g.il_menu.Rysuj(q, 10, 114, 98);
   }
-  if (wariant == 3) g.il_menu.Rysuj(q, skorka == 2 ? 38 : 38, skorka == 2 ? 756 : 710, skorka == 2 ? 0 : 2);
+  if (wariant == 3) g.il_menu.Rysuj(q, 38, skorka == 2 ? 756 : 710, skorka == 2 ? 0 : 2);
   else g.il_menu.Rysuj(q, 35, skorka == 2 ? 823 : 764, skorka == 2 ? 0 : 2);
   // Clock 1:02:34 in mode 0.
   d.Rysuj(q, 37, skorka == 2 ? 824 : 829, 663);
