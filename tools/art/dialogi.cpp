@@ -73,8 +73,9 @@ QImage Przelacznik(const TPaleta& pl, int w, int h, const QString& napis, bool o
                                 znak.topLeft() + QPointF(9.8, 3)}));
     }
   }
-  Napis(p, QRectF(d + 6, 0, w - d - 6, h), napis, pl.tekst, Dopasuj(napis, w - int(d) - 7, 13),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, zaznaczony);
+  // Regular weight in both states, so a short switch keeps a readable size.
+  Napis(p, QRectF(d + 6, 0, w - d - 6, h), napis, pl.tekst, Dopasuj(napis, w - int(d) - 7, 14, false),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, false);
   return o;
 }
 
