@@ -1,7 +1,6 @@
 #include "plansza.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace sumora {
 
@@ -12,7 +11,15 @@ std::string TekstCyfr(MaskaCyfr m) {
   return s;
 }
 
-int LiczbaCyfr(MaskaCyfr m) { return std::popcount(static_cast<unsigned>(m & WSZYSTKIE_CYFRY)); }
+int LiczbaCyfr(MaskaCyfr m) {
+  // A table: without a popcount instruction in the target, std::popcount is a library call.
+  static constexpr auto tabela = [] {
+    std::array<std::uint8_t, 1024> t{};
+    for (unsigned i = 1; i < t.size(); ++i) t[i] = static_cast<std::uint8_t>(t[i >> 1] + (i & 1));
+    return t;
+  }();
+  return tabela[m & WSZYSTKIE_CYFRY];
+}
 
 const char* NazwaRodzaju(int rodzaj) {
   static const char* const nazwy[] = {"STANDARD", "HOLEY",  "ROUND",  "ROUND EX", "DIAMOND",
