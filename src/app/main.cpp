@@ -1,0 +1,48 @@
+// Sprytne SUMORA: the game.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "start.h"
+
+namespace {
+
+bool JestEkran() {
+  const char* platforma = std::getenv("QT_QPA_PLATFORM");
+  if (platforma && *platforma) return true;
+  for (const char* zmienna : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(zmienna); v && *v) return true;
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--help")) {
+      std::puts("Usage: sprytne-sumora [PAGE]\n"
+                "Sprytne SUMORA, a cross-sum puzzle game. PAGE names a help page under Pomoc/.\n"
+                "The user's data lives in $XDG_DATA_HOME/Sprytne SUMORA (~/.local/share/...).");
+      return 0;
+    }
+    if (!std::strcmp(argv[i], "--version")) {
+      std::puts("sprytne-sumora " SUMORA_VERSION);
+      return 0;
+    }
+  }
+  if (!JestEkran()) {
+    std::fputs("sprytne-sumora: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n", stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Sprytne SUMORA");
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  const sumora::TFoldery foldery{QCoreApplication::applicationDirPath().toStdString(),
+                                 sumora::FolderUzytkownikaXdg()};
+  sumora::TZegarSystemowy zegar;
+  sumora::TProgram program(foldery, zegar);
+  if (!program.Start()) return program.kod_wyjscia;
+  return app.exec();
+}

@@ -1,0 +1,131 @@
+#include "gra_okna.h"
+
+#include "przebieg_gry.h"
+
+namespace sumora {
+
+namespace {
+
+void Policz(TSesja& s, std::int32_t TWierszListy::*licznik) {
+  TStanGry& st = s.stan;
+  if (st.gra_wlasna) return;
+  if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
+  s.Wiersz(st.poz_listy).*licznik += 1;
+  if (TStatus w = s.magazyn.ZapiszStatystyke(st.rodz_sud, st.poz_listy, st.nr_gracza); !w.ok())
+    ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+}
+
+void Poddanie(TSesja& s) {
+  TGra g = s.Gra();
+  PokazRozwiazanie(g);
+  s.stan.menu_aktywne[3] = s.stan.menu_aktywne[4] = false;
+  Policz(s, &TWierszListy::il_poddan);
+}
+
+bool Rozwiazywalna(TSesja& s) {
+  CzyRozwiazywalna(s.plansza, s.rozwiazanie);
+  return !s.rozwiazanie.przerwano;
+}
+
+void Wskazowka(TSesja& s, bool losowe) {
+  if (!Rozwiazywalna(s)) {
+    s.dialogi.PokazKomunikat("Ta plansza sumora nie jest do rozwiązania.\r\nNie mogę wykonać tej operacji.", znaczek_blad);
+    return;
+  }
+  TGra g = s.Gra();
+  if (losowe) Podpowiedz(g, -1, -1, s.los);
+  else Podpowiedz(g, s.stan.kursor_x, s.stan.kursor_y, s.los);
+  if (s.stan.stan_gry < GRA_ZAKONCZONA) GraZakonczona(s, CzyUkonczona(g));
+  if (s.Gracz().pokaz_podpowiedzi) OdswiezPodpowiedzi(g);
+}
+
+}  // namespace
+
+void PodzielCzasGry(TStanGry& st) {
+  int sek = st.sekundy_sesji + st.czas_bazowy;
+  st.zegar_godz = sek / 3600;
+  st.zegar_min = sek % 3600 / 60;
+  st.zegar_sek = sek % 60;
+}
+
+void GraZakonczona(TSesja& s, int nr) {
+  if (nr != 2) return;
+  TStanGry& st = s.stan;
+  st.stan_gry = GRA_ZAKONCZONA;
+  PodzielCzasGry(st);
+  st.menu_aktywne[3] = st.menu_aktywne[4] = false;
+  Policz(s, &TWierszListy::il_sukcesow);
+  s.dialogi.PokazKomunikat(TekstBrawo(st.zegar_godz, st.zegar_min, st.zegar_sek), znaczek_brak);
+}
+
+void WpiszCyfreOkna(TSesja& s, int d) {
+  const TStanGry& st = s.stan;
+  if (st.kursor_x < 0 || st.kursor_y < 0 || !CzyPoleGry(s.plansza, st.kursor_x, st.kursor_y)) return;
+  TGra g = s.Gra();
+  GraZakonczona(s, WpiszCyfre(g, d));
+}
+
+void CzySudokuJestDoRozwiazania(TSesja& s) {
+  const bool tak = Rozwiazywalna(s);
+  if (s.Gracz().pokaz_podpowiedzi) {
+    TGra g = s.Gra();
+    OdswiezPodpowiedzi(g);
+  }
+  if (tak) s.dialogi.PokazKomunikat("Ta plansza sumora\r\njest do rozwiązania.", znaczek_ok);
+  else s.dialogi.PokazKomunikat("Ta plansza sumora\r\njest nie do rozwiązania.", znaczek_blad);
+}
+
+void PokazWLosowymPolu(TSesja& s) { Wskazowka(s, true); }
+void PokazWZaznaczonymPolu(TSesja& s) {
+  if (!CzyPoleGry(s.plansza, s.stan.kursor_x, s.stan.kursor_y)) return;
+  Wskazowka(s, false);
+}
+
+void PoddajeSie(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (!Zapytaj(s, "Czy na pewno chcesz się poddać\r\ni zobaczyć poprawne rozwiązanie?")) return;
+  if (Rozwiazywalna(s)) {
+    Poddanie(s);
+    return;
+  }
+  if (!Zapytaj(s, "Ta plansza sumora jest nie do rozwiązania.\r\nCzy podać prawidłowe rozwiązanie?")) return;
+  if (!st.gra_wlasna && CzyPozycjaNaLiscie(s, st.poz_listy)) {
+    TWierszListy& w = s.Wiersz(st.poz_listy);
+    w.czas = st.czas_calkowity + st.sekundy_sesji;
+    if (st.gra_zapisana) w.czas_ost_zapis = st.sekundy_sesji + st.czas_bazowy;
+  }
+  if (!WczytajPlanszeOdNowa(s)) return;
+  Poddanie(s);
+}
+
+void PrzelaczPodpowiedzi(TSesja& s) {
+  TGracz& g = s.Gracz();
+  g.pokaz_podpowiedzi = !g.pokaz_podpowiedzi;
+  if (g.pokaz_podpowiedzi) {
+    TGra gra = s.Gra();
+    OdswiezPodpowiedzi(gra);
+  }
+}
+
+void PrzelaczKonflikty(TSesja& s) {
+  TGracz& g = s.Gracz();
+  g.pokaz_konflikty = !g.pokaz_konflikty;
+  if (g.pokaz_konflikty) {
+    TGra gra = s.Gra();
+    OdswiezPodpowiedzi(gra);
+  } else {
+    WyczyscKonflikty(s.plansza);
+  }
+}
+
+void CofnijOkna(TSesja& s) {
+  TGra g = s.Gra();
+  Cofnij(g);
+}
+
+void PowtorzOkna(TSesja& s) {
+  TGra g = s.Gra();
+  Powtorz(g);
+}
+
+}  // namespace sumora

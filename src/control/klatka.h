@@ -1,0 +1,41 @@
+#pragma once
+// What one frame does besides painting: the game clock, the latched keys, the
+// pause cover, the digit picker's place and the numbers the clock shows.
+
+#include <cstdint>
+#include <string>
+
+#include "sesja.h"
+
+namespace sumora {
+
+// Counts whole seconds of elapsed time while a game is neither paused nor over;
+// the fraction carries over to the next second.
+void KrokZegara(TSesja& s);
+// Play screen: menu marks, cursor keys and the latched digit (Ctrl: pencil mark).
+void KlawiszeGry(TSesja& s);
+// Board-choice screen: arrow and paging keys.
+void KlawiszeWyboru(TSesja& s);
+// Cover position from the pause, and the digit picker kept on screen.
+void UstawZaslone(TSesja& s);
+void UstawWyborCyfry(TSesja& s);
+// The frame's work in its order, without the painting; then the one-frame latches
+// are cleared.
+void KrokKlatki(TSesja& s);
+bool ZaslonaPokazana(const TStanGry& st);
+
+struct TWyswietlaczZegara {
+  int tryb = 0;        // the player's wyswietl_czas, 0..2
+  int prawa = 0;       // right pair: seconds, or minutes of the time of day
+  int lewa = 0;        // left pair: minutes, or hours of the time of day
+  int godziny = 0;     // the small hour number (0: not shown)
+  bool dwukropek = false;
+};
+TWyswietlaczZegara ZegarGry(const TSesja& s);
+
+// Text colour (0xRRGGBB) of a row of the board list.
+std::uint32_t UstawKolorGry(const TWierszListy& w);
+// A duration as the panel shows it: 0, 1:05, 1:00:00.
+std::string TekstCzasu(int sekundy);
+
+}  // namespace sumora

@@ -1,0 +1,427 @@
+#include "przebieg_gry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gra_okna.h"
+
+namespace sumora {
+
+const char* const PYTANIE_NOWA_GRA = "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?";
+const char* const PYTANIE_LISTA_GRACZY = "Gra nie jest zapisana.\r\nCzy mimo to otworzyć listę graczy?";
+const char* const PYTANIE_WYJSCIE = "Gra nie jest zapisana.\r\nCzy mimo to wyjść z programu?";
+const char* const PYTANIE_ZASTAPIC = "Plansza była już wcześniej zapisana.\r\nCzy mimo to zastąpić?";
+
+namespace {
+
+
+int& PamietanaPozycja(TSesja& s) { return s.Gracz().sud_plansza[s.Rodzina()][s.Poziom()]; }
+
+void CzytajWiersze(TSesja& s) {
+  if (s.magazyn.gry_poziomu.empty()) return;
+  if (TStatus st = s.magazyn.WczytajWierszeListy(s.stan.nr_gracza, s.stan.pierwszy_wiersz); !st.ok())
+    ZglosBlad(s, "Nie można odczytać listy plansz.", st);
+}
+
+// Fatal file problems of a family's files: the board file missing or unreadable.
+bool SprawdzRodzine(TSesja& s, const TStatus& st) {
+  if (st.ok()) return true;
+  if (st.kod == TKodStatusu::brak_pliku) KoniecProgramu(s, 135);
+  else if (st.kod == TKodStatusu::uszkodzony_plik) KoniecProgramu(s, 147);
+  else ZglosBlad(s, "Nie można przygotować plików gry.", st);
+  return false;
+}
+
+void ZaslonaIMenu(TSesja& s) {
+  ZamknijMenu(s);
+  s.stan.wybor_cyfry = false;
+  s.stan.zaslona_y = ZASLONA_UKRYTA;
+}
+
+bool OtworzGre(TSesja& s, int nr, bool zapisana) {
+  TStanGry& st = s.stan;
+  if (!CzyPozycjaNaLiscie(s, nr)) return false;
+  const int rodz = st.rodz_sud;
+  const int l = s.Poziom();
+  if (st.rodz_sud_wczytany != rodz) {
+    const TWynikOtwarcia w = s.magazyn.OtworzPlikPlansz(rodz);
+    if (w == plik_brak) return KoniecProgramu(s, 135), false;
+    if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
+  }
+  if (TStatus z = s.magazyn.NaprawPlikZapisanych(rodz, s.magazyn.OtworzPlikZapisanych(rodz)); !z.ok())
+    return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
+  st.rodz_sud_wczytany = rodz;
+  s.magazyn.WybierzPlanszePoziomu(l == 0, l == 1, l == 2);
+  s.magazyn.WybierzZapisanePoziomu(l == 0, l == 1, l == 2);
+
+  // The board is read into a spare model first: a damaged board leaves the game as it was.
+  TPlansza nowa;
+  WyczyscPlansze(nowa);
+  if (TStatus w = s.magazyn.WczytajPlansze(nr, nowa); !w.ok())
+    return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
+  if (zapisana)
+    if (TStatus w = s.magazyn.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa); !w.ok())
+      return ZglosBlad(s, "Nie można wczytać zapisanej gry.", w), false;
+
+  TWierszListy& wiersz = s.Wiersz(nr);
+  st.sekundy_sesji = 0;
+  st.czas_sekundy = s.zegar.Teraz();
+  st.czas_bazowy = zapisana ? wiersz.czas_ost_zapis : 0;
+  st.czas_calkowity = wiersz.czas;
+  st.gra_zapisana = zapisana;
+  st.pauza = false;
+  wiersz.nr_gracza = st.nr_gracza;
+  st.poz_listy = nr;
+  PamietanaPozycja(s) = nr;
+  WyczyscHistorie(st);
+  st.mozna_cofnac = st.mozna_powtorzyc = false;
+  st.stan_gry = 0;
+  s.plansza = std::move(nowa);
+  KopiujDoRoboczych(s.plansza);
+  PrzygotujRozwiazywanie(s.plansza, s.rozwiazanie);
+  const TPunkt k = PierwszePoleGry(s.plansza);
+  st.kursor_x = k.x;
+  st.kursor_y = k.y;
+  wiersz.il_prob += 1;
+  if (TStatus w = s.magazyn.ZapiszStatystyke(rodz, nr, st.nr_gracza); !w.ok())
+    ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+  UstawGeometrie(s.plansza);
+  if (ZrobCien(s.grafika, s.plansza, s.Skorka(), st.folder_programu, st.folder_uzytkownika) == GRAFIKA_BRAK_PLIKOW)
+    return KoniecProgramu(s, 328), false;
+  ZaslonaIMenu(s);
+  st.tryb_ekranu = ekran_gry;
+  st.gra_wlasna = false;
+  return true;
+}
+
+}  // namespace
+
+void KoniecProgramu(TSesja& s, int numer) {
+  s.dialogi.PokazKomunikat("Nie można odnaleźć niezbędnych plików (#" + std::to_string(numer) +
+                               ").\n\rProszę ponownie zainstalować grę.",
+                           znaczek_blad);
+  s.koniec_programu = true;
+  if (s.okno) s.okno->ZamknijOkno();
+}
+
+void ZglosBlad(TSesja& s, const std::string& co, const TStatus& st) {
+  s.dialogi.PokazKomunikat(co + "\r\n" + st.opis, znaczek_blad);
+}
+
+bool CzyPozycjaNaLiscie(const TSesja& s, int nr) {
+  return nr >= 0 && nr <= s.stan.ost_poz_listy && nr < static_cast<int>(s.magazyn.gry_poziomu.size());
+}
+
+void ZamknijMenu(TSesja& s) {
+  s.stan.menu_otwarte = false;
+  s.stan.menu_gra = false;
+}
+
+void ZapamietajPozycje(TSesja& s) { PamietanaPozycja(s) = s.stan.poz_listy; }
+
+void ZaladujPlikZSudoku(TSesja& s) {
+  if (s.stan.rodz_sud < 1 || s.stan.rodz_sud > RODZIN) s.stan.rodz_sud = s.Rodzina();
+  const int rodz = s.stan.rodz_sud;
+  if (!SprawdzRodzine(s, s.magazyn.NaprawPlikGier(rodz, s.magazyn.OtworzPlikGier(rodz)))) {
+    s.magazyn.gry_poziomu.clear();
+    s.stan.ost_poz_listy = -1;
+    s.stan.poz_listy = s.stan.pierwszy_wiersz = 0;
+    return;
+  }
+  WczytajListePoziomu(s);
+}
+
+void WczytajListePoziomu(TSesja& s) {
+  const int l = s.Poziom();
+  s.magazyn.WybierzGryPoziomu(l == 0, l == 1, l == 2);
+  s.stan.ost_poz_listy = static_cast<int>(s.magazyn.gry_poziomu.size()) - 1;
+  s.magazyn.WyczyscWierszeListy(std::max(s.stan.ost_poz_listy, 0));
+  UstawNaPozycji(s, PamietanaPozycja(s));
+}
+
+void UstawPoziom(TSesja& s, int poziom) {
+  s.Gracz().sud_trudnosc[s.Rodzina()] = poziom;
+  WczytajListePoziomu(s);
+}
+
+void WybierzRodzine(TSesja& s, int rodzaj) {
+  s.Gracz().ost_rodz_sud = rodzaj;
+  s.stan.rodz_sud = rodzaj;
+  ZaladujPlikZSudoku(s);
+}
+
+static void Pozycjonuj(TSesja& s, int nr, bool najmniej) {
+  TStanGry& st = s.stan;
+  nr = std::clamp(nr, 0, std::max(st.ost_poz_listy, 0));
+  if (nr < st.pierwszy_wiersz) st.pierwszy_wiersz = nr;
+  else if (nr > st.pierwszy_wiersz + WIERSZY_LISTY - 1) st.pierwszy_wiersz = najmniej ? nr - (WIERSZY_LISTY - 1) : nr;
+  st.poz_listy = nr;
+  PamietanaPozycja(s) = nr;
+  if (st.ost_poz_listy < st.pierwszy_wiersz + WIERSZY_LISTY - 1)
+    st.pierwszy_wiersz = std::max(st.ost_poz_listy - (WIERSZY_LISTY - 1), 0);
+  CzytajWiersze(s);
+  UstawSuwak(s);
+}
+
+void UstawNaPozycji(TSesja& s, int nr) { Pozycjonuj(s, nr, false); }
+void UstawNaPozycjiEx(TSesja& s, int nr) { Pozycjonuj(s, nr, true); }
+
+void ListaGierWDol(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.poz_listy - st.pierwszy_wiersz > WIERSZY_LISTY - 2) {
+    if (st.pierwszy_wiersz + WIERSZY_LISTY - 1 < st.ost_poz_listy) {
+      ++st.poz_listy;
+      ++st.pierwszy_wiersz;
+      CzytajWiersze(s);
+    }
+  } else {
+    st.poz_listy = std::max(std::min(st.poz_listy + 1, st.ost_poz_listy), 0);
+  }
+  ZapamietajPozycje(s);
+  UstawSuwak(s);
+}
+
+void ListaGierWGore(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.poz_listy > st.pierwszy_wiersz) {
+    --st.poz_listy;
+  } else if (st.poz_listy > 0) {
+    --st.poz_listy;
+    --st.pierwszy_wiersz;
+  }
+  CzytajWiersze(s);
+  ZapamietajPozycje(s);
+  UstawSuwak(s);
+}
+
+void UstawSuwak(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.ost_poz_listy <= 0) {
+    st.suwak_y = SUWAK_GORA;
+    return;
+  }
+  const double p = st.poz_listy * 100.0 / st.ost_poz_listy;
+  st.suwak_y = static_cast<int>(std::nearbyint(p * 235 / 100)) + SUWAK_GORA;
+}
+
+void UstawGreWgSuwaka(TSesja& s) {
+  const TStanGry& st = s.stan;
+  const double nr = (st.suwak_y - SUWAK_GORA) * 100.0 / 235 * st.ost_poz_listy / 100;
+  UstawNaPozycjiEx(s, static_cast<int>(std::nearbyint(nr)));
+}
+
+void Losuj(TSesja& s) {
+  TStanGry& st = s.stan;
+  const int l = s.Poziom();
+  const int r = s.magazyn.LosujPlansze(st.nr_gracza, WarunkiLosowania(s.Gracz()), l == 0, l == 1, l == 2,
+                                       st.poz_listy, s.los);
+  if (r == LOS_BRAK || (r >= 0 && !CzyPozycjaNaLiscie(s, r))) {
+    s.dialogi.PokazKomunikat("Brak planszy spelniajacej warunki losowania.", znaczek_brak);
+    return;
+  }
+  if (r == LOS_TYLKO_BIEZACA) {
+    s.dialogi.PokazKomunikat("To jest jedyna plansza spelniajaca warunki losowania.", znaczek_brak);
+    return;
+  }
+  if (r < 0) {
+    ZglosBlad(s, "Nie można losować planszy.", {TKodStatusu::bledne_dane, "błędny numer planszy w pliku gier"});
+    return;
+  }
+  st.poz_listy = r;
+  PamietanaPozycja(s) = r;
+  st.pierwszy_wiersz = r;
+  if (st.ost_poz_listy < r + WIERSZY_LISTY - 1) st.pierwszy_wiersz = std::max(st.ost_poz_listy - (WIERSZY_LISTY - 1), 0);
+  CzytajWiersze(s);
+  UstawSuwak(s);
+}
+
+bool OtworzNowaGre(TSesja& s, int nr) { return OtworzGre(s, nr, false); }
+
+bool OtworzZapisanaGre(TSesja& s, int nr) {
+  if (!CzyPozycjaNaLiscie(s, nr) || s.Wiersz(nr).il_zapisow <= 0) return false;
+  return OtworzGre(s, nr, true);
+}
+
+bool WczytajPlanszeOdNowa(TSesja& s) {
+  TPlansza nowa;
+  WyczyscPlansze(nowa);
+  if (TStatus w = s.magazyn.WczytajPlansze(s.stan.poz_listy, nowa); !w.ok())
+    return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
+  s.plansza = std::move(nowa);
+  WyczyscHistorie(s.stan);
+  s.stan.mozna_cofnac = s.stan.mozna_powtorzyc = false;
+  KopiujDoRoboczych(s.plansza);
+  PrzygotujRozwiazywanie(s.plansza, s.rozwiazanie);
+  UstawGeometrie(s.plansza);
+  return true;
+}
+
+void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza) {
+  TStanGry& st = s.stan;
+  if (!st.mozna_cofnac) return;
+  ZamknijMenu(s);
+  st.poz_menu = 0;
+  if (!CzyPozycjaNaLiscie(s, IDGry)) return;
+  TWierszListy& wiersz = s.Wiersz(IDGry);
+  if (wiersz.il_zapisow > 0 && !Zapytaj(s, PYTANIE_ZASTAPIC)) return;
+  // The board first, then its counters; the history goes only when both are written.
+  if (TStatus w = s.magazyn.ZapiszPlanszeGracza(NrPliku, IDGry, IDGracza, s.plansza); !w.ok()) {
+    ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
+    return;
+  }
+  const TWierszListy przed = wiersz;
+  wiersz.il_zapisow += 1;
+  wiersz.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
+  if (TStatus w = s.magazyn.ZapiszStatystyke(NrPliku, IDGry, IDGracza); !w.ok()) {
+    wiersz = przed;
+    ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
+    return;
+  }
+  st.menu_aktywne[2] = true;
+  WyczyscHistorie(st);
+  st.mozna_cofnac = st.mozna_powtorzyc = false;
+  st.gra_zapisana = true;
+}
+
+void RozliczCzasGry(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.gra_wlasna) {
+    auto& lista = s.magazyn.lista_zapisow_okna;
+    if (st.poz_wlasnych < 0 || st.poz_wlasnych >= static_cast<int>(lista.size())) return;
+    TZapisNaLiscie& w = lista[st.poz_wlasnych];
+    if (st.gra_zapisana) w.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
+    w.czas = st.czas_calkowity + st.sekundy_sesji;
+    st.sekundy_sesji = 0;
+    if (TStatus z = s.magazyn.ZapiszStatystyke(RODZAJ_WLASNY, st.poz_wlasnych, st.nr_gracza); !z.ok())
+      ZglosBlad(s, "Nie można zapisać czasu gry.", z);
+    return;
+  }
+  if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
+  TWierszListy& w = s.Wiersz(st.poz_listy);
+  if (st.gra_zapisana) w.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
+  w.czas = st.czas_calkowity + st.sekundy_sesji;
+  st.sekundy_sesji = 0;
+  if (TStatus z = s.magazyn.ZapiszStatystyke(st.rodz_sud, st.poz_listy, st.nr_gracza); !z.ok())
+    ZglosBlad(s, "Nie można zapisać czasu gry.", z);
+}
+
+void ZacznijOdNowa(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.mozna_cofnac && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, PYTANIE_NOWA_GRA)) return;
+  if (st.gra_wlasna) {
+    if (s.kreator) s.kreator->WejdzDoKreatora();
+    return;
+  }
+  if (CzyPozycjaNaLiscie(s, st.poz_listy)) {
+    TWierszListy& w = s.Wiersz(st.poz_listy);
+    if (st.gra_zapisana) w.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
+    w.czas = st.czas_calkowity + st.sekundy_sesji;
+  }
+  st.sekundy_sesji = 0;
+  OtworzNowaGre(s, st.poz_listy);
+}
+
+bool ZakonczGre(TSesja& s, const std::string& pytanie) {
+  TStanGry& st = s.stan;
+  if (st.mozna_cofnac && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, pytanie)) return false;
+  RozliczCzasGry(s);
+  if (st.gra_wlasna) {
+    st.rodz_sud_wczytany = 0;
+    ZaladujPlikZSudoku(s);
+  }
+  st.gra_wlasna = false;
+  st.pauza = false;
+  ZaslonaIMenu(s);
+  st.tryb_ekranu = ekran_wyboru;
+  return true;
+}
+
+void ZapiszGracza(TSesja& s) {
+  if (s.stan.nr_gracza <= 0) return;
+  const int aktywny = s.stan.nr_gracza;
+  if (TStatus st = s.magazyn.ZapiszGracza(aktywny, s.stan); !st.ok())
+    ZglosBlad(s, "Nie można zapisać ustawień gracza.", st);
+  s.stan.nr_gracza = aktywny;
+}
+
+static void PoOknieGraczy(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (!s.magazyn.gracze.count(st.nr_gracza) && !s.magazyn.lista_graczy.empty())
+    st.nr_gracza = s.magazyn.lista_graczy.front().id_gracza;
+  if (!ZaladujSkorkeGracza(s)) return;
+  st.rodz_sud = s.Rodzina();
+  ZaladujPlikZSudoku(s);
+  if (s.koniec_programu) return;
+  UstawPoziom(s, s.Poziom());
+  st.menu_aktywne = {true, true, s.magazyn.CzySaZapisaneGry(st.nr_gracza), true, true};
+}
+
+void okienko_graczy(TSesja& s) {
+  TStanGry& st = s.stan;
+  ZapiszGracza(s);
+  if (st.rodz_sud > 0 && st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_LISTA_GRACZY)) return;
+  s.dialogi.OknoGraczy(s.magazyn, st);
+  if (!st.wyjscie_przy_starcie) PoOknieGraczy(s);
+}
+
+void okienko_zapisow(TSesja& s) { s.dialogi.OknoZapisow(); }
+
+bool ZaladujSkorkeGracza(TSesja& s) {
+  const int k = s.Skorka();
+  if (s.skorka_wczytana == k) return true;
+  if (ZaladujGrafikeSkorki(s.grafika, s.stan.folder_programu, k) != GRAFIKA_OK ||
+      ZaladujCyferki(s.grafika, s.stan.folder_programu, k, 12) != GRAFIKA_OK) {
+    KoniecProgramu(s, 328);
+    return false;
+  }
+  s.skorka_wczytana = k;
+  return true;
+}
+
+bool PoczatkowaIloscGraczy(TSesja& s) {
+  TStanGry& st = s.stan;
+  st.wynik_otwarcia = s.magazyn.OtworzPlikGraczy();
+  if (TStatus n = s.magazyn.NaprawPlikGraczy(static_cast<TWynikOtwarcia>(st.wynik_otwarcia)); !n.ok())
+    ZglosBlad(s, "Nie można przygotować pliku graczy.", n);
+  if (TStatus w = s.magazyn.WczytajGraczy(st); !w.ok()) {
+    ZglosBlad(s, "Nie można odczytać pliku graczy.", w);
+    return false;
+  }
+  if (st.ilosc_graczy != 1) {
+    st.pierwszy_gracz = st.ilosc_graczy == 0;
+    s.dialogi.OknoGraczy(s.magazyn, st);
+    if (st.wyjscie_przy_starcie) return false;
+  }
+  if (!s.magazyn.gracze.count(st.nr_gracza) && !s.magazyn.lista_graczy.empty())
+    st.nr_gracza = s.magazyn.lista_graczy.front().id_gracza;
+  if (s.magazyn.gracze.empty()) return false;
+  return ZaladujSkorkeGracza(s);
+}
+
+void UruchomGre(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.wyjscie_przy_starcie) return;
+  st.pierwszy_gracz = false;
+  st.rodz_sud = s.Rodzina();
+  ZaladujPlikZSudoku(s);
+  if (s.koniec_programu) return;
+  st.menu_aktywne = {true, true, s.magazyn.CzySaZapisaneGry(st.nr_gracza), true, true};
+  WyczyscHistorie(st);
+  st.mozna_cofnac = st.mozna_powtorzyc = false;
+}
+
+bool FormCloseQuery(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (s.koniec_programu) return true;
+  if (!st.mozna_cofnac || st.tryb_ekranu != ekran_gry || st.stan_gry >= GRA_ZAKONCZONA) {
+    if (st.tryb_ekranu == ekran_gry) RozliczCzasGry(s);
+    ZapiszGracza(s);
+    return true;
+  }
+  if (!Zapytaj(s, PYTANIE_WYJSCIE)) return false;
+  RozliczCzasGry(s);
+  ZapiszGracza(s);
+  return true;
+}
+
+}  // namespace sumora

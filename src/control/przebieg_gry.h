@@ -1,0 +1,66 @@
+#pragma once
+// The way between the board-choice screen and a game: families, levels, the list
+// and its slider, the draw, opening, saving, leaving and the players dialog.
+
+#include <string>
+
+#include "sesja.h"
+
+namespace sumora {
+
+inline constexpr int WIERSZY_LISTY = 15;
+inline constexpr int SUWAK_GORA = 135, SUWAK_DOL = 370;
+
+extern const char* const PYTANIE_NOWA_GRA;
+extern const char* const PYTANIE_LISTA_GRACZY;
+extern const char* const PYTANIE_WYJSCIE;
+extern const char* const PYTANIE_ZASTAPIC;
+
+// Ends the program after a numbered message (#135, #147, #328); nothing more is written.
+void KoniecProgramu(TSesja& s, int numer);
+void ZglosBlad(TSesja& s, const std::string& co, const TStatus& st);
+
+bool CzyPozycjaNaLiscie(const TSesja& s, int nr);
+void ZaladujPlikZSudoku(TSesja& s);
+void WczytajListePoziomu(TSesja& s);
+void UstawPoziom(TSesja& s, int poziom);
+inline void UstawPoziomLatwy(TSesja& s) { UstawPoziom(s, 0); }
+inline void UstawPoziomSredni(TSesja& s) { UstawPoziom(s, 1); }
+inline void ustawPoziomTrudny(TSesja& s) { UstawPoziom(s, 2); }
+void WybierzRodzine(TSesja& s, int rodzaj);
+void UstawNaPozycji(TSesja& s, int nr);
+void UstawNaPozycjiEx(TSesja& s, int nr);
+void ListaGierWDol(TSesja& s);
+void ListaGierWGore(TSesja& s);
+void UstawSuwak(TSesja& s);
+void UstawGreWgSuwaka(TSesja& s);
+void Losuj(TSesja& s);
+void ZapamietajPozycje(TSesja& s);
+
+// Both return false when the game could not be opened (the choice screen stays).
+bool OtworzNowaGre(TSesja& s, int nr);
+bool OtworzZapisanaGre(TSesja& s, int nr);
+// Reloads the board of the game without the player's entries (giving up).
+bool WczytajPlanszeOdNowa(TSesja& s);
+void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza);
+void RozliczCzasGry(TSesja& s);
+// Starts the same board again; asks first when there are unsaved moves.
+void ZacznijOdNowa(TSesja& s);
+// Leaves the game for the choice screen; false when the answer was not yes.
+bool ZakonczGre(TSesja& s, const std::string& pytanie);
+void ZamknijMenu(TSesja& s);
+void okienko_graczy(TSesja& s);
+void okienko_zapisow(TSesja& s);
+void ZapiszGracza(TSesja& s);
+
+// Loads the active player's skin when it is not loaded yet; false on #328.
+bool ZaladujSkorkeGracza(TSesja& s);
+// Start-up: opens the players file and chooses the player (with the players dialog
+// when there is none or several), then loads his skin. False when the program ends.
+bool PoczatkowaIloscGraczy(TSesja& s);
+// Prepares the first screen for the active player (also Z on the choice screen).
+void UruchomGre(TSesja& s);
+// The close query of the main window: true when the window may close.
+bool FormCloseQuery(TSesja& s);
+
+}  // namespace sumora

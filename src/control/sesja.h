@@ -1,0 +1,88 @@
+#pragma once
+// Everything one run of the game works on: the state record, the board, the
+// solver's state, the data store, the pictures, and the services the logic calls
+// out to (dialogs, clock, the window, the online module).
+
+#include <functional>
+
+#include "magazyn.h"
+#include "plansza.h"
+#include "rozwiazywanie.h"
+#include "skorki.h"
+#include "stan_gry.h"
+#include "uslugi_dialogow.h"
+#include "zasady.h"
+#include "zegar.h"
+
+namespace sumora {
+
+// What the logic asks of the main window.
+class TUslugiOkna {
+ public:
+  virtual ~TUslugiOkna() = default;
+  virtual void ZamknijOkno() = 0;          // as the window's close box: asks when needed
+  virtual bool CzyPelnyEkran() const = 0;  // the surface is in full-screen mode
+  virtual void UstawPelnyEkran(bool pelny) = 0;
+};
+
+// The board creator's entry from the board-choice screen.
+class TUslugiKreatora {
+ public:
+  virtual ~TUslugiKreatora() = default;
+  virtual void WejdzDoKreatora() {}
+};
+
+// Start-up steps of the online module: the messages feed and the update check.
+// Without a server address they do nothing.
+class TUslugiOnline {
+ public:
+  virtual ~TUslugiOnline() = default;
+  virtual void PobierzKomunikaty() {}
+  virtual void SprawdzAktualizacje() {}
+  virtual bool NowaWiadomosc() const { return false; }  // an unseen message waits
+};
+
+struct TSesja {
+  TSesja(const std::filesystem::path& program, const std::filesystem::path& uzytkownik, TUslugiDialogow& d,
+         const TZegar& z);
+  TSesja(const TSesja&) = delete;
+
+  TStanGry stan;
+  TPlansza plansza;
+  TStanRozwiazania rozwiazanie;
+  TMagazyn magazyn;
+  TGrafika grafika;
+  TUslugiDialogow& dialogi;
+  const TZegar& zegar;
+  TUslugiOkna* okno = nullptr;
+  TUslugiOnline* online = nullptr;
+  TUslugiKreatora* kreator = nullptr;
+  int skorka_wczytana = -1;  // skin whose collections are loaded
+  TLosowanie los = LosowanieZZegara();
+
+  bool reka = false;            // the pointer lies over an active rectangle
+  bool koniec_programu = false; // a fatal error: the program ends without saving
+
+  // The active player; a blank record while there is none.
+  TGracz& Gracz();
+  const TGracz& Gracz() const;
+  int Skorka() const;  // 0..2 whatever the file says
+  // The family whose settings apply: ost_rodz_sud, family 1 when 0 or out of range.
+  int Rodzina() const;
+  int Poziom() const;  // sud_trudnosc of that family, 0..2
+  bool NowaWiadomosc() const { return online && online->NowaWiadomosc(); }
+  // The selected list row, or a blank row when the list is empty.
+  const TWierszListy& WybranyWiersz() const;
+  TWierszListy& Wiersz(int nr);
+
+  TGra Gra();
+
+ private:
+  TGracz pusty_gracz_;
+  TWierszListy pusty_wiersz_;
+};
+
+// Asks through the dialogs and keeps the answer in wynik_pytania; true on yes.
+bool Zapytaj(TSesja& s, const std::string& pytanie);
+
+}  // namespace sumora

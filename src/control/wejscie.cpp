@@ -1,0 +1,500 @@
+#include "wejscie.h"
+
+#include <algorithm>
+
+#include "gra_okna.h"
+#include "klatka.h"
+#include "przebieg_gry.h"
+#include "uklad_ekranow.h"
+
+namespace sumora {
+
+namespace {
+
+bool W(int v, int a, int b) { return a <= v && v <= b; }
+
+bool Gra(const TSesja& s) { return s.stan.tryb_ekranu == ekran_gry; }
+bool Wybor(const TSesja& s) { return s.stan.tryb_ekranu == ekran_wyboru; }
+bool Kreator(const TSesja& s) { return s.stan.tryb_ekranu == ekran_kreatora; }
+// Game actions are offered while the game runs and the board is not covered.
+bool Czynna(const TSesja& s) { return s.stan.stan_gry < GRA_ZAKONCZONA && !ZaslonaPokazana(s.stan); }
+bool MaZapis(const TSesja& s) { return CzyPozycjaNaLiscie(s, s.stan.poz_listy) && s.WybranyWiersz().il_zapisow > 0; }
+
+void Menu0(TSesja& s) {
+  ZamknijMenu(s);
+  s.stan.poz_menu = 0;
+}
+
+// Column 1..5 of the digit picker, 0 none.
+int KolumnaWyboru(int dx) {
+  for (int k = 0; k < 5; ++k)
+    if (W(dx, 7 + 41 * k, 47 + 41 * k)) return k + 1;
+  return 0;
+}
+
+void PrzelaczTrybEkranu(TSesja& s) {
+  if (s.okno && s.okno->CzyPelnyEkran() != s.Gracz().pelny_ekran) s.okno->UstawPelnyEkran(s.Gracz().pelny_ekran);
+}
+
+void Opcje(TSesja& s) {
+  Menu0(s);
+  s.dialogi.OknoOpcji();
+  if (!ZaladujSkorkeGracza(s)) return;
+  PrzelaczTrybEkranu(s);
+}
+
+void ZapiszZGry(TSesja& s) {
+  if (s.stan.gra_wlasna) return;
+  ZapiszGre(s, s.stan.rodz_sud, s.stan.poz_listy, s.stan.nr_gracza);
+}
+
+void OtworzZListy(TSesja& s, bool nowa) {
+  ZapiszGracza(s);
+  s.stan.zaslona_y = ZASLONA_UKRYTA;
+  if (nowa) OtworzNowaGre(s, s.stan.poz_listy);
+  else OtworzZapisanaGre(s, s.stan.poz_listy);
+}
+
+// Enter and double click: a new game, or the saved one when the player prefers it.
+void OtworzJakDwuklik(TSesja& s) {
+  if (!CzyPozycjaNaLiscie(s, s.stan.poz_listy)) return;
+  s.stan.zaslona_y = ZASLONA_UKRYTA;
+  if (s.Gracz().dwuklik_listy_gier == 1 || s.WybranyWiersz().il_zapisow <= 0) OtworzNowaGre(s, s.stan.poz_listy);
+  else OtworzZapisanaGre(s, s.stan.poz_listy);
+}
+
+void OknoZapisowGdyJest(TSesja& s) {
+  if (s.magazyn.CzySaZapisaneGry(s.stan.nr_gracza)) okienko_zapisow(s);
+}
+
+// Picker; true when the click ends there.
+bool KliknijWyborCyfry(TSesja& s, int x, int y) {
+  TStanGry& st = s.stan;
+  const int L = st.wybor_x, T = st.wybor_y;
+  if (W(x, L + 199, L + 216) && W(y, T + 4, T + 21)) {
+    st.wybor_cyfry = false;
+    return true;
+  }
+  if (x < L || x > L + 218 || y < T) {
+    st.wybor_cyfry = false;
+    return false;
+  }
+  const bool na_planszy = CzyPoleGry(s.plansza, st.kursor_x, st.kursor_y);
+  const bool maly = !na_planszy || s.plansza.wartosci[st.kursor_x][st.kursor_y] != 0 || s.Gracz().pokaz_podpowiedzi;
+  if (y > T + (maly ? 110 : 217)) {
+    st.wybor_cyfry = false;
+    return false;
+  }
+  const int k = KolumnaWyboru(x - L);
+  if (k == 0 || !na_planszy || !Czynna(s)) return true;
+  if (W(y, T + 22, T + 62) || (W(y, T + 63, T + 103) && k < 5)) {
+    WpiszCyfreOkna(s, W(y, T + 22, T + 62) ? k : 5 + k);
+    st.wybor_cyfry = false;
+  } else if (W(y, T + 63, T + 103)) {
+    WpiszCyfreOkna(s, 0);
+  } else if (!maly) {
+    TGra g = s.Gra();
+    if (W(y, T + 132, T + 172)) PrzelaczNotatke(g, k);
+    else if (W(y, T + 173, T + 213) && k < 5) PrzelaczNotatke(g, 5 + k);
+    else if (W(y, T + 173, T + 213)) WyczyscNotatki(g);
+  }
+  return true;
+}
+
+// Top bar; true when a title was hit.
+bool KliknijGorneMenu(TSesja& s, int x, int y) {
+  const bool gw = Gra(s) || Wybor(s);
+  bool trafiony = false;
+  if (W(y, 2, 19) && W(x, 1, 108)) {
+    Menu0(s);
+    s.dialogi.OknoPomocy();
+    return true;
+  }
+  if (W(x, 658, 930) && W(y, 5, 47)) {
+    ZamknijMenu(s);
+    trafiony = true;
+  }
+  if (W(y, 2, 19)) {
+    if (gw && W(x, 189, 288)) {
+      Menu0(s);
+      okienko_graczy(s);
+      return true;
+    }
+    if ((gw && W(x, 289, 430)) || (Kreator(s) && W(x, 109, 250))) {
+      Opcje(s);
+      return true;
+    }
+    if ((gw && W(x, 431, 630)) || (Kreator(s) && W(x, 251, 450))) {
+      Menu0(s);
+      s.dialogi.OknoTajemnic();
+      return true;
+    }
+    const TZakres w = ObszarWiadomosci(s);
+    if (W(x, w.od, w.doo)) {
+      Menu0(s);
+      s.dialogi.OknoWiadomosci();
+      return true;
+    }
+  }
+  return trafiony;
+}
+
+void KliknijPanelGry(TSesja& s, int przycisk, int x, int y) {
+  TStanGry& st = s.stan;
+  if (W(x, 812, 1012)) {
+    if (W(y, 67, 128)) PrzelaczPodpowiedzi(s);
+    else if (W(y, 147, 208)) PrzelaczKonflikty(s);
+    else if (W(y, 227, 288) && Czynna(s)) CzySudokuJestDoRozwiazania(s);
+    else if (W(y, 307, 368) && Czynna(s)) PokazWLosowymPolu(s);
+    else if (W(y, 388, 448) && Czynna(s)) PokazWZaznaczonymPolu(s);
+    else if (W(y, 467, 528) && Czynna(s)) PoddajeSie(s);
+    else if (W(y, 548, 585) && W(x, 812, 907) && st.mozna_cofnac && Czynna(s)) CofnijOkna(s);
+    else if (W(y, 548, 585) && W(x, 917, 1012) && st.mozna_powtorzyc && Czynna(s)) PowtorzOkna(s);
+    else if (W(y, 604, 641) && st.stan_gry < GRA_ZAKONCZONA) st.pauza = !st.pauza;
+  }
+  if (!Gra(s)) return;  // an action above may have left the game
+  if (przycisk == mysz_lewy && !ZaslonaPokazana(st)) {
+    const TPunkt p = PolePodKursorem(s.plansza, x, y);
+    if (p.x >= 0 && p.y >= 0 && CzyPoleGry(s.plansza, p.x, p.y)) {
+      st.kursor_x = p.x;
+      st.kursor_y = p.y;
+    }
+  }
+  TGracz& g = s.Gracz();
+  if (W(x, 830, 906) && W(y, 662, 678)) g.wyswietl_czas = 0;
+  else if (W(x, 936, 996) && W(y, 662, 678)) g.wyswietl_czas = 1;
+  else if (W(x, 830, 917) && W(y, 736, 752)) g.wyswietl_czas = 2;
+}
+
+void KliknijMenuGra(TSesja& s, int x, int y) {
+  TStanGry& st = s.stan;
+  const bool tytul = W(x, 111, 188) && W(y, 2, 19);
+  if (!st.menu_otwarte) {
+    if (tytul) st.menu_otwarte = st.menu_gra = true;
+    return;
+  }
+  const bool gra = Gra(s);
+  if (tytul || x < 111 || x > 451 || y > (gra ? 172 : 130) || (x >= 189 && y < 19)) {
+    ZamknijMenu(s);
+    return;
+  }
+  if (!W(x, 113, 443)) return;
+  if (gra) {
+    if (W(y, 27, 47)) { Menu0(s); ZacznijOdNowa(s); }
+    if (W(y, 58, 78)) { Menu0(s); ZakonczGre(s, PYTANIE_NOWA_GRA); }
+    if (W(y, 78, 98) && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
+    if (W(y, 98, 118) && st.tryb_ekranu == ekran_gry && Czynna(s)) ZapiszZGry(s);
+    if (W(y, 128, 148) && st.tryb_ekranu == ekran_gry && Czynna(s)) { Menu0(s); s.dialogi.OknoDrukowania(1); }
+    return;
+  }
+  if (W(y, 27, 47)) { Menu0(s); OtworzZListy(s, true); }
+  if (W(y, 47, 67) && st.tryb_ekranu == ekran_wyboru && MaZapis(s)) { Menu0(s); OtworzZListy(s, false); }
+  if (W(y, 78, 98) && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
+  if (W(y, 109, 129)) {
+    Menu0(s);
+    if (s.kreator) s.kreator->WejdzDoKreatora();
+  }
+}
+
+void KliknijWybor(TSesja& s, int x, int y) {
+  TStanGry& st = s.stan;
+  TGracz& g = s.Gracz();
+  if (W(x, 412, 513)) {
+    if (W(y, 347, 363)) g.los_proby = !g.los_proby;
+    else if (W(y, 367, 383)) g.los_sukcesy = !g.los_sukcesy;
+    else if (W(y, 387, 403)) g.los_poddania = !g.los_poddania;
+    else if (W(y, 407, 423)) g.los_zapisy = !g.los_zapisy;
+  }
+  if (st.suwak_chwyt > 0) return;
+  if (const int n = RodzinaPodKursorem(x, y); n > 0 && n != st.rodz_sud) {
+    WybierzRodzine(s, n);
+    return;
+  }
+  if (W(x, 419, 503)) {
+    if (W(y, 139, 165)) return UstawPoziomLatwy(s);
+    if (W(y, 179, 205)) return UstawPoziomSredni(s);
+    if (W(y, 219, 245)) return ustawPoziomTrudny(s);
+  }
+  if (const int k = WierszPodKursorem(s, x, y); k >= 0) {
+    st.poz_listy = st.pierwszy_wiersz + k;
+    ZapamietajPozycje(s);
+    UstawSuwak(s);
+    return;
+  }
+  if (W(x, 636, 650) && W(y, 122, 135)) return ListaGierWGore(s);
+  if (W(x, 636, 650) && W(y, 383, 396)) return ListaGierWDol(s);
+  if (W(x, 549, 634) && W(y, 402, 429)) return Losuj(s);
+  if (W(x, 853, 1013) && W(y, 719, 746)) return OtworzZListy(s, true);
+  if (W(x, 703, 841) && W(y, 719, 746) && MaZapis(s)) return OtworzZListy(s, false);
+}
+
+void Najazd(TSesja& s, int x, int y) {
+  TStanGry& st = s.stan;
+  st.nad_przyciskiem = {};
+  st.nad_rodzajem = 0;
+  st.nad_wyborem = {};
+  st.nad_menu = {};
+  st.nad_kreatorem = {};
+  bool reka = false;
+  const bool gw = Gra(s) || Wybor(s);
+  if (W(y, 2, 19)) {
+    st.nad_menu[0] = W(x, 1, 108);
+    st.nad_menu[1] = gw && W(x, 111, 188);
+    st.nad_menu[2] = gw && W(x, 189, 288);
+    st.nad_menu[3] = (gw && W(x, 289, 430)) || (Kreator(s) && W(x, 109, 250));
+    st.nad_menu[4] = (gw && W(x, 431, 630)) || (Kreator(s) && W(x, 251, 450));
+    const TZakres w = ObszarWiadomosci(s);
+    st.nad_menu[5] = W(x, w.od, w.doo);
+    for (bool b : st.nad_menu) reka = reka || b;
+  }
+  if (st.menu_otwarte && st.menu_gra) {
+    st.poz_menu = 0;
+    if (W(x, 113, 443)) {
+      if (Gra(s)) {
+        const bool czynna = Czynna(s);
+        if (W(y, 27, 47)) st.poz_menu = 1;
+        else if (W(y, 58, 78)) st.poz_menu = 2;
+        else if (W(y, 78, 98) && st.menu_aktywne[2]) st.poz_menu = 3;
+        else if (W(y, 98, 118) && st.mozna_cofnac && czynna) st.poz_menu = 4;
+        else if (W(y, 128, 148) && czynna) st.poz_menu = 5;
+      } else {
+        if (W(y, 27, 47)) st.poz_menu = 1;
+        else if (W(y, 47, 67) && MaZapis(s)) st.poz_menu = 2;
+        else if (W(y, 78, 98) && st.menu_aktywne[2]) st.poz_menu = 3;
+        else if (W(y, 109, 129)) st.poz_menu = 4;
+      }
+    }
+    s.reka = reka || st.poz_menu > 0;
+    return;
+  }
+  if (Gra(s)) {
+    if (st.wybor_cyfry) {
+      const int L = st.wybor_x, T = st.wybor_y;
+      if (W(x, L, L + 218) && W(y, T, T + 217)) {
+        const bool maly = s.plansza.wartosci[std::max(st.kursor_x, 0)][std::max(st.kursor_y, 0)] != 0 ||
+                          s.Gracz().pokaz_podpowiedzi;
+        const int k = KolumnaWyboru(x - L);
+        const bool zamknij = W(x, L + 199, L + 216) && W(y, T + 4, T + 21);
+        const bool wartosc = k > 0 && W(y, T + 22, T + 103);
+        const bool notatka = !maly && k > 0 && W(y, T + 132, T + 213);
+        if (!maly || y <= T + 110) {
+          s.reka = zamknij || ((wartosc || notatka) && Czynna(s));
+          return;
+        }
+      }
+    }
+    if (W(x, 812, 1012)) {
+      const bool czynna = Czynna(s);
+      st.nad_przyciskiem[1] = W(y, 67, 128);
+      st.nad_przyciskiem[0] = W(y, 147, 208);
+      st.nad_przyciskiem[2] = W(y, 227, 288) && czynna;
+      st.nad_przyciskiem[3] = W(y, 307, 368) && czynna;
+      st.nad_przyciskiem[4] = W(y, 388, 448) && czynna;
+      st.nad_przyciskiem[5] = W(y, 467, 528) && czynna;
+      st.nad_przyciskiem[6] = W(y, 548, 585) && W(x, 812, 907) && st.mozna_cofnac && czynna;
+      st.nad_przyciskiem[7] = W(y, 548, 585) && W(x, 917, 1012) && st.mozna_powtorzyc && czynna;
+      st.nad_przyciskiem[8] = W(y, 604, 641) && st.stan_gry < GRA_ZAKONCZONA;
+    }
+    for (bool b : st.nad_przyciskiem) reka = reka || b;
+    reka = reka || (W(y, 662, 678) && (W(x, 830, 906) || W(x, 936, 996))) || (W(x, 830, 917) && W(y, 736, 752));
+  } else if (Wybor(s) && !st.menu_otwarte) {
+    st.nad_rodzajem = RodzinaPodKursorem(x, y);
+    st.nad_wyborem[0] = W(x, 549, 634) && W(y, 402, 429);
+    st.nad_wyborem[1] = W(x, 853, 1013) && W(y, 719, 746);
+    st.nad_wyborem[2] = W(x, 703, 841) && W(y, 719, 746) && MaZapis(s);
+    reka = reka || st.nad_rodzajem > 0 || st.nad_wyborem[0] || st.nad_wyborem[1] || st.nad_wyborem[2] ||
+           (W(x, 419, 503) && (W(y, 139, 165) || W(y, 179, 205) || W(y, 219, 245))) ||
+           WierszPodKursorem(s, x, y) >= 0 || (W(x, 636, 650) && (W(y, 122, 135) || W(y, 383, 396))) ||
+           (W(x, 636, 650) && W(y, st.suwak_y, st.suwak_y + 13)) || (W(x, 412, 513) && W(y, 347, 423));
+  }
+  s.reka = reka;
+}
+
+}  // namespace
+
+TZakres ObszarWiadomosci(const TSesja& s) {
+  const int k = s.Skorka();
+  const auto& m = art::Miejsce(s.NowaWiadomosc() ? "gora.wiadomosc_nowa" : "gora.wiadomosci", k);
+  return {m.x, 944};
+}
+
+int RodzinaPodKursorem(int x, int y) {
+  if (!W(x, 703, 1012)) return 0;
+  for (int n = 1; n <= RODZIN; ++n)
+    if (W(y, 49 + 40 * (n - 1), 75 + 40 * (n - 1))) return n;
+  return 0;
+}
+
+int WierszPodKursorem(const TSesja& s, int x, int y) {
+  if (!W(x, 551, 632)) return -1;
+  for (int k = 0; k < 15; ++k)
+    if (W(y, 124 + 18 * k, 141 + 18 * k))
+      return CzyPozycjaNaLiscie(s, s.stan.pierwszy_wiersz + k) ? k : -1;
+  return -1;
+}
+
+void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y) {
+  TStanGry& st = s.stan;
+  if (przycisk == mysz_prawy) {
+    if (Gra(s) && !st.menu_otwarte && !ZaslonaPokazana(st)) {
+      const TPunkt p = PolePodKursorem(s.plansza, x, y);
+      if (p.x >= 0 && p.y >= 0 && CzyPoleGry(s.plansza, p.x, p.y)) {
+        st.kursor_x = p.x;
+        st.kursor_y = p.y;
+        const TPozycjaPola& pole = s.plansza.pola[p.x][p.y];
+        st.wybor_cyfry = true;
+        st.wybor_x = pole.x + pole.bok;
+        st.wybor_y = pole.y + pole.bok / 2 - (s.plansza.wartosci[p.x][p.y] != 0 ? 55 : 109);
+      }
+    }
+    return;
+  }
+  if (W(x, 1000, 1018) && W(y, 6, 24) && s.okno && s.okno->CzyPelnyEkran()) s.okno->ZamknijOkno();
+  if (s.koniec_programu) return;
+  if (Gra(s) && st.wybor_cyfry && KliknijWyborCyfry(s, x, y)) return;
+  const int ekran = st.tryb_ekranu;
+  if (KliknijGorneMenu(s, x, y)) return;
+  if (ekran == ekran_gry && !st.menu_otwarte) KliknijPanelGry(s, przycisk, x, y);
+  if (ekran == ekran_gry || ekran == ekran_wyboru) {
+    const bool bylo_otwarte = st.menu_otwarte;
+    if (st.tryb_ekranu == ekran) KliknijMenuGra(s, x, y);
+    if (bylo_otwarte || st.menu_otwarte) {
+      st.suwak_chwyt = 0;
+      return;
+    }
+  }
+  if (ekran == ekran_wyboru && Wybor(s)) KliknijWybor(s, x, y);
+  st.suwak_chwyt = 0;
+}
+
+void DXDrawMouseDown(TSesja& s, int, int x, int y) {
+  TStanGry& st = s.stan;
+  if (Wybor(s) && !st.menu_otwarte && st.suwak_chwyt <= 0 && W(x, 636, 650) && W(y, st.suwak_y, st.suwak_y + 13))
+    st.suwak_chwyt = y - st.suwak_y;
+}
+
+void DXDrawMouseMove(TSesja& s, int x, int y, unsigned short shift) {
+  TStanGry& st = s.stan;
+  st.mysz_x = x;
+  st.mysz_y = y;
+  st.mysz_shift = shift;
+  if (Wybor(s) && st.suwak_chwyt > 0) {
+    st.suwak_y = std::clamp(y - st.suwak_chwyt, 135, 370);
+    UstawGreWgSuwaka(s);
+    s.reka = true;
+    return;
+  }
+  Najazd(s, x, y);
+}
+
+void DXDrawDblClick(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (!Wybor(s) || st.menu_otwarte || st.suwak_chwyt > 0) return;
+  const int k = WierszPodKursorem(s, st.mysz_x, st.mysz_y);
+  if (k < 0) return;
+  st.poz_listy = st.pierwszy_wiersz + k;
+  ZapamietajPozycje(s);
+  UstawSuwak(s);
+  OtworzJakDwuklik(s);
+}
+
+void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt) {
+  TStanGry& st = s.stan;
+  st.klaw_ctrl = ctrl || kl == kl_ctrl;
+  switch (kl) {
+    case kl_prawo: st.klaw_ruch[0] = 1; return;
+    case kl_lewo: st.klaw_ruch[1] = 1; return;
+    case kl_gora: st.klaw_ruch[2] = 1; return;
+    case kl_dol: st.klaw_ruch[3] = 1; return;
+    case kl_pgdn: st.klaw_pgdn = 1; return;
+    case kl_pgup: st.klaw_pgup = 1; return;
+    case kl_home: st.klaw_home = 1; return;
+    case kl_end: st.klaw_end = 1; return;
+    case 'Z': st.klaw_z = true; return;
+    case 'Y': st.klaw_y = true; return;
+    case 'S': st.klaw_s = true; return;
+    case 'P': st.klaw_p = true; return;
+    case kl_esc:
+      if (st.menu_otwarte) Menu0(s);
+      return;
+    case 'N':
+      if (!Gra(s)) return;
+      Menu0(s);
+      if (ctrl) ZakonczGre(s, PYTANIE_NOWA_GRA);
+      else ZacznijOdNowa(s);
+      return;
+    case 'O':
+      if (ctrl && Gra(s)) {
+        Menu0(s);
+        OknoZapisowGdyJest(s);
+      }
+      return;
+    case kl_f1: Menu0(s); s.dialogi.OknoPomocy(); return;
+    case kl_f2:
+      if (Gra(s) || Wybor(s)) st.menu_otwarte = st.menu_gra = true;
+      return;
+    case kl_f3: Menu0(s); okienko_graczy(s); return;
+    case kl_f4:
+      if (!alt) Opcje(s);
+      return;
+    case kl_f5: Menu0(s); s.dialogi.OknoTajemnic(); return;
+    case kl_f6: Menu0(s); s.dialogi.OknoWiadomosci(); return;
+    case kl_f10:
+      if (s.okno) s.okno->ZamknijOkno();
+      return;
+    default: return;
+  }
+}
+
+void FormKeyUp(TSesja& s, int kl, bool ctrl) {
+  TStanGry& st = s.stan;
+  st.klaw_ctrl = kl == kl_ctrl ? false : ctrl;
+  switch (kl) {
+    case 'Z': st.klaw_z = false; return;
+    case 'Y': st.klaw_y = false; return;
+    case 'S': st.klaw_s = false; return;
+    case 'P': st.klaw_p = false; return;
+    case kl_pgdn: st.klaw_pgdn = 0; return;
+    case kl_pgup: st.klaw_pgup = 0; return;
+    case kl_home: st.klaw_home = 0; return;
+    case kl_end: st.klaw_end = 0; return;
+    case kl_delete:
+    case kl_backspace:
+    case kl_spacja: st.klaw_cyfra[0] = true; return;
+    default: break;
+  }
+  if (kl >= '0' && kl <= '9') st.klaw_cyfra[kl - '0'] = true;
+  else if (kl >= 'A' && kl <= 'I' && s.Gracz().rodz_znakow == 1) st.klaw_cyfra[kl - 'A' + 1] = true;
+}
+
+void FormKeyPress(TSesja& s, char32_t znak) {
+  TStanGry& st = s.stan;
+  TGracz& g = s.Gracz();
+  if ((znak == U'z' || znak == U'Z') && Wybor(s)) UruchomGre(s);
+  if (s.koniec_programu) return;
+  const bool dalej = znak == U'.' || znak == U'>';
+  const bool wstecz = znak == U',' || znak == U'<';
+  if (Gra(s) && (dalej || wstecz)) g.rodz_znakow = (g.rodz_znakow + (dalej ? 1 : 2)) % 3;
+  if (Wybor(s) && (dalej || wstecz)) UstawPoziom(s, (s.Poziom() + (dalej ? 1 : 2)) % 3);
+  if (Wybor(s) && (znak == U'\r' || znak == U'\n')) OtworzJakDwuklik(s);
+  if (Wybor(s) && !st.menu_otwarte && znak >= U'0' && znak <= U'9') {
+    const int n = znak == U'9' ? 10 : static_cast<int>(znak - U'0') + 1;
+    WybierzRodzine(s, n);
+  }
+  if (!Gra(s)) return;
+  if (st.klaw_ctrl && !st.menu_otwarte && Czynna(s)) {
+    if (st.klaw_z && st.mozna_cofnac) CofnijOkna(s);
+    if (st.klaw_y && st.mozna_powtorzyc) PowtorzOkna(s);
+    if (st.klaw_s) ZapiszZGry(s);
+  }
+  if (st.klaw_p && !st.menu_otwarte && st.stan_gry < GRA_ZAKONCZONA) st.pauza = !st.pauza;
+}
+
+void UtrataFokusu(TSesja& s) {
+  TStanGry& st = s.stan;
+  st.klaw_ctrl = false;
+  st.klaw_z = st.klaw_y = st.klaw_s = st.klaw_p = false;
+  st.klaw_pgdn = st.klaw_pgup = st.klaw_home = st.klaw_end = 0;
+}
+
+}  // namespace sumora

@@ -1,0 +1,87 @@
+#include "rysunki.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sumora {
+
+bool TFRys::Wczytaj(const std::filesystem::path& folder_programu) {
+  const auto plik = folder_programu / "Dane" / "rysunki.dxg";
+  return kolekcja_.Wczytaj(QString::fromStdString(plik.string())) == TWynikKolekcji::ok;
+}
+
+QPixmap TFRys::Obraz(const QString& nazwa) const {
+  const int i = kolekcja_.Indeks(nazwa);
+  if (i < 0) return {};
+  return QPixmap::fromImage(kolekcja_.Obraz(i));
+}
+
+QString TFRys::Nazwa(const char* przedrostek, int skorka, const QString& reszta) {
+  return QString(przedrostek) + QString::number(skorka) + reszta;
+}
+
+TPrzyciskObrazkowy::TPrzyciskObrazkowy(QWidget* rodzic, const QRect& miejsce, std::function<void()> akcja)
+    : QLabel(rodzic), akcja_(std::move(akcja)) {
+  setGeometry(miejsce);
+  setCursor(Qt::PointingHandCursor);
+  setAlignment(Qt::AlignCenter);
+}
+
+void TPrzyciskObrazkowy::UstawObraz(const QPixmap& obraz, const QString& zapasowy_napis) {
+  if (obraz.isNull()) {
+    zwykly_ = jasny_ = QPixmap();
+    setText(zapasowy_napis);
+    setStyleSheet("background:#d8d0c0; color:#312920; border:1px solid #312920;");
+    return;
+  }
+  zwykly_ = obraz;
+  jasny_ = obraz;
+  QPainter p(&jasny_);
+  p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  p.fillRect(jasny_.rect(), QColor(255, 255, 255, 60));
+  Pokaz();
+}
+
+void TPrzyciskObrazkowy::Pokaz() {
+  if (!zwykly_.isNull()) setPixmap(nad_ ? jasny_ : zwykly_);
+}
+
+void TPrzyciskObrazkowy::enterEvent(QEnterEvent*) {
+  nad_ = true;
+  Pokaz();
+}
+
+void TPrzyciskObrazkowy::leaveEvent(QEvent*) {
+  nad_ = false;
+  Pokaz();
+}
+
+void TPrzyciskObrazkowy::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && akcja_) akcja_();
+}
+
+QLabel* Obrazek(QWidget* rodzic, const QRect& miejsce, const QPixmap& obraz, const QColor& zapas) {
+  auto* l = new QLabel(rodzic);
+  l->setGeometry(miejsce);
+  if (obraz.isNull())
+    l->setStyleSheet(QString("background:%1;").arg(zapas.name()));
+  else
+    l->setPixmap(obraz);
+  return l;
+}
+
+QPoint PolozenieOkna(const QSize& ekran, const QSize& okno) {
+  const int w = ekran.height() < ekran.width() / 2 ? ekran.width() / 2 : ekran.width();
+  return {(w - okno.width()) / 2, (ekran.height() - okno.height()) / 2};
+}
+
+void TPasekPrzeciagania::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) chwyt_ = e->globalPosition().toPoint() - window()->pos();
+}
+
+void TPasekPrzeciagania::mouseMoveEvent(QMouseEvent* e) {
+  if (e->buttons() & Qt::LeftButton) window()->move(e->globalPosition().toPoint() - chwyt_);
+}
+
+}  // namespace sumora

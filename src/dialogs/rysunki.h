@@ -1,0 +1,68 @@
+#pragma once
+// The dialog picture store: the named pictures of Dane/rysunki.dxg, and the small
+// widgets the dialogs build from them.
+
+#include <QLabel>
+#include <QPixmap>
+#include <filesystem>
+#include <functional>
+
+#include "kolekcja_obrazow.h"
+
+class QWidget;
+
+namespace sumora {
+
+class TFRys {
+ public:
+  // False when the file is missing or unreadable; the dialogs then draw plain.
+  bool Wczytaj(const std::filesystem::path& folder_programu);
+  // The picture of that name, or a null picture.
+  QPixmap Obraz(const QString& nazwa) const;
+  // prefix + skin + rest: Nazwa("kom", 1, "4") is "kom14".
+  static QString Nazwa(const char* przedrostek, int skorka, const QString& reszta);
+
+ private:
+  TKolekcjaObrazow kolekcja_;
+};
+
+// A picture that acts as a button: lighter under the pointer, hand pointer, a click
+// on release inside.
+class TPrzyciskObrazkowy : public QLabel {
+ public:
+  TPrzyciskObrazkowy(QWidget* rodzic, const QRect& miejsce, std::function<void()> akcja);
+  void UstawObraz(const QPixmap& obraz, const QString& zapasowy_napis);
+
+ protected:
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  void Pokaz();
+  std::function<void()> akcja_;
+  QPixmap zwykly_, jasny_;
+  bool nad_ = false;
+};
+
+// A picture in a label, or a plain fill when the picture is missing.
+QLabel* Obrazek(QWidget* rodzic, const QRect& miejsce, const QPixmap& obraz, const QColor& zapas);
+
+// Top-left corner of a window of this size: centred on the screen, on the left
+// half of a desktop of two screens side by side.
+QPoint PolozenieOkna(const QSize& ekran, const QSize& okno);
+
+// Moves its window while the left button drags it.
+class TPasekPrzeciagania : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  QPoint chwyt_;
+};
+
+}  // namespace sumora

@@ -1,0 +1,35 @@
+#pragma once
+// Every window the game logic opens goes through this service: messages, yes/cancel
+// questions and the dialogs. The Qt dialogs implement it; tests answer from a script.
+
+#include <string>
+
+namespace sumora {
+
+class TMagazyn;
+struct TStanGry;
+
+// Signs of a message: none, success, error.
+enum TZnaczek : int { znaczek_brak = 0, znaczek_ok = 1, znaczek_blad = 2 };
+
+class TUslugiDialogow {
+ public:
+  virtual ~TUslugiDialogow() = default;
+
+  // Shows a message and waits until it is closed.
+  virtual void PokazKomunikat(const std::string& tresc, int znaczek) = 0;
+  // Asks a yes/cancel question: 1 yes, 0 cancel (or closed any other way).
+  virtual int PytanieTakAnuluj(const std::string& tresc) = 0;
+  // The players dialog, modal; changes the players file, nr_gracza and
+  // wyjscie_przy_starcie.
+  virtual void OknoGraczy(TMagazyn& magazyn, TStanGry& stan) = 0;
+
+  virtual void OknoZapisow() = 0;
+  virtual void OknoOpcji() = 0;
+  virtual void OknoPomocy() = 0;
+  virtual void OknoTajemnic() = 0;
+  virtual void OknoWiadomosci() = 0;
+  virtual void OknoDrukowania(int rodzaj) = 0;
+};
+
+}  // namespace sumora

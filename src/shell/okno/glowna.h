@@ -1,0 +1,57 @@
+#pragma once
+// The main window: a 1024 x 768 surface painted every 30 ms from a back buffer.
+// It turns Qt events into calls of the game control and paints frames.
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "sesja.h"
+
+namespace sumora {
+
+class TGlowna : public QWidget, public TUslugiOkna {
+ public:
+  explicit TGlowna(TSesja& s);
+
+  // One frame: the clock, the latched keys, the screen painted into the back
+  // buffer, shown at the next repaint.
+  void DXTimerTimer();
+  void WlaczZegar() { timer_.start(); }
+  const QImage& Bufor() const { return bufor_; }
+  bool CzyMozeRysowac() const;
+  // Window point to surface point (full screen scales the surface).
+  QPoint NaPowierzchnie(const QPointF& p) const;
+  QRect ObszarPowierzchni() const;
+
+  void ZamknijOkno() override;
+  bool CzyPelnyEkran() const override { return pelny_; }
+  void UstawPelnyEkran(bool pelny) override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void PoZdarzeniu();
+  void FormCreate();
+
+  TSesja& s_;
+  QImage bufor_;
+  QTimer timer_;
+  bool pelny_ = false;
+  bool zaslona_czarna_ = false;
+  bool pomin_puszczenie_ = false;
+};
+
+// Qt's key code as the game's key (TKlawisz, letters and digits by character).
+int KlawiszGry(int qt_klawisz);
+
+}  // namespace sumora

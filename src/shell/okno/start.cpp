@@ -1,0 +1,121 @@
+#include "start.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <cstdlib>
+
+#include "kombinacje.h"
+#include "przebieg_gry.h"
+
+namespace sumora {
+
+namespace fs = std::filesystem;
+
+fs::path FolderUzytkownikaXdg() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  fs::path baza;
+  if (xdg && *xdg) baza = xdg;
+  else if (const char* dom = std::getenv("HOME")) baza = fs::path(dom) / ".local" / "share";
+  else baza = fs::temp_directory_path();
+  return baza / "Sprytne SUMORA";
+}
+
+std::string PrzygotujFolderUzytkownika(const TFoldery& f) {
+  std::error_code ec;
+  fs::create_directories(f.uzytkownik, ec);
+  const fs::path stary = f.program / "Dane" / "dane.xml";
+  const fs::path nowy = f.uzytkownik / "Dane" / "dane.xml";
+  if (!fs::exists(stary, ec) || fs::exists(nowy, ec)) return {};
+  fs::create_directories(nowy.parent_path(), ec);
+  if (!ec) fs::copy_file(stary, nowy, fs::copy_options::none, ec);
+  if (!ec) return {};
+  return "Nieudana próba skopiowania dotychczasowych danych do folderu użytkownika.\r\n\r\n"
+         "Aby odzyskać dane skopiuj ręcznie plik: \r\n" + stary.string() + "\r\n\r\ndo lokalizacji:\r\n" +
+         (f.uzytkownik / "Dane").string();
+}
+
+std::unique_ptr<QLabel> Powitanie(const QPixmap& obraz, QSize rozmiar) {
+  auto l = std::make_unique<QLabel>();
+  l->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  l->setFixedSize(rozmiar);
+  l->setCursor(Qt::WaitCursor);
+  if (obraz.isNull()) l->setStyleSheet("background:#312920;");
+  else l->setPixmap(obraz);
+  if (const QScreen* e = QGuiApplication::primaryScreen()) {
+    const QSize ekran = e->size();
+    const int w = ekran.height() < ekran.width() / 2 ? ekran.width() / 2 : ekran.width();
+    l->move((w - rozmiar.width()) / 2, (ekran.height() - rozmiar.height()) / 2);
+  }
+  l->show();
+  QApplication::processEvents();
+  return l;
+}
+
+TProgram::TProgram(TFoldery f, const TZegar& zegar, TUslugiDialogow* dialogi, TUslugiOnline* online)
+    : foldery_(std::move(f)),
+      zegar_(zegar),
+      blokada_(QString::fromStdString((foldery_.uzytkownik / "sprytne-sumora.lock").string())),
+      dialogi_(dialogi),
+      online_(online ? online : &online_bez_serwera_) {
+  rysunki_.Wczytaj(foldery_.program);
+  if (!dialogi_) {
+    dialogi_qt_ = std::make_unique<TDialogiQt>(rysunki_, [this] { return sesja_ ? sesja_->Skorka() : 0; });
+    dialogi_qt_->przed_oknem_graczy = [this] { splash_.reset(); };
+    dialogi_ = dialogi_qt_.get();
+  }
+}
+
+TProgram::~TProgram() {
+  if (okno_) sesja_->okno = nullptr;
+  okno_.reset();
+}
+
+bool TProgram::Start() {
+  std::error_code ec;
+  fs::create_directories(foldery_.uzytkownik, ec);
+  blokada_.setStaleLockTime(0);
+  if (!blokada_.tryLock(0)) {
+    dialogi_->PokazKomunikat("Sprytne SUMORA jest już uruchomione.", znaczek_blad);
+    kod_wyjscia = 1;
+    return false;
+  }
+  if (const std::string blad = PrzygotujFolderUzytkownika(foldery_); !blad.empty())
+    dialogi_->PokazKomunikat(blad, znaczek_brak);
+  online_->PobierzKomunikaty();
+  TabelaKombinacji(3, 2, 0);
+
+  sesja_ = std::make_unique<TSesja>(foldery_.program, foldery_.uzytkownik, *dialogi_, zegar_);
+  sesja_->online = online_;
+  okno_ = std::make_unique<TGlowna>(*sesja_);
+  if (dialogi_qt_) dialogi_qt_->UstawRodzica(okno_.get());
+  online_->SprawdzAktualizacje();
+  splash_ = Powitanie(rysunki_.Obraz("splash"), {374, 378});
+
+  TSesja& s = *sesja_;
+  if (!PoczatkowaIloscGraczy(s)) {
+    kod_wyjscia = s.koniec_programu || !s.stan.wyjscie_przy_starcie ? 1 : 0;
+    return false;
+  }
+  if (!splash_)
+    splash_mini_ = Powitanie(rysunki_.Obraz(QString("splash_mini_%1").arg(s.Skorka())), {400, 100});
+  UruchomGre(s);
+  if (s.koniec_programu) {
+    kod_wyjscia = 1;
+    return false;
+  }
+  if (s.Gracz().pelny_ekran) okno_->UstawPelnyEkran(true);
+  else okno_->show();
+  FormShow();
+  okno_->WlaczZegar();
+  okno_->DXTimerTimer();
+  return true;
+}
+
+void TProgram::FormShow() {
+  splash_.reset();
+  splash_mini_.reset();
+  okno_->activateWindow();
+  okno_->setFocus();
+}
+
+}  // namespace sumora

@@ -1,0 +1,66 @@
+#pragma once
+// Start-up and the end of the program: folders, the per-user lock, the old players
+// file, the combination table, the main window, the players, the skin and the
+// first frame; the splash windows at their moments.
+
+#include <QLabel>
+#include <QLockFile>
+#include <filesystem>
+#include <memory>
+
+#include "dialogi_qt.h"
+#include "glowna.h"
+#include "rysunki.h"
+#include "sesja.h"
+
+namespace sumora {
+
+struct TFoldery {
+  std::filesystem::path program;
+  std::filesystem::path uzytkownik;
+};
+
+// The user data folder under the XDG data home ($XDG_DATA_HOME or ~/.local/share).
+std::filesystem::path FolderUzytkownikaXdg();
+// Creates the user folder and copies an old players file from the program folder
+// when the user has none; "" on success, else the message to show.
+std::string PrzygotujFolderUzytkownika(const TFoldery& f);
+
+// A splash window: a borderless picture with the hourglass pointer, placed as the
+// dialogs are.
+std::unique_ptr<QLabel> Powitanie(const QPixmap& obraz, QSize rozmiar);
+
+class TProgram {
+ public:
+  // dialogi: the service to use; the game's Qt dialogs when null.
+  TProgram(TFoldery f, const TZegar& zegar, TUslugiDialogow* dialogi = nullptr,
+           TUslugiOnline* online = nullptr);
+  ~TProgram();
+
+  // Runs start-up to the first frame. False when the program ends instead
+  // (the reason has been shown); kod_wyjscia then says how.
+  bool Start();
+  int kod_wyjscia = 0;
+
+  TSesja& Sesja() { return *sesja_; }
+  TGlowna& Okno() { return *okno_; }
+  const QLabel* Splash() const { return splash_.get(); }
+  const QLabel* SplashMini() const { return splash_mini_.get(); }
+
+ private:
+  void FormShow();
+
+  TFoldery foldery_;
+  const TZegar& zegar_;
+  QLockFile blokada_;
+  TFRys rysunki_;
+  std::unique_ptr<TDialogiQt> dialogi_qt_;
+  TUslugiDialogow* dialogi_;
+  TUslugiOnline online_bez_serwera_;
+  TUslugiOnline* online_;
+  std::unique_ptr<TSesja> sesja_;
+  std::unique_ptr<TGlowna> okno_;
+  std::unique_ptr<QLabel> splash_, splash_mini_;
+};
+
+}  // namespace sumora

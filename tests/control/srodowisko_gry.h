@@ -1,0 +1,107 @@
+#pragma once
+// A program folder with small board files, a user folder, a hand-stepped clock
+// and dialogs answering from a script: the world of the control and window tests.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sesja.h"
+
+namespace sumora::test {
+
+namespace fs = std::filesystem;
+
+// 2 x 2 cells, one solution: 1 3 / 2 1.
+extern const std::vector<std::string> MALA;
+inline constexpr int MALA_ROZW[2][2] = {{1, 3}, {2, 1}};  // [row][column]
+
+struct TPlanszaTestowa {
+  int nr = 0;
+  int trudnosc = 0;
+  TPlansza plansza;
+};
+std::string TekstPlikuPlansz(const std::vector<TPlanszaTestowa>& plansze);
+// n copies of MALA numbered from `od` at this level.
+std::vector<TPlanszaTestowa> Kopie(int od, int n, int trudnosc);
+
+class TZegarTestowy : public TZegar {
+ public:
+  double Teraz() const override { return teraz; }
+  TCzasDnia CzasDnia() const override { return dzien; }
+  double teraz = 1000.0;
+  TCzasDnia dzien{};
+};
+
+class TDialogiSkryptowe : public TUslugiDialogow {
+ public:
+  void PokazKomunikat(const std::string& tresc, int znaczek) override {
+    komunikaty.push_back({tresc, znaczek});
+  }
+  int PytanieTakAnuluj(const std::string& tresc) override {
+    pytania.push_back(tresc);
+    if (odpowiedzi.empty()) {
+      ADD_FAILURE() << "unexpected question: " << tresc;
+      return 0;
+    }
+    const int o = odpowiedzi.front();
+    odpowiedzi.pop_front();
+    return o;
+  }
+  void OknoGraczy(TMagazyn& m, TStanGry& s) override {
+    okna.push_back("gracze");
+    if (gracze) gracze(m, s);
+  }
+  void OknoZapisow() override { okna.push_back("zapisy"); }
+  void OknoOpcji() override {
+    okna.push_back("opcje");
+    if (opcje) opcje();
+  }
+  void OknoPomocy() override { okna.push_back("pomoc"); }
+  void OknoTajemnic() override { okna.push_back("tajemnice"); }
+  void OknoWiadomosci() override { okna.push_back("wiadomosci"); }
+  void OknoDrukowania(int) override { okna.push_back("drukuj"); }
+
+  std::deque<int> odpowiedzi;
+  std::vector<std::string> pytania;
+  struct TKomunikat {
+    std::string tresc;
+    int znaczek;
+  };
+  std::vector<TKomunikat> komunikaty;
+  std::vector<std::string> okna;
+  std::function<void(TMagazyn&, TStanGry&)> gracze;
+  std::function<void()> opcje;
+};
+
+// Temporary program and user folders. The program folder holds the staged
+// picture collections and board files of family 1 (20 easy, 1 medium, 10 hard
+// boards), family 2 (3 easy) and families 8, 9 (1 easy each).
+class TSrodowiskoGry : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A players file holding these players, the first active.
+  void Gracze(const std::vector<std::string>& nazwy);
+  // A session with the players loaded, the skin loaded and UruchomGre done.
+  TSesja& Sesja();
+  fs::path PlikGier(int rodzaj) const { return uzytkownik / "Gra" / ("gra" + std::to_string(rodzaj) + ".xml"); }
+  // The counter of a board for the player in the games file on disk.
+  int Licznik(int rodzaj, int nr_planszy, const std::string& element) const;
+
+  fs::path korzen, program, uzytkownik;
+  TZegarTestowy zegar;
+  TDialogiSkryptowe dialogi;
+  std::unique_ptr<TSesja> sesja;
+};
+
+// Types the solution of MALA into the board shown (values through the rules of play).
+void WpiszRozwiazanie(TSesja& s, bool bez_ostatniej = false);
+
+}  // namespace sumora::test

@@ -1,0 +1,161 @@
+// Message and question boxes, and the players dialog, driven by keys and clicks.
+#include <QApplication>
+#include <QTest>
+
+#include "aplikacja.h"
+#include "komunikat.h"
+#include "lista_graczy.h"
+#include "srodowisko_gry.h"
+
+namespace sumora::test {
+namespace {
+
+class Dialogi : public TSrodowiskoGry {
+ protected:
+  void SetUp() override {
+    ZapewnijAplikacje();
+    TSrodowiskoGry::SetUp();
+    ASSERT_TRUE(rysunki.Wczytaj(program));
+  }
+  TFRys rysunki;
+};
+
+TEST_F(Dialogi, QuestionKeysAndAnswers) {
+  struct {
+    int klawisz;
+    int wynik;
+  } przypadki[] = {{Qt::Key_T, 1}, {Qt::Key_Return, 1}, {Qt::Key_Escape, 0}, {Qt::Key_A, 0}};
+  for (int skorka = 0; skorka < 3; ++skorka)
+    for (const auto& p : przypadki) {
+      TPytanieTakAnuluj d(rysunki, skorka, "Czy na pewno?");
+      d.show();
+      QTest::keyClick(&d, static_cast<Qt::Key>(p.klawisz));
+      EXPECT_EQ(d.wynik_pytania(), p.wynik) << p.klawisz;
+      EXPECT_FALSE(d.isVisible());
+      EXPECT_EQ(d.size(), QSize(416, 178));
+    }
+  TPytanieTakAnuluj d(rysunki, 1, "Czy na pewno?");
+  d.show();
+  QTest::mouseClick(d.prz_tak(), Qt::LeftButton);
+  EXPECT_EQ(d.wynik_pytania(), 1);
+  TPytanieTakAnuluj z(rysunki, 1, "Czy na pewno?");
+  z.show();
+  z.close();  // closed any other way: cancel
+  EXPECT_EQ(z.wynik_pytania(), 0);
+  EXPECT_EQ(z.lbl1()->palette().color(QPalette::WindowText), QColor(0xF3F4F3));
+}
+
+TEST_F(Dialogi, MessageTextPlaceBySign) {
+  const std::string krotki = "Ta plansza sumora\r\njest do rozwiązania.";
+  TKomunikat bez(rysunki, 0, krotki, 0);
+  EXPECT_EQ(bez.lbl1()->x(), 3);
+  EXPECT_EQ(bez.lbl1()->width(), 411);
+  EXPECT_EQ(bez.lbl1()->text(), "Ta plansza sumora\njest do rozwiązania.");
+  EXPECT_EQ(bez.lbl2()->pos(), bez.lbl1()->pos() + QPoint(2, 3));
+  const int wys = bez.lbl1()->height();
+  EXPECT_EQ(bez.lbl1()->y(), (101 - wys) / 2 + 26);
+  TKomunikat znak(rysunki, 2, krotki, 2);
+  EXPECT_EQ(znak.lbl1()->x(), 86);
+  EXPECT_EQ(znak.lbl1()->width(), 318);
+  std::string dlugi;
+  for (int i = 0; i < 12; ++i) dlugi += "bardzo długi komunikat ";
+  TKomunikat dl(rysunki, 0, dlugi, 2);
+  EXPECT_LT(dl.lbl1()->y(), 26);  // grows upward past the text area
+  for (int k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_O}) {
+    TKomunikat m(rysunki, 0, krotki, 1);
+    m.show();
+    QTest::keyClick(&m, static_cast<Qt::Key>(k));
+    EXPECT_FALSE(m.isVisible()) << k;
+  }
+}
+
+TEST_F(Dialogi, PlayersFirstStartAddsAndChooses) {
+  TStanGry st;
+  TMagazyn m(program, uzytkownik);
+  ASSERT_TRUE(m.NaprawPlikGraczy(m.OtworzPlikGraczy()).ok());
+  ASSERT_TRUE(m.WczytajGraczy(st).ok());
+  st.pierwszy_gracz = true;
+  TfrmListaGraczy d(m, st, dialogi, rysunki, 0);
+  d.show();
+  EXPECT_EQ(d.Strona(), 1);  // straight to the add page
+  EXPECT_FALSE(d.CzyWidoczny("pnlWybierz"));
+  QTest::keyClick(d.edNazwa(), Qt::Key_Return);  // empty name
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, "Nie wpisano imienia gracza.");
+  EXPECT_EQ(d.Strona(), 1);
+  QTest::keyClicks(d.edNazwa(), "Ola");
+  QTest::keyClick(d.edNazwa(), Qt::Key_Return);
+  EXPECT_FALSE(d.isVisible());  // the only player is chosen at once
+  EXPECT_EQ(st.ilosc_graczy, 1);
+  TMagazyn z(program, uzytkownik);
+  TStanGry st2;
+  z.OtworzPlikGraczy();
+  ASSERT_TRUE(z.WczytajGraczy(st2).ok());
+  EXPECT_EQ(st2.nr_gracza, st.nr_gracza);
+  EXPECT_EQ(z.gracze[st2.nr_gracza].nazwa, "Ola");
+}
+
+TEST_F(Dialogi, PlayersDuplicateRemoveAndEscape) {
+  Gracze({"Anna", "Bartek", "Celina"});
+  TStanGry st;
+  TMagazyn m(program, uzytkownik);
+  m.OtworzPlikGraczy();
+  ASSERT_TRUE(m.WczytajGraczy(st).ok());
+  const int anna = st.nr_gracza;
+  {
+    TfrmListaGraczy d(m, st, dialogi, rysunki, 2);
+    d.show();
+    EXPECT_TRUE(d.CzyWidoczny("pnlUsun"));
+    d.pnlDodajClick();
+    QTest::keyClicks(d.edNazwa(), "ANNA");
+    d.btnOKClick();
+    EXPECT_EQ(dialogi.komunikaty.back().tresc, "Gracz o wpisanym imieniu istnieje już \n\rna liście.");
+    d.btnAnulujClick();
+    // Remove the first of three: the second becomes active.
+    d.ListBoxGraczy()->setCurrentRow(0);
+    dialogi.odpowiedzi = {1};
+    QTest::keyClick(d.ListBoxGraczy(), Qt::Key_Delete);
+    EXPECT_EQ(dialogi.pytania.back(), "Czy na pewno chcesz usunąć \n\rtego gracza?");
+    EXPECT_EQ(st.ilosc_graczy, 2);
+    EXPECT_EQ(d.ListBoxGraczy()->currentItem()->text(), "Bartek");
+    EXPECT_NE(st.nr_gracza, anna);
+    // Correcting a name to another player's is accepted.
+    d.pnlPoprawClick();
+    d.edNazwa()->setText("Celina");
+    d.btnOKClick();
+    EXPECT_EQ(d.ListBoxGraczy()->count(), 2);
+    EXPECT_EQ(d.ListBoxGraczy()->item(0)->text(), "Celina");
+    EXPECT_EQ(d.ListBoxGraczy()->item(1)->text(), "Celina");
+    d.btnWyjdzClick();
+    EXPECT_FALSE(d.isVisible());
+  }
+  const int aktywny = st.nr_gracza;
+  TfrmListaGraczy d(m, st, dialogi, rysunki, 1);
+  d.show();
+  d.ListBoxGraczy()->setCurrentRow(d.ListBoxGraczy()->currentRow() == 0 ? 1 : 0);
+  QTest::keyClick(d.ListBoxGraczy(), Qt::Key_Escape);  // moving the selection chooses nobody
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(st.nr_gracza, aktywny);
+  EXPECT_FALSE(d.CzyWidoczny("pnlUsun") && st.ilosc_graczy < 2);
+}
+
+TEST_F(Dialogi, PlayersClosingWithNobodyAsks) {
+  TStanGry st;
+  TMagazyn m(program, uzytkownik);
+  m.NaprawPlikGraczy(m.OtworzPlikGraczy());
+  m.WczytajGraczy(st);
+  TfrmListaGraczy d(m, st, dialogi, rysunki, 0);
+  d.show();
+  dialogi.odpowiedzi = {0};
+  d.btnWyjdzClick();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(dialogi.pytania.back(), "Nie dodano żadnego gracza.\n\rCzy na pewno chcesz wyjść z gry?");
+  EXPECT_FALSE(st.wyjscie_przy_starcie);
+  dialogi.odpowiedzi = {1};
+  d.btnWyjdzClick();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(st.wyjscie_przy_starcie);
+}
+
+}  // namespace
+}  // namespace sumora::test
