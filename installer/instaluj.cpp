@@ -1,0 +1,205 @@
+#include "instaluj.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "rozpakuj.h"
+#include "skroty.h"
+
+namespace instalator {
+
+namespace {
+
+struct TBlad {
+  QString opis;
+};
+
+void Wymagaj(bool warunek, const QString& opis) {
+  if (!warunek) throw TBlad{opis};
+}
+
+void UtworzFolder(const QString& folder) {
+  Wymagaj(QDir().mkpath(folder), QStringLiteral("Nie można utworzyć folderu:\n%1").arg(folder));
+}
+
+void Kopiuj(const QString& z, const QString& do_) {
+  QFile::remove(do_);
+  Wymagaj(QFile::copy(z, do_), QStringLiteral("Nie można skopiować pliku:\n%1").arg(z));
+}
+
+void ZapiszTekst(const QString& plik, const QStringList& wiersze) {
+  QSaveFile f(plik);
+  bool ok = f.open(QIODevice::WriteOnly);
+  for (const QString& w : wiersze) ok = ok && f.write((w + "\r\n").toUtf8()) >= 0;
+  Wymagaj(ok && f.commit(), QStringLiteral("Nie można zapisać pliku:\n%1").arg(plik));
+}
+
+// Moves every file of the staged tree into the install folder, replacing what is there.
+void PrzeniesNaMiejsce(const QString& z, const QString& do_) {
+  QDirIterator it(z, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo zrodlo(it.next());
+    const QString cel = QDir(do_).filePath(QDir(z).relativeFilePath(zrodlo.filePath()));
+    if (zrodlo.isDir() && !zrodlo.isSymLink()) {
+      UtworzFolder(cel);
+      continue;
+    }
+    std::error_code e;
+    std::filesystem::rename(QFile::encodeName(zrodlo.filePath()).toStdString(),
+                            QFile::encodeName(cel).toStdString(), e);
+    Wymagaj(!e, QStringLiteral("Nie można zastąpić pliku:\n%1").arg(cel));
+  }
+}
+
+QString UtworzSkrotDo(const TZadanieInstalacji& z, const QString& folder) {
+  const QString plik = ZbijSeparatory(DodajSeparator(folder) + z.nazwa_skrotu + ".desktop");
+  const QString program = ZbijSeparatory(DodajSeparator(z.folder_instalacji) + z.nazwa_programu);
+  UtworzFolder(folder);
+  Wymagaj(UtworzSkrot(program, plik, z.folder_instalacji, z.nazwa_skrotu),
+          QStringLiteral("Nie można zapisać skrótu:\n%1").arg(plik));
+  return plik;
+}
+
+void RozpakujArchiwum(const QString& archiwum, const QString& cel, const TPostep& postep) {
+  QString blad;
+  Wymagaj(Rozpakuj(archiwum, cel, postep.pasek, &blad), blad);
+}
+
+void Sprawdz(const TZadanieInstalacji& z) {
+  const QDir zrodlo(z.folder_zrodlowy);
+  Wymagaj(QFileInfo(zrodlo.filePath(PLIK_PROGRAMU)).isFile(),
+          QStringLiteral("Brak pliku programu:\n%1").arg(zrodlo.filePath(PLIK_PROGRAMU)));
+  QString blad;
+  Wymagaj(SpisArchiwum(zrodlo.filePath(z.archiwum), &blad).has_value(), blad);
+  if (QFileInfo::exists(zrodlo.filePath(ARCHIWUM_DODATKOWE)))
+    Wymagaj(SpisArchiwum(zrodlo.filePath(ARCHIWUM_DODATKOWE), &blad).has_value(), blad);
+}
+
+void Kroki(const TZadanieInstalacji& z, const TFolderySystemowe& foldery, const TTekstyPostepu& teksty,
+           const TPostep& postep, TWynikInstalacji& wynik) {
+  const auto pokaz = [&](const QString& tekst, const QString& sciezka) {
+    if (postep.pokaz) postep.pokaz(tekst, sciezka);
+  };
+  const QDir zrodlo(z.folder_zrodlowy);
+  const QString folder = z.folder_instalacji;
+  Sprawdz(z);
+  if (!QFileInfo(folder).isDir()) {
+    pokaz(teksty.komunikat1, folder);
+    UtworzFolder(folder);
+  }
+  // Everything new is staged beside the install folder and moved in only when complete.
+  QTemporaryDir przygotowanie(QFileInfo(folder).absolutePath() + "/.sumora-instalacja-XXXXXX");
+  Wymagaj(przygotowanie.isValid(),
+          QStringLiteral("Nie można utworzyć folderu tymczasowego obok:\n%1").arg(folder));
+  const QDir etap(przygotowanie.path());
+
+  pokaz(teksty.komunikat2, ZbijSeparatory(DodajSeparator(folder) + z.nazwa_programu));
+  const QString program = etap.filePath(z.nazwa_programu);
+  Kopiuj(zrodlo.filePath(PLIK_PROGRAMU), program);
+  QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner | QFile::ReadOwner |
+                                     QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther |
+                                     QFile::ReadOther);
+  UtworzFolder(FolderRodziny(foldery));
+  for (const QString& plik : {QStringLiteral("MTUnInstall"), z.plik_wsadowy})
+    if (!plik.isEmpty() && QFileInfo(zrodlo.filePath(plik)).isFile()) Kopiuj(zrodlo.filePath(plik), etap.filePath(plik));
+  for (const QString& archiwum : {z.archiwum, ARCHIWUM_DODATKOWE}) {
+    if (!QFileInfo::exists(zrodlo.filePath(archiwum))) continue;
+    if (postep.pasek) postep.pasek(0);
+    pokaz(teksty.komunikat3, folder);
+    RozpakujArchiwum(zrodlo.filePath(archiwum), etap.path(), postep);
+  }
+  PrzeniesNaMiejsce(etap.path(), folder);
+
+  ZapiszTekst(QDir(folder).filePath("dates.dat"), {"[Jezyk]", "domysl=pl"});
+  QString grupa = DodajSeparator(foldery.programy);
+  for (const QString& poziom : z.grupa.split('/', Qt::SkipEmptyParts)) {
+    grupa = ZbijSeparatory(grupa + poziom + "/");
+    if (!QFileInfo(grupa).isDir()) {
+      pokaz(ZAKLADANIE_GRUPY, grupa);
+      UtworzFolder(grupa);
+    }
+  }
+  wynik.skrot_grupy = UtworzSkrotDo(z, grupa);
+  if (z.skrot_na_pulpicie) wynik.skrot_pulpit = UtworzSkrotDo(z, foldery.pulpit);
+  if (z.skrot_w_menu_start) wynik.skrot_menu_start = UtworzSkrotDo(z, foldery.menu_start);
+  ZapiszTekst(QDir(folder).filePath("mt.dat"),
+              {"[SKROTY]", "start=" + wynik.skrot_menu_start, "pulpit=" + wynik.skrot_pulpit,
+               "grupa=" + wynik.skrot_grupy, "odinstaluj=", "prezent=", "skasuj=" + folder,
+               "klucz=SprytneSUMORA"});
+}
+
+}  // namespace
+
+TFolderySystemowe TFolderySystemowe::Xdg() {
+  const QString aplikacje = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+  return {aplikacje, aplikacje, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+}
+
+TWynikInstalacji Instaluj(const TZadanieInstalacji& zadanie, const TFolderySystemowe& foldery,
+                          const TTekstyPostepu& teksty, const TPostep& postep) {
+  TWynikInstalacji wynik;
+  try {
+    Kroki(zadanie, foldery, teksty, postep, wynik);
+    wynik.ok = true;
+  } catch (const TBlad& b) {
+    wynik.blad = b.opis;
+  }
+  return wynik;
+}
+
+qint64 PotrzebneMiejsce(const QString& folder_zrodlowy) {
+  const QDir zrodlo(folder_zrodlowy);
+  const QFileInfo program(zrodlo.filePath(PLIK_PROGRAMU));
+  const qint64 archiwum = RozmiarPoRozpakowaniu(zrodlo.filePath(ARCHIWUM));
+  if (!program.isFile() || archiwum < 0) return -1;
+  qint64 suma = program.size() + archiwum;
+  if (QFileInfo::exists(zrodlo.filePath(ARCHIWUM_DODATKOWE)))
+    suma += std::max<qint64>(0, RozmiarPoRozpakowaniu(zrodlo.filePath(ARCHIWUM_DODATKOWE)));
+  return suma;
+}
+
+QString IstniejacyPrzodek(const QString& sciezka) {
+  QString s = QDir::cleanPath(QDir(sciezka).absolutePath());
+  while (!QFileInfo(s).isDir() && s != "/") s = QFileInfo(s).path();
+  return s;
+}
+
+qint64 WolneMiejsce(const QString& sciezka) {
+  const QStorageInfo dysk(IstniejacyPrzodek(sciezka.isEmpty() ? QDir::currentPath() : sciezka));
+  return dysk.isValid() ? dysk.bytesAvailable() : 0;
+}
+
+bool CzyKatalogPusty(const QString& folder) {
+  const QDir d(folder);
+  return !d.exists() || d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
+QString DodajSeparator(const QString& folder) {
+  return folder.endsWith('/') ? folder : folder + '/';
+}
+
+QString ZbijSeparatory(QString sciezka) {
+  while (sciezka.contains(QStringLiteral("//"))) sciezka.replace(QStringLiteral("//"), QStringLiteral("/"));
+  return sciezka;
+}
+
+QString FolderProgramow() {
+  if (geteuid() == 0) return QStringLiteral("/opt/");
+  return DodajSeparator(QDir::homePath()) + ".local/opt/";
+}
+
+QString FolderRodziny(const TFolderySystemowe& foldery) {
+  return DodajSeparator(foldery.dane_lokalne) + "Mentora/";
+}
+
+}  // namespace instalator

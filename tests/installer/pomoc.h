@@ -1,0 +1,33 @@
+// Helpers of the installer tests: a temporary home and small ZIP archives.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace instalator::test {
+
+using TWpisy = std::vector<std::pair<QString, QByteArray>>;
+
+// Writes a ZIP archive with the given entries (a name ending in "/" is a folder).
+void ZapiszZip(const QString& plik, const TWpisy& wpisy, bool bez_kompresji = false);
+QByteArray Czytaj(const QString& plik);
+void Zapisz(const QString& plik, const QByteArray& tresc);
+
+// A temporary folder that HOME and the XDG folders point into for the life of the object.
+class TDomTestowy {
+ public:
+  TDomTestowy();
+  QString Sciezka(const QString& wzgledna = {}) const;
+  QString Pulpit() const { return Sciezka("Pulpit"); }
+  QString Aplikacje() const { return Sciezka(".local/share/applications"); }
+
+ private:
+  QTemporaryDir dom_;
+};
+
+}  // namespace instalator::test
