@@ -56,11 +56,11 @@ case "$cmd" in
   run)
     install_missing
     configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    if [ -x build/stage/sprytne-sumora ]; then
-      exec build/stage/sprytne-sumora "${@:2}"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: set DISPLAY or WAYLAND_DISPLAY (or run inside a desktop session) to start the game." >&2
+      exit 1
     fi
-    echo "The game window is not built yet: this version holds the puzzle core and its tests." >&2
-    exit 1
+    exec build/stage/sprytne-sumora "${@:2}"
     ;;
   *)
     echo "usage: ./dev.sh test|run|sanitize|bench" >&2

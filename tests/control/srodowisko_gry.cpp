@@ -93,7 +93,7 @@ int TSrodowiskoGry::Licznik(int rodzaj, int nr_planszy, const std::string& eleme
   pugi::xml_document d;
   if (!d.load_file(PlikGier(rodzaj).c_str())) return -1;
   const std::string xp = "//SUDOKU[DANE/NR_PLANSZY=" + std::to_string(nr_planszy) + "]/GRACZ[NR_GRACZA=" +
-                         std::to_string(sesja->stan.nr_gracza) + "]/" + element;
+                         std::to_string((aktywna ? aktywna : sesja.get())->stan.nr_gracza) + "]/" + element;
   const auto n = d.select_node(xp.c_str());
   return n ? n.node().text().as_int() : 0;
 }

@@ -99,6 +99,7 @@ class TSrodowiskoGry : public ::testing::Test {
   TZegarTestowy zegar;
   TDialogiSkryptowe dialogi;
   std::unique_ptr<TSesja> sesja;
+  TSesja* aktywna = nullptr;  // the session Licznik reads the player of, when not `sesja`
 };
 
 // Types the solution of MALA into the board shown (values through the rules of play).

@@ -1,0 +1,229 @@
+// The real main window driven with pointer and key events: start-up, frames,
+// a whole game, the close question, the lock and full screen.
+#include <QPainter>
+#include <QTest>
+#include <QWindow>
+#include <cstdlib>
+
+#include "aplikacja.h"
+#include "gra_okna.h"
+#include "klatka.h"
+#include "lista_graczy.h"
+#include "przebieg_gry.h"
+#include "rysuj_klatke.h"
+#include "srodowisko_gry.h"
+#include "start.h"
+
+namespace sumora::test {
+namespace {
+
+class Okno : public TSrodowiskoGry {
+ protected:
+  void SetUp() override {
+    ZapewnijAplikacje();
+    TSrodowiskoGry::SetUp();
+  }
+  void TearDown() override {
+    if (prog) prog->Sesja().koniec_programu = true;  // no question when the test ends
+    prog.reset();
+    TSrodowiskoGry::TearDown();
+  }
+  bool Start() {
+    prog = std::make_unique<TProgram>(TFoldery{program, uzytkownik}, zegar, &dialogi);
+    if (!prog->Start()) return false;
+    aktywna = &prog->Sesja();
+    return QTest::qWaitForWindowExposed(&prog->Okno());
+  }
+  TGlowna& O() { return prog->Okno(); }
+  TSesja& S() { return prog->Sesja(); }
+  void Klatka() { O().DXTimerTimer(); }
+  void Klik(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(&O(), b, {}, QPoint(x, y));
+    Klatka();
+  }
+  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(&O(), k, m);
+    Klatka();
+  }
+  QRgb Piksel(int x, int y) { return O().Bufor().pixel(x, y); }
+
+  std::unique_ptr<TProgram> prog;
+};
+
+TEST_F(Okno, FirstStartAddsAPlayerAndReachesTheBoardChoice) {
+  TFRys rysunki;
+  rysunki.Wczytaj(program);
+  dialogi.gracze = [&](TMagazyn& m, TStanGry& s) {
+    TfrmListaGraczy d(m, s, dialogi, rysunki, 0);
+    d.show();
+    QTest::keyClicks(d.edNazwa(), "Zosia");
+    QTest::keyClick(d.edNazwa(), Qt::Key_Return);
+  };
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(dialogi.okna, std::vector<std::string>{"gracze"});
+  EXPECT_EQ(S().Gracz().nazwa, "Zosia");
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(S().stan.rodz_sud, 1);  // a new player's family 0 counts as family 1
+  EXPECT_EQ(O().size(), QSize(1024, 768));
+  EXPECT_EQ(prog->Splash(), nullptr);
+  // The first frame shows the board-choice background, not the black buffer.
+  Klatka();
+  EXPECT_EQ(Piksel(600, 600), S().grafika.il_wybor_gry.Obraz(0).pixel(600, 600) | 0xFF000000);
+  O().resize(800, 600);  // snaps back
+  EXPECT_EQ(O().size(), QSize(1024, 768));
+}
+
+TEST_F(Okno, WholeGameWithTheKeyboardAndTheMouse) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  Klik(800, 100);  // family 2
+  ASSERT_EQ(S().stan.rodz_sud, 2);
+  Klawisz(Qt::Key_Down);
+  EXPECT_EQ(S().stan.poz_listy, 1);
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  // Ctrl+Z on a fresh game undoes nothing and keeps the play screen.
+  Klawisz(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  Klawisz(Qt::Key_1);
+  Klawisz(Qt::Key_Right);
+  Klawisz(Qt::Key_3);
+  Klawisz(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(S().plansza.wartosci[2][1], 0);
+  Klawisz(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(S().plansza.wartosci[2][1], 3);
+  // The digit picker: a right click on the last empty cells, then its buttons.
+  const TPozycjaPola p = S().plansza.pola[1][2];
+  Klik(p.x + 10, p.y + 10, Qt::RightButton);
+  ASSERT_TRUE(S().stan.wybor_cyfry);
+  const int L = S().stan.wybor_x, T = S().stan.wybor_y;
+  EXPECT_EQ(Piksel(L + 100, T + 50), S().grafika.il_do_gry.Obraz(53).pixel(100, 50) | 0xFF000000);
+  Klik(L + 60, T + 30);  // digit 2
+  EXPECT_EQ(S().plansza.wartosci[1][2], 2);
+  Klawisz(Qt::Key_Right);
+  zegar.teraz += 65;
+  Klawisz(Qt::Key_1);
+  EXPECT_EQ(S().stan.stan_gry, GRA_ZAKONCZONA);
+  ASSERT_FALSE(dialogi.komunikaty.empty());
+  EXPECT_EQ(dialogi.komunikaty.back().tresc, "BRAWO!\r\nPlanszę rozwiązano w 1 min. 5 sek.");
+  EXPECT_EQ(Licznik(2, 1102, "IL_SUKCESOW"), 1);
+  // The pause button of a finished game is the finished picture.
+  Klatka();
+  const int s = S().Skorka() == 0 ? 0 : 1;
+  QImage pauza(S().grafika.il_do_gry.Obraz(35).size(), QImage::Format_RGB32);
+  {
+    QPainter p(&pauza);
+    p.drawImage(0, 0, O().Bufor(), 812 + s, 604 + s);
+    S().grafika.il_do_gry.Rysuj(p, 35, 0, 0);
+    S().grafika.il_do_gry.Rysuj(p, 32, 0, 0);
+  }
+  EXPECT_EQ(Piksel(812 + s + 100, 604 + s + 20), pauza.pixel(100, 20));
+  // Back to the list: no question for a finished game.
+  Klik(150, 10);
+  Klik(200, 65);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_TRUE(dialogi.pytania.empty());
+}
+
+TEST_F(Okno, CloseWithUnsavedMovesAsksAndFocusLossClearsHeldKeys) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  QTest::keyPress(&O(), Qt::Key_Control, Qt::ControlModifier);
+  ASSERT_TRUE(S().stan.klaw_ctrl);
+  QFocusEvent utrata(QEvent::FocusOut);
+  QApplication::sendEvent(&O(), &utrata);
+  Klawisz(Qt::Key_4);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 4);  // a value, not a pencil mark
+  dialogi.odpowiedzi = {0};
+  EXPECT_FALSE(O().close());
+  EXPECT_TRUE(O().isVisible());
+  EXPECT_EQ(dialogi.pytania.back(), "Gra nie jest zapisana.\r\nCzy mimo to wyjść z programu?");
+  dialogi.odpowiedzi = {1};
+  zegar.teraz += 9;
+  Klatka();
+  EXPECT_TRUE(O().close());
+  EXPECT_EQ(Licznik(1, 101, "CZAS"), 9);
+}
+
+TEST_F(Okno, SecondCopySaysSoAndEnds) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  TDialogiSkryptowe drugie;
+  TProgram drugi(TFoldery{program, uzytkownik}, zegar, &drugie);
+  EXPECT_FALSE(drugi.Start());
+  EXPECT_EQ(drugi.kod_wyjscia, 1);
+  ASSERT_EQ(drugie.komunikaty.size(), 1u);
+  EXPECT_EQ(drugie.komunikaty[0].tresc, "Sprytne SUMORA jest już uruchomione.");
+}
+
+TEST_F(Okno, FullScreenScalesTheSurfaceAndMapsThePointer) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  dialogi.opcje = [&] { S().Gracz().pelny_ekran = true; };
+  Klawisz(Qt::Key_F4);
+  ASSERT_TRUE(O().CzyPelnyEkran());
+  O().resize(2048, 1200);
+  EXPECT_EQ(O().ObszarPowierzchni(), QRect(224, 0, 1600, 1200));
+  EXPECT_EQ(O().NaPowierzchnie(QPointF(224 + 800, 600)), QPoint(512, 384));
+  EXPECT_EQ(O().NaPowierzchnie(QPointF(224 + 1600 - 1, 1199)), QPoint(1023, 767));
+  dialogi.opcje = [&] { S().Gracz().pelny_ekran = false; };
+  Klawisz(Qt::Key_F4);
+  EXPECT_FALSE(O().CzyPelnyEkran());
+  EXPECT_EQ(O().size(), QSize(1024, 768));
+}
+
+TEST_F(Okno, HiddenSurfaceShowsTheBlackCoverAndResumes) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  O().hide();
+  zegar.teraz += 3;
+  Klatka();
+  EXPECT_FALSE(O().CzyMozeRysowac());
+  O().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&O()));
+  Klatka();
+  EXPECT_EQ(Piksel(600, 600), S().grafika.il_wybor_gry.Obraz(0).pixel(600, 600) | 0xFF000000);
+}
+
+// Frames of both screens in every skin; with SUMORA_ZRZUTY set they are also
+// written there as PNG files for a person to look at.
+TEST_F(Okno, FramesOfBothScreensInEverySkin) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  const char* folder = std::getenv("SUMORA_ZRZUTY");
+  for (int skorka = 0; skorka < 3; ++skorka) {
+    S().Gracz().skorka = skorka;
+    ASSERT_TRUE(ZaladujSkorkeGracza(S()));
+    S().stan.tryb_ekranu = ekran_wyboru;
+    S().stan.rodz_sud_wczytany = 0;
+    QTest::mouseMove(&O(), QPoint(800, 60));
+    Klatka();
+    EXPECT_TRUE(S().stan.nad_rodzajem == 1);
+    // The lit row of family 1 is drawn where its click band lies.
+    EXPECT_EQ(Piksel(850, 60), S().grafika.il_wybor_gry.Obraz(1).pixel(850 - 703, 60 - 49) | 0xFF000000);
+    if (folder) O().Bufor().save(QString("%1/wybor_%2.png").arg(folder).arg(skorka));
+    ASSERT_TRUE(OtworzNowaGre(S(), 0));
+    WpiszCyfreOkna(S(), 1);
+    S().Gracz().pokaz_konflikty = true;
+    S().stan.sekundy_sesji = 3725;
+    const TPozycjaPola p = S().plansza.pola[2][2];
+    Klik(p.x + 5, p.y + 5, Qt::RightButton);
+    QTest::mouseMove(&O(), QPoint(900, 100));
+    Klatka();
+    EXPECT_TRUE(S().stan.nad_przyciskiem[1]);
+    const int s = skorka == 0 ? 0 : 1;
+    EXPECT_EQ(Piksel(812 + s + 50, 67 + s + 30), S().grafika.il_do_gry.Obraz(3).pixel(50, 30) | 0xFF000000);
+    if (folder) O().Bufor().save(QString("%1/gra_%2.png").arg(folder).arg(skorka));
+    S().stan.wybor_cyfry = false;
+    Klik(150, 10);
+    if (folder) O().Bufor().save(QString("%1/menu_%2.png").arg(folder).arg(skorka));
+    Klawisz(Qt::Key_Escape);
+    S().stan.mozna_cofnac = false;
+    ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+  }
+}
+
+}  // namespace
+}  // namespace sumora::test
