@@ -1,0 +1,83 @@
+#include "uslugi_online.h"
+
+#include <QProcess>
+
+#include "frm_aktualizacja.h"
+#include "klient_http.h"
+
+namespace sumora {
+
+TUslugiOnline::TUslugiOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
+                             std::shared_ptr<TKlientHttp> klient, const TLimityCzasu& limity)
+    : miejsce_(std::move(miejsce)),
+      ustawienia_(folder_uzytkownika + "/settings.ini"),
+      klient_(klient ? std::move(klient) : std::make_shared<TKlientQt>()),
+      limity_(limity) {}
+
+void TUslugiOnline::SprawdzKomunikaty() {
+  sumora::SprawdzKomunikaty(*klient_, ustawienia_, komunikaty_, limity_);
+}
+
+void TUslugiOnline::OznaczPrzeczytany() { sumora::OznaczPrzeczytany(ustawienia_, komunikaty_); }
+
+QString TUslugiOnline::AdresWiadomosci() const {
+  return AdresUslugi(ustawienia_.Adres(TSerwer::wiadomosci), kSciezkaWiadomosci);
+}
+
+QString TUslugiOnline::AdresInnychProgramow() const {
+  return AdresUslugi(ustawienia_.Adres(TSerwer::inne_programy), kSciezkaInnychProgramow);
+}
+
+TUslugiOnline::TOdpowiedzSerwisu TUslugiOnline::Zapytaj(bool zapytany, TOknoDlaOnline& okno) {
+  QString tekst;
+  if (!ZapytajSerwisAktualizacji(*klient_, ustawienia_.Adres(TSerwer::aktualizacje),
+                                 kWersjaProgramu, tekst, {}, limity_))
+    return TOdpowiedzSerwisu::brak;
+  const TOdpowiedzAktualizacji oferta = CzytajOdpowiedzAktualizacji(tekst);
+  if (!CzyNowszaWersja(oferta.wersja) || oferta.adres_url.isEmpty())
+    return TOdpowiedzSerwisu::aktualna;
+  if (ustawienia_.CzyPobieraj() || zapytany) ZaproponujPobranie(oferta, okno);
+  return TOdpowiedzSerwisu::oferta;
+}
+
+bool TUslugiOnline::SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno) {
+  return Zapytaj(zapytany, okno) == TOdpowiedzSerwisu::aktualna;
+}
+
+void TUslugiOnline::SprawdzTeraz(TOknoDlaOnline& okno) {
+  switch (Zapytaj(true, okno)) {
+    case TOdpowiedzSerwisu::brak: okno.PokazKomunikat(kTekstBrakuPolaczenia, 0); break;
+    case TOdpowiedzSerwisu::aktualna: okno.PokazKomunikat(kTekstAktualnejWersji, 0); break;
+    case TOdpowiedzSerwisu::oferta: break;
+  }
+}
+
+bool TUslugiOnline::ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta,
+                                       TOknoDlaOnline& okno) {
+  if (!okno.PytanieTakAnuluj(kTekstNowejWersji.arg(oferta.wersja))) return false;
+  TfrmAktualizacja okienko(*klient_, miejsce_, ustawienia_.KluczPubliczny(), okno.rodzic);
+  okienko.AdresPliku = oferta.adres_url;
+  okienko.RozmiarPliku = LiczbaBlokow(oferta.rozmiar);
+  okienko.WersjaPliku = oferta.wersja;
+  okienko.PodpisPliku = oferta.podpis;
+  okienko.exec();
+  const TWynikAktualizacji wynik = okienko.Wynik();
+  if (wynik.stan == TWynikAktualizacji::anulowano) return false;
+  if (wynik.stan == TWynikAktualizacji::blad) {
+    okno.PokazKomunikat(kTekstBleduPobierania + "\n\r(" + wynik.powod + ")", 0);
+    return false;
+  }
+  if (okno.ZakonczGre())
+    czeka_na_uruchomienie_ = true;
+  else
+    okno.PokazKomunikat(kTekstOdlozonegoStartu, 0);
+  return true;
+}
+
+bool TUslugiOnline::UruchomNowaWersje() {
+  if (!czeka_na_uruchomienie_) return false;
+  czeka_na_uruchomienie_ = false;
+  return QProcess::startDetached(miejsce_.Sciezka(), {}, miejsce_.folder);
+}
+
+}  // namespace sumora

@@ -1,0 +1,99 @@
+#pragma once
+// What the game window uses of the online services. Start-up order:
+//   1. SprawdzKomunikaty()            before the main window exists (blocks a few seconds
+//                                     at most; does nothing while no address is set);
+//   2. SprawdzAktualizacje(false, ..) once the main window exists, before the splash;
+//   3. on the first show of the main window: when PokazWiadomosciNaStart(), open the
+//      news window (size from Komunikaty()), then OznaczPrzeczytany();
+//   4. after the event loop has ended and the single-instance lock is released:
+//      UruchomNowaWersje().
+// The top bar shows the news sign while Komunikaty().nieprzeczytany_komunikat; the news
+// window calls OznaczPrzeczytany(); the options dialog reads and writes Ustawienia()
+// CzyPobieraj and its check-now button calls SprawdzTeraz().
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "aktualizacja.h"
+#include "instalacja.h"
+#include "komunikaty.h"
+#include "ustawienia.h"
+
+class QWidget;
+
+namespace sumora {
+
+class TKlientHttp;
+
+// What the online services borrow from the game window.
+struct TOknoDlaOnline {
+  // A message box; sign 0 none, 1 success, 2 error.
+  std::function<void(const QString& tresc, int znaczek)> PokazKomunikat;
+  // The yes/cancel question; true on yes.
+  std::function<bool(const QString& tresc)> PytanieTakAnuluj;
+  // The window's normal close (the unsaved-game question, RozliczCzasGry, ZapiszGracza);
+  // false when the player chose to stay. After true the event loop is to end.
+  std::function<bool()> ZakonczGre;
+  QWidget* rodzic = nullptr;
+};
+
+inline const QString kTekstNowejWersji = QStringLiteral(
+    "Pojawiła się nowa wersja programu  (%1).\r\nCzy chcesz ją teraz pobrać?");
+inline const QString kTekstBleduPobierania = QStringLiteral(
+    "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.");
+inline const QString kTekstAktualnejWersji =
+    QStringLiteral("Posiadasz aktualną wersję programu.");
+inline const QString kTekstBrakuPolaczenia = QStringLiteral(
+    "Nie można nawiązać połączenia z Centrum Serwisowym ON-LINE.\r\n"
+    "Sprawdz swoje połączenie lub spróbuj ponownie później.");
+inline const QString kTekstOdlozonegoStartu = QStringLiteral(
+    "Nowa wersja programu została zainstalowana.\r\nUruchomi się przy następnym starcie gry.");
+
+class TUslugiOnline {
+ public:
+  // `folder_uzytkownika` holds settings.ini. Without a client, Qt Network is used.
+  // `limity` bound the feed and the version query.
+  TUslugiOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
+                std::shared_ptr<TKlientHttp> klient = {},
+                const TLimityCzasu& limity = kLimityTekstu);
+
+  void SprawdzKomunikaty();
+  const TStanKomunikatow& Komunikaty() const { return komunikaty_; }
+  bool PokazWiadomosciNaStart() const {
+    return komunikaty_.nieprzeczytany_komunikat && komunikaty_.komunikat_na_start;
+  }
+  void OznaczPrzeczytany();
+  // The news and other-programs pages; empty while their address is not set.
+  QString AdresWiadomosci() const;
+  QString AdresInnychProgramow() const;
+
+  // True when the program is up to date or nothing is offered. A newer version is
+  // offered when CzyPobieraj is on or the player asked (zapytany).
+  bool SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno);
+  // The options' check-now button: as above, and says when the program is up to date
+  // or the service cannot be reached.
+  void SprawdzTeraz(TOknoDlaOnline& okno);
+  // Asks, downloads, verifies, installs; true when the update ran to its end.
+  bool ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnline& okno);
+
+  // Starts the installed new program when an accepted update is waiting for it.
+  bool UruchomNowaWersje();
+  bool CzekaNaUruchomienie() const { return czeka_na_uruchomienie_; }
+
+  TUstawienia& Ustawienia() { return ustawienia_; }
+  const TMiejsceProgramu& Miejsce() const { return miejsce_; }
+
+ private:
+  enum class TOdpowiedzSerwisu { brak, aktualna, oferta };
+  TOdpowiedzSerwisu Zapytaj(bool zapytany, TOknoDlaOnline& okno);
+
+  TMiejsceProgramu miejsce_;
+  TUstawienia ustawienia_;
+  std::shared_ptr<TKlientHttp> klient_;
+  TLimityCzasu limity_;
+  TStanKomunikatow komunikaty_;
+  bool czeka_na_uruchomienie_ = false;
+};
+
+}  // namespace sumora
