@@ -136,7 +136,9 @@ std::optional<TBajty> ZBase64(const std::string& tekst) {
       return std::nullopt;
   std::size_t dopelnienie = 0;
   while (dopelnienie < tekst.size() && tekst[tekst.size() - 1 - dopelnienie] == '=') ++dopelnienie;
-  if (dopelnienie > 2 || tekst.find('=') != tekst.size() - dopelnienie) return std::nullopt;
+  const std::size_t pierwsze = tekst.find('=');
+  if (dopelnienie > 2 || (pierwsze != std::string::npos && pierwsze != tekst.size() - dopelnienie))
+    return std::nullopt;
   TBajty wynik(tekst.size() / 4 * 3);
   int n = EVP_DecodeBlock(wynik.data(), reinterpret_cast<const unsigned char*>(tekst.data()),
                           static_cast<int>(tekst.size()));
