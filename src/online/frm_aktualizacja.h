@@ -23,6 +23,8 @@ class TfrmAktualizacja : public QDialog, public TPostepAktualizacji {
   int RozmiarPliku = 0;
   QString WersjaPliku;
   QString PodpisPliku;
+  // The game's normal close, asked before the program is replaced.
+  std::function<bool()> ZakonczGre;
 
   const TWynikAktualizacji& Wynik() const { return wynik_; }
 

@@ -175,13 +175,15 @@ QString BezpiecznaSciezkaWpisu(const QString& nazwa) {
 }
 
 TWynikAktualizacji ZainstalujArchiwum(const QByteArray& dane, const TMiejsceProgramu& miejsce,
-                                      TPostepAktualizacji& postep) {
+                                      TPostepAktualizacji& postep,
+                                      const std::function<bool()>& koniec_gry) {
   auto archiwum = OtworzArchiwum(dane);
   if (!archiwum) return Blad("uszkodzone archiwum");
   std::vector<TWpis> wpisy;
   if (auto wynik = SprawdzWpisy(archiwum.get(), miejsce, wpisy);
       wynik.stan != TWynikAktualizacji::zainstalowano)
     return wynik;
+  if (koniec_gry && !koniec_gry()) return {TWynikAktualizacji::odlozono, {}};
 
   // Everything is unpacked beside the program first, so a damaged archive touches nothing.
   QTemporaryDir tymczasowy(miejsce.folder + "/.aktualizacja-XXXXXX");
@@ -219,7 +221,8 @@ TWynikAktualizacji ZainstalujArchiwum(const QByteArray& dane, const TMiejsceProg
 
 TWynikAktualizacji Aktualizuj(TKlientHttp& klient, const TZadanieAktualizacji& zadanie,
                               const TMiejsceProgramu& miejsce, const QString& klucz_publiczny,
-                              TPostepAktualizacji& postep) {
+                              TPostepAktualizacji& postep,
+                              const std::function<bool()>& koniec_gry) {
   const auto klucz = ZHex(klucz_publiczny.toStdString());
   const auto podpis = ZBase64(zadanie.podpis.trimmed().toStdString());
   if (!klucz || klucz->size() != 32) return Blad("niepoprawny klucz sprzedawcy");
@@ -248,7 +251,7 @@ TWynikAktualizacji Aktualizuj(TKlientHttp& klient, const TZadanieAktualizacji& z
     return Blad("podpis aktualizacji się nie zgadza");
 
   postep.Akcja(QStringLiteral("aktualizuję..."));
-  return ZainstalujArchiwum(dane, miejsce, postep);
+  return ZainstalujArchiwum(dane, miejsce, postep, koniec_gry);
 }
 
 }  // namespace sumora

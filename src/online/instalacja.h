@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace sumora {
 
@@ -39,7 +40,8 @@ struct TZadanieAktualizacji {
 };
 
 struct TWynikAktualizacji {
-  enum TStan { zainstalowano, anulowano, blad } stan = blad;
+  // odlozono: verified, but the game did not end, so nothing was replaced
+  enum TStan { zainstalowano, anulowano, odlozono, blad } stan = blad;
   QString powod;
 };
 
@@ -61,13 +63,18 @@ QString BezpiecznaSciezkaWpisu(const QString& nazwa);
 // Unpacks the archive over the program folder. Every entry is checked first and one bad
 // entry abandons the whole update; the archive must hold the program file. The program
 // file is moved aside as "_bcp" and is restored from there when anything fails later.
+// `koniec_gry` is asked once every entry has passed, before anything is touched.
 TWynikAktualizacji ZainstalujArchiwum(const QByteArray& archiwum, const TMiejsceProgramu& miejsce,
-                                      TPostepAktualizacji& postep);
+                                      TPostepAktualizacji& postep,
+                                      const std::function<bool()>& koniec_gry = {});
 
 // The whole update: checks the signature's form, downloads "sum.cab", verifies its
-// signature with the vendor key (hex), installs it and removes the archive.
+// signature with the vendor key (hex) and checks every entry; then asks `koniec_gry`
+// (the game's normal close; none means yes) and only after a yes installs. The archive
+// is removed in every case.
 TWynikAktualizacji Aktualizuj(TKlientHttp& klient, const TZadanieAktualizacji& zadanie,
                               const TMiejsceProgramu& miejsce, const QString& klucz_publiczny,
-                              TPostepAktualizacji& postep);
+                              TPostepAktualizacji& postep,
+                              const std::function<bool()>& koniec_gry = {});
 
 }  // namespace sumora

@@ -60,18 +60,17 @@ bool TUslugiOnline::ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta,
   okienko.RozmiarPliku = LiczbaBlokow(oferta.rozmiar);
   okienko.WersjaPliku = oferta.wersja;
   okienko.PodpisPliku = oferta.podpis;
+  okienko.ZakonczGre = okno.ZakonczGre;
   okienko.exec();
   const TWynikAktualizacji wynik = okienko.Wynik();
-  if (wynik.stan == TWynikAktualizacji::anulowano) return false;
-  if (wynik.stan == TWynikAktualizacji::blad) {
-    okno.PokazKomunikat(kTekstBleduPobierania + "\n\r(" + wynik.powod + ")", 0);
-    return false;
+  switch (wynik.stan) {
+    case TWynikAktualizacji::zainstalowano: czeka_na_uruchomienie_ = true; return true;
+    case TWynikAktualizacji::anulowano: return false;
+    case TWynikAktualizacji::odlozono: okno.PokazKomunikat(kTekstOdlozonejAktualizacji, 0); return false;
+    case TWynikAktualizacji::blad: break;
   }
-  if (okno.ZakonczGre())
-    czeka_na_uruchomienie_ = true;
-  else
-    okno.PokazKomunikat(kTekstOdlozonegoStartu, 0);
-  return true;
+  okno.PokazKomunikat(kTekstBleduPobierania + "\n\r(" + wynik.powod + ")", 0);
+  return false;
 }
 
 bool TUslugiOnline::UruchomNowaWersje() {

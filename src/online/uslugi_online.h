@@ -33,7 +33,10 @@ struct TOknoDlaOnline {
   // The yes/cancel question; true on yes.
   std::function<bool(const QString& tresc)> PytanieTakAnuluj;
   // The window's normal close (the unsaved-game question, RozliczCzasGry, ZapiszGracza);
-  // false when the player chose to stay. After true the event loop is to end.
+  // false when the player chose to stay. Asked after the update was downloaded and
+  // verified, before anything is replaced. After true the game ends once control is
+  // back in the event loop, whatever the installation's outcome (a failure is shown
+  // first and leaves the previous program in place).
   std::function<bool()> ZakonczGre;
   QWidget* rodzic = nullptr;
 };
@@ -47,8 +50,8 @@ inline const QString kTekstAktualnejWersji =
 inline const QString kTekstBrakuPolaczenia = QStringLiteral(
     "Nie można nawiązać połączenia z Centrum Serwisowym ON-LINE.\r\n"
     "Sprawdz swoje połączenie lub spróbuj ponownie później.");
-inline const QString kTekstOdlozonegoStartu = QStringLiteral(
-    "Nowa wersja programu została zainstalowana.\r\nUruchomi się przy następnym starcie gry.");
+inline const QString kTekstOdlozonejAktualizacji = QStringLiteral(
+    "Aktualizacja została odłożona.\r\nNowa wersja zostanie zaproponowana ponownie.");
 
 class TUslugiOnline {
  public:
@@ -74,7 +77,8 @@ class TUslugiOnline {
   // The options' check-now button: as above, and says when the program is up to date
   // or the service cannot be reached.
   void SprawdzTeraz(TOknoDlaOnline& okno);
-  // Asks, downloads, verifies, installs; true when the update ran to its end.
+  // Asks, downloads, verifies, ends the game, installs; true when the update ran to its
+  // end (the new program then waits for UruchomNowaWersje).
   bool ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnline& okno);
 
   // Starts the installed new program when an accepted update is waiting for it.

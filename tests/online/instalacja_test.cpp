@@ -292,7 +292,10 @@ class PelnaAktualizacjaTest : public InstalacjaTest {
 
 TEST_F(PelnaAktualizacjaTest, AnAcceptedUpdateEndsTheGameNormallyAndStartsTheNewProgram) {
   const QByteArray archiwum = Archiwum();
+  QByteArray program_przy_zamknieciu;
+  okno.przy_zamknieciu = [&] { program_przy_zamknieciu = test::CzytajPlik(miejsce.Sciezka()); };
   EXPECT_FALSE(Sprawdz(archiwum, klucz.Podpis(archiwum)));
+  EXPECT_EQ(program_przy_zamknieciu, kStaryProgram);  // the game ends before the swap
   EXPECT_EQ(okno.pytania.size(), 1);
   EXPECT_TRUE(okno.komunikaty.isEmpty()) << okno.komunikaty.join("|").toStdString();
   EXPECT_EQ(okno.zamkniecia, 1);
@@ -304,15 +307,16 @@ TEST_F(PelnaAktualizacjaTest, AnAcceptedUpdateEndsTheGameNormallyAndStartsTheNew
   EXPECT_FALSE(uslugi.UruchomNowaWersje());  // once
 }
 
-TEST_F(PelnaAktualizacjaTest, WhenThePlayerStaysTheNewVersionWaitsForTheNextStart) {
+TEST_F(PelnaAktualizacjaTest, WhenThePlayerStaysInTheGameNothingIsReplaced) {
   const QByteArray archiwum = Archiwum();
   okno.zgoda_na_zamkniecie = false;
-  Sprawdz(archiwum, klucz.Podpis(archiwum));
+  EXPECT_FALSE(Sprawdz(archiwum, klucz.Podpis(archiwum)));
+  EXPECT_EQ(serwer.Ile("/sum.zip"), 1);
   EXPECT_EQ(okno.zamkniecia, 1);
-  EXPECT_EQ(okno.komunikaty, QStringList{kTekstOdlozonegoStartu});
+  EXPECT_EQ(okno.komunikaty, QStringList{kTekstOdlozonejAktualizacji});
   EXPECT_FALSE(uslugi.CzekaNaUruchomienie());
   EXPECT_FALSE(uslugi.UruchomNowaWersje());
-  EXPECT_EQ(test::CzytajPlik(miejsce.Sciezka()), kNowyProgram);
+  OczekujNietkniety();
 }
 
 TEST_F(PelnaAktualizacjaTest, AWrongSignatureIsReportedWithItsReasonAndTheGameGoesOn) {
@@ -321,7 +325,7 @@ TEST_F(PelnaAktualizacjaTest, AWrongSignatureIsReportedWithItsReasonAndTheGameGo
   ASSERT_EQ(okno.komunikaty.size(), 1);
   EXPECT_TRUE(okno.komunikaty[0].startsWith(kTekstBleduPobierania));
   EXPECT_TRUE(okno.komunikaty[0].contains("podpis"));
-  EXPECT_EQ(okno.zamkniecia, 0);
+  EXPECT_EQ(okno.zamkniecia, 0);  // the game is not ended for an update that fails its checks
   EXPECT_FALSE(uslugi.CzekaNaUruchomienie());
   OczekujNietkniety();
 }

@@ -86,6 +86,7 @@ TOknoDlaOnline TOknoSkryptowe::Okno() {
   };
   okno.ZakonczGre = [this] {
     ++zamkniecia;
+    if (przy_zamknieciu) przy_zamknieciu();
     return zgoda_na_zamkniecie;
   };
   return okno;

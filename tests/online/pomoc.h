@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "instalacja.h"
 #include "podpis.h"
@@ -50,6 +51,7 @@ struct TOknoSkryptowe {
   QStringList pytania;
   QStringList komunikaty;
   int zamkniecia = 0;
+  std::function<void()> przy_zamknieciu;
   TOknoDlaOnline Okno();
 };
 
