@@ -144,6 +144,8 @@ std::optional<TBajty> ZBase64(const std::string& tekst) {
                           static_cast<int>(tekst.size()));
   if (n < 0) return std::nullopt;
   wynik.resize(static_cast<std::size_t>(n) - dopelnienie);
+  // One text per value: stray bits in the last character are refused.
+  if (DoBase64(wynik) != tekst) return std::nullopt;
   return wynik;
 }
 

@@ -26,6 +26,6 @@ bool SprawdzPodpis(const TBajty& publiczny, const unsigned char* dane, std::size
 std::string DoHex(const TBajty& bajty);
 std::optional<TBajty> ZHex(const std::string& tekst);  // surrounding blanks allowed
 std::string DoBase64(const TBajty& bajty);
-std::optional<TBajty> ZBase64(const std::string& tekst);  // strict, padded
+std::optional<TBajty> ZBase64(const std::string& tekst);  // strict: padded, canonical
 
 }  // namespace sumora

@@ -43,7 +43,7 @@ TEST(PodpisTest, HexAndBase64RoundTripAndRefuseMalformedText) {
   EXPECT_EQ(ZBase64("AP8Qq34="), bajty);
   EXPECT_EQ(ZBase64("QUJD"), Bajty("ABC"));
   for (const char* zly : {"0", "0g", "zz"}) EXPECT_FALSE(ZHex(zly)) << zly;
-  for (const char* zly : {"", "AP8Qq34", "AP8=Qq34", "AP8Qq3==4===", "AP8Q q34=", "AP8Qq3-_", "A==="})
+  for (const char* zly : {"", "AP8Qq34", "AP8=Qq34", "AP8Qq3==4===", "AP8Q q34=", "AP8Qq3-_", "A===", "QUJ="})
     EXPECT_FALSE(ZBase64(zly)) << zly;
 }
 
