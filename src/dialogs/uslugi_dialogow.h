@@ -30,6 +30,9 @@ class TUslugiDialogow {
   virtual void OknoTajemnic() = 0;
   virtual void OknoWiadomosci() = 0;
   virtual void OknoDrukowania(int rodzaj) = 0;
+  // The creator's sum dialog: the across and down sums of the cell in, the chosen
+  // ones out; false when it was cancelled.
+  virtual bool OknoSumKreatora(int& /*poziom*/, int& /*pion*/) { return false; }
 };
 
 }  // namespace sumora
