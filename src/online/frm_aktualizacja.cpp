@@ -96,6 +96,7 @@ void TfrmAktualizacja::Zakres(int maksimum) {
 
 void TfrmAktualizacja::Pozycja(int wartosc) {
   prgPostep->setValue(std::min(wartosc, prgPostep->maximum()));
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmAktualizacja::MoznaAnulowac(bool mozna) {

@@ -1,11 +1,18 @@
 #include "uslugi_online.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "frm_aktualizacja.h"
 #include "klient_http.h"
 
 namespace sumora {
+
+TMiejsceProgramu MiejsceUruchomionegoProgramu() {
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  return {program.absolutePath(), program.fileName()};
+}
 
 TUslugiOnline::TUslugiOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
                              std::shared_ptr<TKlientHttp> klient, const TLimityCzasu& limity)

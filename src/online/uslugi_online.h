@@ -53,6 +53,9 @@ inline const QString kTekstBrakuPolaczenia = QStringLiteral(
 inline const QString kTekstOdlozonejAktualizacji = QStringLiteral(
     "Aktualizacja została odłożona.\r\nNowa wersja zostanie zaproponowana ponownie.");
 
+// The running program's folder and file name.
+TMiejsceProgramu MiejsceUruchomionegoProgramu();
+
 class TUslugiOnline {
  public:
   // `folder_uzytkownika` holds settings.ini. Without a client, Qt Network is used.

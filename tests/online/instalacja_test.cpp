@@ -60,6 +60,15 @@ TEST(LimitPobieraniaTest, AGenerousMultipleOfTheAnnouncedSizeUnderAHardCap) {
   EXPECT_EQ(LimitPobierania(2000000000), kTwardyLimitPobierania);
 }
 
+TEST(MiejsceProgramuTest, TheRunningProgramAndItsFilesBesideIt) {
+  test::Aplikacja();
+  const TMiejsceProgramu m = MiejsceUruchomionegoProgramu();
+  EXPECT_EQ(m.plik, "online_test");
+  EXPECT_TRUE(QFileInfo(m.Sciezka()).isExecutable());
+  EXPECT_EQ(m.Kopia(), m.folder + "/online_test_bcp");
+  EXPECT_EQ(m.Archiwum(), m.folder + "/sum.cab");
+}
+
 class InstalacjaTest : public ::testing::Test, protected test::TZAplikacja {
  protected:
   void SetUp() override {
