@@ -15,7 +15,7 @@ struct TLimityCzasu {
 };
 
 // Start-up must not wait long on a server that does not answer.
-inline constexpr TLimityCzasu kLimityTekstu{3000, 3000, 6000};
+inline constexpr TLimityCzasu kLimityTekstu{3000, 3000, 4000};
 inline constexpr TLimityCzasu kLimityPobierania{10000, 20000, 30 * 60 * 1000};
 
 // Receives one piece of the body; false stops the transfer (and fails it).
