@@ -142,7 +142,7 @@ void Kroki(const TZadanieInstalacji& z, const TFolderySystemowe& foldery, const 
 TFolderySystemowe TFolderySystemowe::Xdg() {
   const QString aplikacje = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
   return {aplikacje, aplikacje, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), FolderProgramow()};
 }
 
 TWynikInstalacji Instaluj(const TZadanieInstalacji& zadanie, const TFolderySystemowe& foldery,

@@ -18,6 +18,7 @@ struct TFolderySystemowe {
   QString menu_start;    // top-level menu entries
   QString pulpit;        // desktop
   QString dane_lokalne;  // the user's data home
+  QString programy_docelowe;  // the default parent of installed programs
   static TFolderySystemowe Xdg();
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "malarz.h"
+#include "instalator.h"
 #include "makieta.h"
 #include "rysowanie.h"
 #include "skorki.h"
@@ -27,6 +28,7 @@ const char* POMOC =
     "  --mock DIR    compose mock screens from the collections in DANE_DIR into DIR\n"
     "  --wire DIR    with --mock: also draw the screen wireframes (play.png, choice.png,\n"
     "                creator.png in DIR) over the mock screens\n"
+    "  --setup DIR   paint only the installer's pictures (PNG) into DIR\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
       std::fputs(POMOC, stdout);
       return 0;
     }
+    if (!std::strcmp(a, "--setup") && i + 1 < argc) return art::MalujInstalator(argc, argv, argv[i + 1]);
     if (!std::strcmp(a, "--version")) {
       std::printf("sumora-art %s\n", SUMORA_VERSION);
       return 0;

@@ -1,0 +1,30 @@
+# cmake -DDIST=<out> -DSETUP=<sumora_setup> -DGRA=<game or empty> -DSTAGE=<stage> -DTEKSTY=<data/instalator>
+#       -DRESOURCE=<pictures> -P dist.cmake
+# Builds the distribution folder: the installer, control.mt_, su.cab, texts and pictures.
+file(REMOVE_RECURSE "${DIST}")
+file(MAKE_DIRECTORY "${DIST}")
+file(COPY "${SETUP}" DESTINATION "${DIST}")
+if(GRA AND EXISTS "${GRA}")
+  file(COPY_FILE "${GRA}" "${DIST}/control.mt_")
+  file(CHMOD "${DIST}/control.mt_" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+else()
+  message(WARNING "dist: the game program is not built yet; control.mt_ is missing")
+endif()
+set(foldery "")
+foreach(f Dane Plansza Pomoc)
+  if(IS_DIRECTORY "${STAGE}/${f}")
+    list(APPEND foldery ${f})
+  endif()
+endforeach()
+if(foldery)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${DIST}/su.cab" --format=zip ${foldery}
+                  WORKING_DIRECTORY "${STAGE}" RESULT_VARIABLE wynik)
+  if(NOT wynik EQUAL 0)
+    message(FATAL_ERROR "dist: packing su.cab failed")
+  endif()
+else()
+  message(WARNING "dist: ${STAGE} holds no data folders; su.cab is missing")
+endif()
+file(COPY "${TEKSTY}/lang_su.ini" "${TEKSTY}/index_lic.html" DESTINATION "${DIST}")
+file(COPY "${RESOURCE}/" DESTINATION "${DIST}/Resource")
