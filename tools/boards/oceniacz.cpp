@@ -1,0 +1,304 @@
+#include "oceniacz.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+namespace sumora::plansze {
+
+namespace {
+
+constexpr std::array<int, STOPNIE + 1> WAGI = {0, 1, 3, 10, 25, 60};
+
+// Digit sets by sum and size; sum 0 (no clue) takes every set of that size.
+struct TTablica {
+  std::array<std::array<std::vector<MaskaCyfr>, 10>, 46> zbiory;
+  TTablica() {
+    for (unsigned m = 2; m <= WSZYSTKIE_CYFRY; m += 2) {
+      int s = 0;
+      for (int d = 1; d <= 9; ++d)
+        if (m & (1u << d)) s += d;
+      const int n = std::popcount(m);
+      zbiory[s][n].push_back(static_cast<MaskaCyfr>(m));
+      zbiory[0][n].push_back(static_cast<MaskaCyfr>(m));
+    }
+  }
+};
+
+const std::vector<MaskaCyfr>& Zbiory(int suma, int n) {
+  static const TTablica t;
+  static const std::vector<MaskaCyfr> zadne;
+  if (suma < 0 || suma > 45 || n < 1 || n > 9) return zadne;
+  return t.zbiory[suma][n];
+}
+
+bool Pojedyncza(MaskaCyfr m) { return m != 0 && (m & (m - 1)) == 0; }
+
+class TRozwiazujacy {
+ public:
+  explicit TRozwiazujacy(const TSiec& s) : s_(&s), k(s.pola.size(), WSZYSTKIE_CYFRY) {}
+
+  // One pass of a rung over every run; true when a candidate went.
+  bool Krok(int stopien) {
+    if (stopien == 5) return Proby();
+    bool zmiana = false;
+    for (const TPrzebieg& r : s_->przebiegi) {
+      TLinia l;
+      if (!Opisz(r, l)) return Sprzecznosc();
+      switch (stopien) {
+        case 1: zmiana |= Stopien1(r, l); break;
+        case 2: zmiana |= Stopien2(r, l); break;
+        case 3: zmiana |= Stopien3(r, l); break;
+        case 4: zmiana |= Stopien4(r, l); break;
+      }
+      if (sprzecznosc) return false;
+    }
+    return zmiana;
+  }
+
+  // Rungs up to `maks` until none helps; false on a contradiction.
+  bool Ustal(int maks) {
+    for (;;) {
+      bool zmiana = false;
+      for (int st = 1; st <= maks && !zmiana; ++st) zmiana = Krok(st);
+      if (sprzecznosc) return false;
+      if (!zmiana) return true;
+    }
+  }
+
+  const TSiec* s_;
+  std::vector<MaskaCyfr> k;
+  bool sprzecznosc = false;
+
+ private:
+  struct TLinia {
+    MaskaCyfr wpisane = 0;
+    int suma_wpisanych = 0;
+    std::array<int, ROZMIAR> wolne{};
+    int ile_wolnych = 0;
+  };
+  struct TZbiory {
+    MaskaCyfr suma = 0, wspolne = WSZYSTKIE_CYFRY;  // union and intersection of the missing digits
+    int ile = 0;
+  };
+
+  bool Sprzecznosc() {
+    sprzecznosc = true;
+    return false;
+  }
+
+  bool Opisz(const TPrzebieg& r, TLinia& l) const {
+    for (int c : r.pola) {
+      const MaskaCyfr m = k[c];
+      if (Pojedyncza(m)) {
+        if (l.wpisane & m) return false;
+        l.wpisane |= m;
+        l.suma_wpisanych += std::countr_zero(m);
+      } else {
+        l.wolne[l.ile_wolnych++] = c;
+      }
+    }
+    return true;
+  }
+
+  bool Zawez(int c, MaskaCyfr nowa) {
+    nowa &= k[c];
+    if (nowa == k[c]) return false;
+    k[c] = nowa;
+    if (nowa == 0) sprzecznosc = true;
+    return true;
+  }
+
+  bool Stopien1(const TPrzebieg& r, const TLinia& l) {
+    const auto& zb = Zbiory(r.suma, static_cast<int>(r.pola.size()));
+    MaskaCyfr dozwolone = 0;
+    bool jest = false;
+    for (MaskaCyfr z : zb)
+      if ((z & l.wpisane) == l.wpisane) dozwolone |= z, jest = true;
+    if (!jest) return Sprzecznosc();
+    bool zmiana = false;
+    for (int i = 0; i < l.ile_wolnych; ++i) zmiana |= Zawez(l.wolne[i], dozwolone & ~l.wpisane);
+    return zmiana;
+  }
+
+  TZbiory Przezywajace(const TPrzebieg& r, const TLinia& l) const {
+    MaskaCyfr w_polach = 0;
+    for (int i = 0; i < l.ile_wolnych; ++i) w_polach |= k[l.wolne[i]];
+    TZbiory w;
+    for (MaskaCyfr z : Zbiory(r.suma, static_cast<int>(r.pola.size()))) {
+      if ((z & l.wpisane) != l.wpisane) continue;
+      const MaskaCyfr brak = z & ~l.wpisane;
+      if (brak & ~w_polach) continue;
+      bool kazde = true;
+      for (int i = 0; i < l.ile_wolnych && kazde; ++i) kazde = (k[l.wolne[i]] & brak) != 0;
+      if (!kazde) continue;
+      w.suma |= brak;
+      w.wspolne &= brak;
+      ++w.ile;
+    }
+    return w;
+  }
+
+  bool Stopien2(const TPrzebieg& r, const TLinia& l) {
+    if (l.ile_wolnych == 0) return false;
+    const TZbiory z = Przezywajace(r, l);
+    if (z.ile == 0) return Sprzecznosc();
+    bool zmiana = false;
+    for (int i = 0; i < l.ile_wolnych; ++i) zmiana |= Zawez(l.wolne[i], z.suma);
+    for (int d = 1; d <= 9; ++d) {
+      if (!(z.wspolne & Bit(d))) continue;
+      int ile = 0, gdzie = -1;
+      for (int i = 0; i < l.ile_wolnych; ++i)
+        if (k[l.wolne[i]] & Bit(d)) ++ile, gdzie = l.wolne[i];
+      if (ile == 0) return Sprzecznosc();
+      if (ile == 1) zmiana |= Zawez(gdzie, Bit(d));
+    }
+    return zmiana;
+  }
+
+  bool Stopien3(const TPrzebieg& r, const TLinia& l) {
+    const int m = l.ile_wolnych;
+    if (m < 3) return false;
+    bool zmiana = false;
+    for (unsigned t = 1; t + 1 < (1u << m); ++t) {
+      const int n = std::popcount(t);
+      if (n < 2) continue;
+      MaskaCyfr u = 0;
+      for (int i = 0; i < m; ++i)
+        if (t & (1u << i)) u |= k[l.wolne[i]];
+      if (std::popcount(u) < n) return Sprzecznosc();
+      if (std::popcount(u) > n) continue;
+      for (int i = 0; i < m; ++i)
+        if (!(t & (1u << i))) zmiana |= Zawez(l.wolne[i], static_cast<MaskaCyfr>(~u));
+      if (sprzecznosc) return false;
+    }
+    const TZbiory z = Przezywajace(r, l);
+    if (z.ile == 0) return Sprzecznosc();
+    std::array<int, 9> potrzebne{};
+    int ile_potrzebnych = 0;
+    for (int d = 1; d <= 9; ++d)
+      if (z.wspolne & Bit(d)) potrzebne[ile_potrzebnych++] = d;
+    for (unsigned t = 1; t < (1u << ile_potrzebnych); ++t) {
+      const int n = std::popcount(t);
+      if (n < 2 || n >= m) continue;
+      MaskaCyfr cyfry = 0;
+      for (int i = 0; i < ile_potrzebnych; ++i)
+        if (t & (1u << i)) cyfry |= Bit(potrzebne[i]);
+      int pola = 0;
+      for (int i = 0; i < m; ++i) pola += (k[l.wolne[i]] & cyfry) != 0;
+      if (pola < n) return Sprzecznosc();
+      if (pola > n) continue;
+      for (int i = 0; i < m; ++i)
+        if (k[l.wolne[i]] & cyfry) zmiana |= Zawez(l.wolne[i], cyfry);
+    }
+    return zmiana;
+  }
+
+  // Forward: the digit sets the first i empty cells can take; backward: those that
+  // still lead to a set of the run. A cell keeps the digits some whole filling uses.
+  bool Stopien4(const TPrzebieg& r, const TLinia& l) {
+    const int m = l.ile_wolnych;
+    if (m == 0) return false;
+    ++pokolenie_;
+    for (MaskaCyfr z : Zbiory(r.suma, static_cast<int>(r.pola.size())))
+      if ((z & l.wpisane) == l.wpisane) cel_[z & ~l.wpisane] = pokolenie_;
+    std::array<std::vector<std::uint16_t>, 10>& przod = przod_;
+    przod[0].assign(1, 0);
+    for (int i = 0; i < m; ++i) {
+      przod[i + 1].clear();
+      const MaskaCyfr c = k[l.wolne[i]] & ~l.wpisane;
+      for (std::uint16_t u : przod[i])
+        for (unsigned w = c & ~u; w; w &= w - 1) {
+          const std::uint16_t v = static_cast<std::uint16_t>(u | (w & (~w + 1)));
+          if (znak_[i + 1][v] != pokolenie_) {
+            znak_[i + 1][v] = pokolenie_;
+            przod[i + 1].push_back(v);
+          }
+        }
+    }
+    for (std::uint16_t v : przod[m]) dobre_[m][v] = cel_[v] == pokolenie_ ? pokolenie_ : 0;
+    std::array<MaskaCyfr, ROZMIAR> wsparcie{};
+    for (int i = m - 1; i >= 0; --i) {
+      const MaskaCyfr c = k[l.wolne[i]] & ~l.wpisane;
+      for (std::uint16_t u : przod[i]) {
+        bool dobre = false;
+        for (unsigned w = c & ~u; w; w &= w - 1) {
+          const unsigned b = w & (~w + 1);
+          if (dobre_[i + 1][u | b] == pokolenie_) {
+            dobre = true;
+            wsparcie[i] |= static_cast<MaskaCyfr>(b);
+          }
+        }
+        dobre_[i][u] = dobre ? pokolenie_ : 0;
+      }
+    }
+    bool zmiana = false;
+    for (int i = 0; i < m; ++i) zmiana |= Zawez(l.wolne[i], wsparcie[i]);
+    return zmiana;
+  }
+
+  bool Proby() {
+    std::vector<int> kolejka;
+    for (int c = 0; c < static_cast<int>(k.size()); ++c)
+      if (!Pojedyncza(k[c]) && std::popcount(k[c]) <= 3) kolejka.push_back(c);
+    std::stable_sort(kolejka.begin(), kolejka.end(),
+                     [&](int a, int b) { return std::popcount(k[a]) < std::popcount(k[b]); });
+    for (int c : kolejka)
+      for (unsigned w = k[c]; w; w &= w - 1) {
+        const MaskaCyfr b = static_cast<MaskaCyfr>(w & (~w + 1));
+        if (!proba_) proba_ = std::make_unique<TRozwiazujacy>(*s_);
+        proba_->k = k;
+        proba_->k[c] = b;
+        proba_->sprzecznosc = false;
+        if (!proba_->Ustal(4)) {
+          Zawez(c, static_cast<MaskaCyfr>(~b));
+          return true;
+        }
+      }
+    return false;
+  }
+
+  std::uint32_t pokolenie_ = 0;
+  std::array<std::uint32_t, 1024> cel_{};
+  std::array<std::array<std::uint32_t, 1024>, 10> znak_{}, dobre_{};
+  std::array<std::vector<std::uint16_t>, 10> przod_;
+  std::unique_ptr<TRozwiazujacy> proba_;  // scratch for trials
+};
+
+}  // namespace
+
+int TOcena::Poziom() const {
+  if (!rozwiazana) return -1;
+  if (najwyzszy_stopien <= 2) return 0;
+  return najwyzszy_stopien == 3 && kroki[3] <= KROKI_SREDNIEJ ? 1 : 2;
+}
+
+int MaksStopien(int poziom) { return poziom <= 0 ? 2 : poziom == 1 ? 3 : STOPNIE; }
+
+TOcena Ocen(const TSiec& s, int maks_stopien) {
+  auto r = std::make_unique<TRozwiazujacy>(s);
+  TOcena o;
+  for (;;) {
+    bool zmiana = false;
+    for (int st = 1; st <= maks_stopien && !zmiana; ++st) {
+      zmiana = r->Krok(st);
+      if (r->sprzecznosc) break;
+      if (zmiana) {
+        ++o.kroki[st];
+        o.najwyzszy_stopien = std::max(o.najwyzszy_stopien, st);
+      }
+    }
+    if (r->sprzecznosc) {
+      o.sprzeczna = true;
+      break;
+    }
+    if (!zmiana) break;
+  }
+  o.rozwiazana = !o.sprzeczna && std::all_of(r->k.begin(), r->k.end(), Pojedyncza);
+  for (int st = 1; st <= STOPNIE; ++st) o.wynik += WAGI[st] * o.kroki[st];
+  o.kandydaci = std::move(r->k);
+  return o;
+}
+
+}  // namespace sumora::plansze
