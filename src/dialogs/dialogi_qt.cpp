@@ -1,12 +1,26 @@
 #include "dialogi_qt.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+#include "drukuj_opcje.h"
+#include "klient_http.h"
 #include "komunikat.h"
 #include "lista_graczy.h"
+#include "pomoc.h"
+#include "ustawienia.h"
+#include "wiadomosci.h"
 
 namespace sumora {
 
 TDialogiQt::TDialogiQt(const TFRys& rysunki, std::function<int()> skorka)
-    : rysunki_(rysunki), skorka_(std::move(skorka)) {}
+    : strona_pomocy(QCoreApplication::arguments().value(1)), rysunki_(rysunki), skorka_(std::move(skorka)) {}
+
+void TDialogiQt::UstawGre(const TStanGry& stan, const TPlansza& plansza, const TMagazyn& magazyn) {
+  stan_ = &stan;
+  plansza_ = &plansza;
+  magazyn_ = &magazyn;
+}
 
 void TDialogiQt::PokazKomunikat(const std::string& tresc, int znaczek) {
   TKomunikat k(rysunki_, skorka_(), tresc, znaczek, rodzic_);
@@ -23,6 +37,35 @@ void TDialogiQt::OknoGraczy(TMagazyn& magazyn, TStanGry& stan) {
   if (przed_oknem_graczy) przed_oknem_graczy();
   TfrmListaGraczy d(magazyn, stan, *this, rysunki_, skorka_(), rodzic_);
   d.exec();
+}
+
+void TDialogiQt::OknoPomocy() {
+  if (!stan_) return;
+  TFPomoc pomoc(rysunki_, stan_->folder_programu, strona_pomocy, rodzic_);
+  QWidget* okno = rodzic_;
+  pomoc.pokaz_autorow = [this, okno] {
+    if (okno) PokazAutorow(rysunki_, okno);
+  };
+  pomoc.exec();
+}
+
+void TDialogiQt::OknoTajemnic() {
+  if (!stan_) return;
+  const TUstawienia ustawienia(QString::fromStdString((stan_->folder_uzytkownika / "settings.ini").string()));
+  okienko_tajemnice(ustawienia, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+}
+
+void TDialogiQt::OknoWiadomosci() {
+  if (!stan_) return;
+  TUstawienia ustawienia(QString::fromStdString((stan_->folder_uzytkownika / "settings.ini").string()));
+  if (!klient_http) klient_http = std::make_shared<TKlientQt>();
+  pokazOstatniKomunikat(*klient_http, ustawienia, komunikaty ? *komunikaty : komunikaty_bez_serwera_, rodzic_);
+}
+
+void TDialogiQt::OknoDrukowania(int rodzaj) {
+  if (!stan_ || !plansza_ || !magazyn_) return;
+  TFrmDrukujOpcje okno(rysunki_, skorka_(), rodzaj, *plansza_, NaglowekWydruku(*stan_, *magazyn_), rodzic_);
+  okno.exec();
 }
 
 }  // namespace sumora

@@ -1,14 +1,19 @@
 #pragma once
 // The dialog service with the game's own Qt windows.
 
+#include <QString>
 #include <functional>
+#include <memory>
 
+#include "komunikaty.h"
 #include "rysunki.h"
 #include "uslugi_dialogow.h"
 
 class QWidget;
 
 namespace sumora {
+
+struct TPlansza;
 
 class TDialogiQt : public TUslugiDialogow {
  public:
@@ -17,23 +22,36 @@ class TDialogiQt : public TUslugiDialogow {
   void UstawRodzica(QWidget* rodzic) { rodzic_ = rodzic; }
   // Runs when the players dialog is about to show (start-up closes its splash).
   std::function<void()> przed_oknem_graczy;
+  // The game the help, news and print windows work on: its folders, board, players and
+  // lists. Without it they open nothing.
+  void UstawGre(const TStanGry& stan, const TPlansza& plansza, const TMagazyn& magazyn);
+  // The program's first command-line parameter: the help page to open first.
+  QString strona_pomocy;
+  // The feed's notice; the news window marks it seen. Without a feed: 800 x 500.
+  TStanKomunikatow* komunikaty = nullptr;
+  // Fetches the news page; Qt Network unless replaced.
+  std::shared_ptr<TKlientHttp> klient_http;
 
   void PokazKomunikat(const std::string& tresc, int znaczek) override;
   int PytanieTakAnuluj(const std::string& tresc) override;
   void OknoGraczy(TMagazyn& magazyn, TStanGry& stan) override;
-  // Windows of the options, saved games, help, news, other programs and printing
-  // are not part of this version: their entries open nothing yet.
+  // Windows of the options and saved games are not part of this version: their
+  // entries open nothing yet.
   void OknoZapisow() override {}
   void OknoOpcji() override {}
-  void OknoPomocy() override {}
-  void OknoTajemnic() override {}
-  void OknoWiadomosci() override {}
-  void OknoDrukowania(int) override {}
+  void OknoPomocy() override;
+  void OknoTajemnic() override;
+  void OknoWiadomosci() override;
+  void OknoDrukowania(int rodzaj) override;
 
  private:
   const TFRys& rysunki_;
   std::function<int()> skorka_;
   QWidget* rodzic_ = nullptr;
+  const TStanGry* stan_ = nullptr;
+  const TPlansza* plansza_ = nullptr;
+  const TMagazyn* magazyn_ = nullptr;
+  TStanKomunikatow komunikaty_bez_serwera_;
 };
 
 }  // namespace sumora

@@ -87,7 +87,10 @@ bool TProgram::Start() {
   sesja_ = std::make_unique<TSesja>(foldery_.program, foldery_.uzytkownik, *dialogi_, zegar_);
   sesja_->online = online_;
   okno_ = std::make_unique<TGlowna>(*sesja_);
-  if (dialogi_qt_) dialogi_qt_->UstawRodzica(okno_.get());
+  if (dialogi_qt_) {
+    dialogi_qt_->UstawRodzica(okno_.get());
+    dialogi_qt_->UstawGre(sesja_->stan, sesja_->plansza, sesja_->magazyn);
+  }
   online_->SprawdzAktualizacje();
   splash_ = Powitanie(rysunki_.Obraz("splash"), {374, 378});
 

@@ -1,0 +1,135 @@
+#include "pomoc.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace sumora {
+
+namespace {
+
+constexpr int SZER = 800, WYS = 600, PASEK = 25, MENU = 150;
+
+bool WewnatrzFolderu(const fs::path& folder, const fs::path& plik) {
+  const auto [f, p] = std::mismatch(folder.begin(), folder.end(), plik.begin(), plik.end());
+  return f == folder.end() && p != plik.end();
+}
+
+QString Sciezka(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+// The credits picture: covers the window, goes away on a click.
+class TAutorzy : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent*) override { deleteLater(); }
+};
+
+}  // namespace
+
+const std::vector<TWpisPomocy>& WpisyPomocy() {
+  static const std::vector<TWpisPomocy> wpisy = {
+      {"pomoc_wstep", "Wstęp", "wstep.html", 146},
+      {"pomoc_historia", "Historia gry", "historia.html", 175},
+      {"pomoc_zasady", "Zasady gry", "zasady_gry.html", 207},
+      {"pomoc_wybor", "Wybór planszy", "wybor_gry.html", 235},
+      {"pomoc_przebieg", "Przebieg gry", "przebieg_gry.html", 267},
+      {"pomoc_ustawienia", "Ustawienia", "ustawienia.html", 295},
+      {"pomoc_gracze", "Gracze", "gracze.html", 327},
+      {"pomoc_kreator", "Kreator plansz", "kreator.html", 355},
+      {"pomoc_klawisze", "Klawiszologia", "klawiszologia.html", 386}};
+  return wpisy;
+}
+
+QString StronaPomocy(const fs::path& folder_pomocy, const QString& nazwa) {
+  std::error_code ec;
+  const fs::path folder = fs::canonical(folder_pomocy, ec);
+  if (ec) return {};
+  const fs::path start = folder / STRONA_STARTOWA;
+  const QString strona_startowa = fs::is_regular_file(start, ec) ? Sciezka(start) : QString();
+  if (nazwa.isEmpty()) return strona_startowa;
+  const fs::path wzgledna(nazwa.toStdString());
+  if (wzgledna.has_root_path() ||
+      std::any_of(wzgledna.begin(), wzgledna.end(), [](const fs::path& c) { return c == ".."; }))
+    return strona_startowa;
+  const fs::path plik = fs::canonical(folder / wzgledna, ec);
+  if (ec || !WewnatrzFolderu(folder, plik) || !fs::is_regular_file(plik, ec)) return strona_startowa;
+  return Sciezka(plik);
+}
+
+TFPomoc::TFPomoc(const TFRys& rysunki, const fs::path& folder_programu, const QString& parametr, QWidget* rodzic)
+    : QDialog(rodzic), folder_(folder_programu / "Pomoc") {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(SZER, WYS);
+  setWindowTitle("Sprytne SUMORA - Pomoc");
+
+  auto* pasek = new TPasekPrzeciagania(this);
+  pasek->setGeometry(0, 0, SZER, PASEK);
+  const QPixmap belka = rysunki.Obraz("pomoc_belka");
+  if (belka.isNull()) {
+    pasek->setText("  Sprytne SUMORA - Pomoc");
+    pasek->setStyleSheet("background:#6b4a2b; color:white; font-weight:bold;");
+  } else {
+    pasek->setPixmap(belka);
+  }
+  auto* zamknij = new TPrzyciskObrazkowy(this, {779, 2, 18, 21}, [this] { reject(); });
+  zamknij->UstawObraz(rysunki.Obraz("pomoc_zamknij"), "X");
+  zamknij_ = zamknij;
+
+  auto* menu = Obrazek(this, {0, PASEK, MENU, WYS - PASEK}, rysunki.Obraz("pomoc_menu"), QColor(0xE8E0D0));
+  for (const TWpisPomocy& w : WpisyPomocy()) {
+    const QString strona = w.strona;
+    auto* wpis = new TPrzyciskObrazkowy(menu, {2, w.y, 145, 22}, [this, strona] { OtworzStrone(strona); });
+    wpis->UstawObraz(rysunki.Obraz(w.obraz), QString::fromUtf8(w.napis));
+    wpisy_.push_back(wpis);
+  }
+  auto* autorzy = new TPrzyciskObrazkowy(menu, {3, 495, 145, 65}, [this] {
+    if (pokaz_autorow) pokaz_autorow();
+    accept();
+  });
+  autorzy->UstawObraz(rysunki.Obraz("pomoc_autorzy"), "O autorach");
+  autorzy_ = autorzy;
+
+  wb_help_ = new QTextBrowser(this);
+  wb_help_->setGeometry(MENU, PASEK, SZER - MENU, WYS - PASEK);
+  wb_help_->setOpenExternalLinks(true);
+  wb_help_->setStyleSheet("QTextBrowser { border:1px solid #a89880; background:#fbf7ef; }");
+  const QString strona = StronaPomocy(folder_, parametr);
+  if (!strona.isEmpty()) wb_help_->setSource(QUrl::fromLocalFile(strona));
+}
+
+void TFPomoc::OtworzStrone(const QString& strona) {
+  wb_help_->setSource(QUrl::fromLocalFile(Sciezka(folder_ / strona.toStdString())));
+}
+
+void TFPomoc::showEvent(QShowEvent* e) {
+  const QWidget* glowne = parentWidget() ? parentWidget()->window() : nullptr;
+  if (glowne)
+    move(glowne->geometry().center() - rect().center());
+  else if (const QScreen* ekran = screen())
+    move(PolozenieOkna(ekran->size(), size()));
+  QDialog::showEvent(e);
+}
+
+void PokazAutorow(const TFRys& rysunki, QWidget* okno) {
+  auto* autorzy = new TAutorzy(okno);
+  autorzy->setGeometry(okno->rect());
+  autorzy->setScaledContents(true);
+  const QPixmap obraz = rysunki.Obraz("autorzy");
+  if (obraz.isNull()) {
+    autorzy->setText("Sprytne SUMORA");
+    autorzy->setAlignment(Qt::AlignCenter);
+    autorzy->setStyleSheet("background:#e8e0d0; color:#312920; font-size:48px;");
+  } else {
+    autorzy->setPixmap(obraz);
+  }
+  autorzy->show();
+  autorzy->raise();
+}
+
+}  // namespace sumora

@@ -1,0 +1,59 @@
+#pragma once
+// The help window TFPomoc: 800 x 600, borderless, a title strip with a close mark, the
+// menu of the nine help pages and a credits entry beside the pages themselves.
+
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "rysunki.h"
+
+class QTextBrowser;
+
+namespace sumora {
+
+struct TWpisPomocy {
+  const char* obraz;   // picture of the menu entry
+  const char* napis;   // its text when the picture is missing
+  const char* strona;  // page under Pomoc/
+  int y;               // top of the entry in the menu
+};
+const std::vector<TWpisPomocy>& WpisyPomocy();
+inline constexpr const char* STRONA_STARTOWA = "wstep.html";
+
+// The page that a name from the command line opens: the named file when it lies inside
+// the folder (no absolute name, no "..", links followed), else the start page.
+// An absolute path, or an empty one when even the start page is missing.
+QString StronaPomocy(const std::filesystem::path& folder_pomocy, const QString& nazwa);
+
+class TFPomoc : public QDialog {
+ public:
+  // parametr: the program's first command-line parameter ("" when none).
+  TFPomoc(const TFRys& rysunki, const std::filesystem::path& folder_programu, const QString& parametr,
+          QWidget* rodzic = nullptr);
+
+  // The credits entry: runs this and closes help.
+  std::function<void()> pokaz_autorow;
+
+  QTextBrowser* wbHelp() const { return wb_help_; }
+  QWidget* Wpis(int i) const { return wpisy_[i]; }
+  QWidget* Autorzy() const { return autorzy_; }
+  QWidget* Zamknij() const { return zamknij_; }
+  void OtworzStrone(const QString& strona);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  std::filesystem::path folder_;
+  QTextBrowser* wb_help_;
+  std::vector<QWidget*> wpisy_;
+  QWidget *autorzy_, *zamknij_;
+};
+
+// The credits picture over the whole of a window until it is clicked.
+void PokazAutorow(const TFRys& rysunki, QWidget* okno);
+
+}  // namespace sumora

@@ -1,0 +1,82 @@
+#include "drukuj_opcje.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace sumora {
+
+namespace {
+
+constexpr int SZER = 416, WYS = 178;
+
+QRadioButton* Wybor(QWidget* rodzic, const QString& napis, const QRect& miejsce, int skorka) {
+  auto* rb = new QRadioButton(napis, rodzic);
+  rb->setGeometry(miejsce);
+  QFont f;
+  f.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
+  f.setPixelSize(19);
+  rb->setFont(f);
+  rb->setCursor(Qt::PointingHandCursor);
+  const char* kolor = skorka == 1 ? "#F3F4F3" : "#312920";
+  rb->setStyleSheet(QString("QRadioButton { color:%1; background:transparent; }").arg(kolor));
+  return rb;
+}
+
+}  // namespace
+
+TFrmDrukujOpcje::TFrmDrukujOpcje(const TFRys& rysunki, int skorka, int rodzaj, const TPlansza& plansza,
+                                 TNaglowekWydruku naglowek, QWidget* rodzic)
+    : QDialog(rodzic), plansza_(plansza), naglowek_(std::move(naglowek)) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(SZER, WYS);
+  setWindowTitle(QString::fromUtf8("Drukowanie planszy"));
+  FDrukujPlansze = std::make_unique<TDrukujPlansze>([&rysunki](const QString& nazwa) {
+    return rysunki.Obraz(nazwa).toImage();
+  });
+  drukowanie = [this](TDrukujPlansze& d) { d.Drukuj(this); };
+
+  Obrazek(this, rect(), rysunki.Obraz(TFRys::Nazwa("Druk", skorka, "1")), QColor(0xE8E0D0));
+  auto* pasek = new TPasekPrzeciagania(this);
+  pasek->setGeometry(0, 0, SZER, 25);
+  rb_pusta_ = Wybor(this, QString::fromUtf8("Oryginalna plansza"), {111, 43, 194, 23}, skorka);
+  rb_wypelniona_ = Wybor(this, QString::fromUtf8("Wypełniona plansza"), {112, 78, 193, 24}, skorka);
+  rb_pusta_->setChecked(true);
+  auto* drukuj = new TPrzyciskObrazkowy(this, {21, 130, 177, 31}, [this] { pnlDrukujClick(); });
+  drukuj->UstawObraz(rysunki.Obraz(TFRys::Nazwa("Druk", skorka, "2")), "Drukuj");
+  drukuj->setVisible(rodzaj == 1);
+  pnl_drukuj_ = drukuj;
+  auto* wyjdz = new TPrzyciskObrazkowy(this, {219, 130, 177, 31}, [this] { reject(); });
+  wyjdz->UstawObraz(rysunki.Obraz(TFRys::Nazwa("Druk", skorka, "4")), "Zamknij");
+  btn_wyjdz_ = wyjdz;
+}
+
+TFrmDrukujOpcje::~TFrmDrukujOpcje() = default;
+
+void TFrmDrukujOpcje::pnlDrukujClick() {
+  FDrukujPlansze->PrzygotujSumora(plansza_, naglowek_, rb_pusta_->isChecked());
+  if (drukowanie) drukowanie(*FDrukujPlansze);
+  accept();
+}
+
+void TFrmDrukujOpcje::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_A: reject(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!pnl_drukuj_->isHidden()) pnlDrukujClick();
+      return;
+    default: QDialog::keyPressEvent(e);
+  }
+}
+
+void TFrmDrukujOpcje::showEvent(QShowEvent* e) {
+  if (const QScreen* ekran = screen()) {
+    const QWidget* glowne = parentWidget() ? parentWidget()->window() : nullptr;
+    move(glowne ? glowne->geometry().center() - rect().center() : PolozenieOkna(ekran->size(), size()));
+  }
+  QDialog::showEvent(e);
+}
+
+}  // namespace sumora

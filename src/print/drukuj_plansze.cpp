@@ -1,0 +1,190 @@
+#include "drukuj_plansze.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+// Resources of a static library are registered by hand.
+static void ZarejestrujSzablon() { Q_INIT_RESOURCE(sumora); }
+
+namespace sumora {
+
+TNaglowekWydruku NaglowekWydruku(const TStanGry& st, const TMagazyn& m) {
+  TNaglowekWydruku n;
+  if (st.gra_wlasna) {
+    n.wlasna = true;
+    if (st.poz_wlasnych >= 0 && st.poz_wlasnych < static_cast<int>(m.lista_zapisow_okna.size())) {
+      const TZapisNaLiscie& z = m.lista_zapisow_okna[st.poz_wlasnych];
+      n.nr_planszy = z.nr_planszy;
+      n.opis = QString::fromStdString(z.opis);
+    }
+    return n;
+  }
+  n.rodz_sud = st.rodz_sud;
+  if (const auto g = m.gracze.find(st.nr_gracza); g != m.gracze.end()) {
+    const int f = g->second.ost_rodz_sud >= 1 && g->second.ost_rodz_sud <= RODZIN ? g->second.ost_rodz_sud : 1;
+    n.poziom = std::clamp(g->second.sud_trudnosc[f], 0, 2);
+  }
+  if (st.poz_listy >= 0 && st.poz_listy < static_cast<int>(m.wiersze_listy.size()))
+    n.nr_planszy = m.wiersze_listy[st.poz_listy].nr_planszy;
+  return n;
+}
+
+QByteArray SzablonSumora() {
+  ZarejestrujSzablon();
+  QFile f(":/XML/SUMORA");
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString TytulRodzaju(int rodz_sud) {
+  const char* nazwa = NazwaRodzaju(rodz_sud);
+  if (rodz_sud < 1 || rodz_sud > 10 || !*nazwa) return {};
+  return "SUMORA " + QString::fromUtf8(nazwa);
+}
+
+void UstawArkuszA4(QPrinter& drukarka) {
+  drukarka.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  drukarka.setFullPage(true);
+}
+
+TDrukujPlansze::TDrukujPlansze(TDostawcaObrazow obrazy) : obrazy_(std::move(obrazy)) {}
+
+void TDrukujPlansze::PrzygotujSumora(const TPlansza& plansza, const TNaglowekWydruku& naglowek, bool czysta) {
+  TRaport szablon;
+  WczytajRaport(SzablonSumora(), szablon);
+  WypelnijNaglowek(szablon, naglowek);
+  FPrepRaport = TRaport();
+  WczytajRaport(ZapiszRaport(szablon), FPrepRaport);
+  RysujPlansze(plansza, czysta);
+}
+
+void TDrukujPlansze::WypelnijNaglowek(TRaport& raport, const TNaglowekWydruku& n) {
+  auto ustaw = [&](const char* nazwa, const QString& tekst) {
+    if (TObiektRaportu* o = raport.ZnajdzObiekt(nazwa)) o->tekst = tekst;
+  };
+  if (n.wlasna) {
+    ustaw("typ", QString::fromUtf8("SUMORA WŁASNA"));
+    ustaw("poziom", n.opis);
+    ustaw("nrPlanszy", QString::number(n.nr_planszy));
+    return;
+  }
+  const QString tytul = TytulRodzaju(n.rodz_sud);
+  if (tytul.isEmpty()) return;
+  ustaw("typ", tytul);
+  ustaw("poziom", QString::fromUtf8(NazwaPoziomu(n.poziom)));
+  ustaw("nrPlanszy", QString::number(n.nr_planszy));
+}
+
+void TDrukujPlansze::RysujPlansze(const TPlansza& plansza, bool czysta) {
+  plansza_ = FPrepRaport.ZnajdzPasmo("cBoard");
+  const TObiektRaportu* obszar = FPrepRaport.ZnajdzObiekt("mBoard");
+  if (!plansza_ || !obszar) return;
+  int min_x = ROZMIAR, min_y = ROZMIAR, max_x = -1, max_y = -1;
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y)
+      if (plansza.kwadrat[x][y] != 0) {
+        min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+        min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+      }
+  if (max_x < 0) return;
+  const QRectF b = obszar->ramka;
+  const double F = std::min(b.width() / (max_x - min_x + 1), b.height() / (max_y - min_y + 1));
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y) {
+      const QRectF pole(b.left() + F * (x - min_x), b.top() + F * (y - min_y), F, F);
+      const int w = plansza.wartosci[x][y];
+      switch (RodzajPola(plansza, x, y)) {
+        case TRodzajPola::suma: {
+          const int poziom = SumaPoziom(w), pion = SumaPion(w);
+          if (w == 0) break;
+          const char* obraz = poziom && pion ? "imgPoleTloPrawoDol" : poziom ? "imgPoleTloPrawo" : "imgPoleTloDol";
+          DodajPoleSumy(pole, obraz, pion, poziom);
+          break;
+        }
+        case TRodzajPola::zablokowane: DodajPoleSumy(pole, "imgPoleTlo", 0, 0); break;
+        case TRodzajPola::gra:
+          if (w > 0) {
+            DodajPoleGry(pole, czysta ? QString() : QString::number(w), false);
+          } else {
+            QString notatka;
+            if (!czysta)
+              for (char c : plansza.notatki[x][y])
+                if (c >= '1' && c <= '9' && (notatka.isEmpty() || c > notatka[0].toLatin1())) notatka = QChar(c);
+            DodajPoleGry(pole, notatka, true);
+          }
+          break;
+        case TRodzajPola::poza: break;
+      }
+    }
+}
+
+void TDrukujPlansze::DodajPoleSumy(const QRectF& pole, const QString& obraz, int pion, int poziom) {
+  const double F = pole.width();
+  TObiektRaportu tlo;
+  tlo.rodzaj = TRodzajObiektu::obrazek;
+  tlo.ramka = pole;
+  tlo.obraz = obraz;
+  FPrepRaport.DodajObiekt(*plansza_, tlo);
+  TObiektRaportu ramka;
+  ramka.ramka = pole;
+  ramka.obramowanie = true;
+  ramka.pogrubiona = true;
+  ramka.wyrownanie = Qt::AlignCenter;
+  FPrepRaport.DodajObiekt(*plansza_, ramka);
+  TObiektRaportu liczba;
+  liczba.rozmiar = std::floor(F / 5);
+  if (pion > 0) {
+    liczba.ramka = QRectF(pole.left() + F / 5, pole.top(), 4 * F / 5, F);
+    liczba.wyrownanie = Qt::AlignLeft | Qt::AlignBottom;
+    liczba.tekst = QString::number(pion);
+    FPrepRaport.DodajObiekt(*plansza_, liczba);
+  }
+  if (poziom > 0) {
+    liczba.ramka = QRectF(pole.left(), pole.top() + F / 5, F, 4 * F / 5);
+    liczba.wyrownanie = Qt::AlignRight | Qt::AlignTop;
+    liczba.tekst = QString::number(poziom);
+    FPrepRaport.DodajObiekt(*plansza_, liczba);
+  }
+}
+
+void TDrukujPlansze::DodajPoleGry(const QRectF& pole, const QString& tekst, bool notatka) {
+  const double F = pole.width();
+  TObiektRaportu o;
+  o.ramka = pole;
+  o.obramowanie = true;
+  if (notatka) {
+    o.rozmiar = std::floor(F / 4);
+    const int d = tekst.isEmpty() ? 5 : std::clamp(tekst.toInt(), 1, 9);
+    const int kolumna[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const int wiersz[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    o.wyrownanie = kolumna[(d - 1) % 3] | wiersz[(d - 1) / 3];
+  } else {
+    o.rozmiar = std::floor(F / 2);
+    o.pogrubiona = true;
+    o.wyrownanie = Qt::AlignCenter;
+  }
+  if (tekst != "0") o.tekst = tekst;
+  FPrepRaport.DodajObiekt(*plansza_, o);
+}
+
+bool TDrukujPlansze::Drukuj(QWidget* rodzic) {
+  QPrinter drukarka(QPrinter::HighResolution);
+  UstawArkuszA4(drukarka);
+  QPrintDialog okno(&drukarka, rodzic);
+  okno.setWindowTitle(QString::fromUtf8("Drukowanie planszy"));
+  if (okno.exec() != QDialog::Accepted) return false;
+  Drukuj(drukarka);
+  return true;
+}
+
+void TDrukujPlansze::Drukuj(QPrinter& drukarka) const {
+  QPainter p(&drukarka);
+  if (p.isActive()) RysujStrone(p, FPrepRaport, obrazy_);
+}
+
+}  // namespace sumora
