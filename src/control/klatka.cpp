@@ -111,6 +111,7 @@ TWyswietlaczZegara ZegarGry(const TSesja& s) {
 void KrokKlatki(TSesja& s) {
   TStanGry& st = s.stan;
   KrokZegara(s);
+  if (st.tryb_ekranu == ekran_kreatora) RuchKursoraKreatora(st);
   if (st.tryb_ekranu == ekran_wyboru) KlawiszeWyboru(s);
   if (st.tryb_ekranu == ekran_gry) {
     KlawiszeGry(s);

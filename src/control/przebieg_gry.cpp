@@ -38,6 +38,32 @@ void ZaslonaIMenu(TSesja& s) {
   s.stan.zaslona_y = ZASLONA_UKRYTA;
 }
 
+// The new board becomes the game on screen: clock, history, solver, cursor, background.
+bool PokazPlansze(TSesja& s, TPlansza&& nowa, int czas_bazowy, int czas_calkowity, bool zapisana) {
+  TStanGry& st = s.stan;
+  st.sekundy_sesji = 0;
+  st.czas_sekundy = s.zegar.Teraz();
+  st.czas_bazowy = czas_bazowy;
+  st.czas_calkowity = czas_calkowity;
+  st.gra_zapisana = zapisana;
+  st.pauza = false;
+  WyczyscHistorie(st);
+  st.mozna_cofnac = st.mozna_powtorzyc = false;
+  st.stan_gry = 0;
+  s.plansza = std::move(nowa);
+  KopiujDoRoboczych(s.plansza);
+  PrzygotujRozwiazywanie(s.plansza, s.rozwiazanie);
+  const TPunkt k = PierwszePoleGry(s.plansza);
+  st.kursor_x = k.x;
+  st.kursor_y = k.y;
+  UstawGeometrie(s.plansza);
+  if (ZrobCien(s.grafika, s.plansza, s.Skorka(), st.folder_programu, st.folder_uzytkownika) == GRAFIKA_BRAK_PLIKOW)
+    return KoniecProgramu(s, 328), false;
+  ZaslonaIMenu(s);
+  st.tryb_ekranu = ekran_gry;
+  return true;
+}
+
 bool OtworzGre(TSesja& s, int nr, bool zapisana) {
   TStanGry& st = s.stan;
   if (!CzyPozycjaNaLiscie(s, nr)) return false;
@@ -64,33 +90,54 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana) {
       return ZglosBlad(s, "Nie można wczytać zapisanej gry.", w), false;
 
   TWierszListy& wiersz = s.Wiersz(nr);
-  st.sekundy_sesji = 0;
-  st.czas_sekundy = s.zegar.Teraz();
-  st.czas_bazowy = zapisana ? wiersz.czas_ost_zapis : 0;
-  st.czas_calkowity = wiersz.czas;
-  st.gra_zapisana = zapisana;
-  st.pauza = false;
   wiersz.nr_gracza = st.nr_gracza;
   st.poz_listy = nr;
   PamietanaPozycja(s) = nr;
-  WyczyscHistorie(st);
-  st.mozna_cofnac = st.mozna_powtorzyc = false;
-  st.stan_gry = 0;
-  s.plansza = std::move(nowa);
-  KopiujDoRoboczych(s.plansza);
-  PrzygotujRozwiazywanie(s.plansza, s.rozwiazanie);
-  const TPunkt k = PierwszePoleGry(s.plansza);
-  st.kursor_x = k.x;
-  st.kursor_y = k.y;
   wiersz.il_prob += 1;
   if (TStatus w = s.magazyn.ZapiszStatystyke(rodz, nr, st.nr_gracza); !w.ok())
     ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
-  UstawGeometrie(s.plansza);
-  if (ZrobCien(s.grafika, s.plansza, s.Skorka(), st.folder_programu, st.folder_uzytkownika) == GRAFIKA_BRAK_PLIKOW)
-    return KoniecProgramu(s, 328), false;
-  ZaslonaIMenu(s);
-  st.tryb_ekranu = ekran_gry;
+  if (!PokazPlansze(s, std::move(nowa), zapisana ? wiersz.czas_ost_zapis : 0, wiersz.czas, zapisana)) return false;
   st.gra_wlasna = false;
+  return true;
+}
+
+TStatus ZapiszStatystykeWlasnej(TSesja& s) {
+  auto& lista = s.magazyn.lista_zapisow_okna;
+  const int nr = s.stan.poz_wlasnych;
+  if (nr < 0) return {TKodStatusu::poza_lista, "brak planszy własnej na pozycji " + std::to_string(nr)};
+  if (static_cast<int>(lista.size()) <= nr) lista.resize(nr + 1);
+  lista[nr] = s.wlasna;  // the dialog refills its rows whenever it opens
+  return s.magazyn.ZapiszStatystyke(RODZAJ_WLASNY, nr, s.stan.nr_gracza);
+}
+
+bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wiersz) {
+  TStanGry& st = s.stan;
+  TMagazyn& m = s.magazyn;
+  const TWynikOtwarcia w = m.OtworzPlikPlansz(RODZAJ_WLASNY);
+  if (w == plik_brak) return KoniecProgramu(s, 135), false;
+  if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
+  st.rodz_sud_wczytany = RODZAJ_WLASNY;
+  if (TStatus z = m.NaprawPlikZapisanych(RODZAJ_WLASNY, m.OtworzPlikZapisanych(RODZAJ_WLASNY)); !z.ok())
+    return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
+  if (TStatus g = m.NaprawPlikGier(RODZAJ_WLASNY, m.OtworzPlikGier(RODZAJ_WLASNY)); !g.ok())
+    return ZglosBlad(s, "Nie można przygotować plików gry.", g), false;
+  m.plansze_poziomu = Dzieci(m.dok_plansz.Korzen());
+  m.WybierzZapisanePoziomu(true, true, true);
+
+  TPlansza nowa;
+  WyczyscPlansze(nowa);
+  if (TStatus b = m.WczytajPlansze(nr, nowa); !b.ok()) return ZglosBlad(s, "Nie można wczytać planszy.", b), false;
+  if (zapisana && wiersz.nr_gracza != 0)
+    if (TStatus b = m.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa); !b.ok())
+      return ZglosBlad(s, "Nie można wczytać zapisanej gry.", b), false;
+  s.wlasna = wiersz;
+  if (!zapisana) s.wlasna.nr_gracza = st.nr_gracza;
+  s.wlasna.il_prob += 1;
+  st.poz_wlasnych = nr;
+  if (TStatus z = ZapiszStatystykeWlasnej(s); !z.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", z);
+  if (!PokazPlansze(s, std::move(nowa), zapisana ? s.wlasna.czas_ost_zapis : 0, s.wlasna.czas, zapisana))
+    return false;
+  st.gra_wlasna = true;
   return true;
 }
 
@@ -237,6 +284,14 @@ void Losuj(TSesja& s) {
 
 bool OtworzNowaGre(TSesja& s, int nr) { return OtworzGre(s, nr, false); }
 
+bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz) {
+  return OtworzGreKreator(s, s.stan.poz_wlasnych, false, wiersz);
+}
+
+bool OtworzZapisanaGreKreator(TSesja& s, int nr, const TZapisNaLiscie& wiersz) {
+  return OtworzGreKreator(s, nr, true, wiersz);
+}
+
 bool OtworzZapisanaGre(TSesja& s, int nr) {
   if (!CzyPozycjaNaLiscie(s, nr) || s.Wiersz(nr).il_zapisow <= 0) return false;
   return OtworzGre(s, nr, true);
@@ -286,14 +341,11 @@ void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza) {
 void RozliczCzasGry(TSesja& s) {
   TStanGry& st = s.stan;
   if (st.gra_wlasna) {
-    auto& lista = s.magazyn.lista_zapisow_okna;
-    if (st.poz_wlasnych < 0 || st.poz_wlasnych >= static_cast<int>(lista.size())) return;
-    TZapisNaLiscie& w = lista[st.poz_wlasnych];
+    TZapisNaLiscie& w = s.wlasna;
     if (st.gra_zapisana) w.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
     w.czas = st.czas_calkowity + st.sekundy_sesji;
     st.sekundy_sesji = 0;
-    if (TStatus z = s.magazyn.ZapiszStatystyke(RODZAJ_WLASNY, st.poz_wlasnych, st.nr_gracza); !z.ok())
-      ZglosBlad(s, "Nie można zapisać czasu gry.", z);
+    if (TStatus z = ZapiszStatystykeWlasnej(s); !z.ok()) ZglosBlad(s, "Nie można zapisać czasu gry.", z);
     return;
   }
   if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
@@ -309,7 +361,10 @@ void ZacznijOdNowa(TSesja& s) {
   TStanGry& st = s.stan;
   if (st.mozna_cofnac && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, PYTANIE_NOWA_GRA)) return;
   if (st.gra_wlasna) {
-    if (s.kreator) s.kreator->WejdzDoKreatora();
+    if (st.gra_zapisana) s.wlasna.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
+    s.wlasna.czas = st.czas_calkowity + st.sekundy_sesji;
+    st.sekundy_sesji = 0;
+    OtworzNowaGreKreator(s, s.wlasna);
     return;
   }
   if (CzyPozycjaNaLiscie(s, st.poz_listy)) {
@@ -365,6 +420,25 @@ void okienko_graczy(TSesja& s) {
 }
 
 void okienko_zapisow(TSesja& s) { s.dialogi.OknoZapisow(); }
+
+TKreator KreatorSesji(TSesja& s) { return {s.plansza, s.stan, s.rozwiazanie, s.dialogi}; }
+
+void WejdzDoKreatora(TSesja& s) {
+  ZamknijMenu(s);
+  if (ZaladujCyferki(s.grafika, s.stan.folder_programu, s.Skorka(), 12) != GRAFIKA_OK) return KoniecProgramu(s, 328);
+  TKreator k = KreatorSesji(s);
+  WejdzDoKreatora(k);
+}
+
+void WyjdzZKreatora(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.gra_wlasna) {
+    st.rodz_sud_wczytany = 0;
+    ZaladujPlikZSudoku(s);
+  }
+  st.tryb_ekranu = ekran_wyboru;
+  st.gra_wlasna = false;
+}
 
 bool ZaladujSkorkeGracza(TSesja& s) {
   const int k = s.Skorka();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kreator.h"
 #include "sesja.h"
 
 namespace sumora {
@@ -52,6 +53,17 @@ void ZamknijMenu(TSesja& s);
 void okienko_graczy(TSesja& s);
 void okienko_zapisow(TSesja& s);
 void ZapiszGracza(TSesja& s);
+
+// The creator screen: entered from the choice screen's menu with the 12-pixel
+// digits of the skin; left for the choice screen (an own board's family files
+// are reloaded first).
+TKreator KreatorSesji(TSesja& s);
+void WejdzDoKreatora(TSesja& s);
+void WyjdzZKreatora(TSesja& s);
+// Games on own boards (family 11) at position poz_wlasnych of its files, with the
+// counters of `wiersz`; false when the game could not be opened.
+bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);
+bool OtworzZapisanaGreKreator(TSesja& s, int nr, const TZapisNaLiscie& wiersz);
 
 // Loads the active player's skin when it is not loaded yet; false on #328.
 bool ZaladujSkorkeGracza(TSesja& s);

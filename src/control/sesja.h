@@ -25,13 +25,6 @@ class TUslugiOkna {
   virtual void UstawPelnyEkran(bool pelny) = 0;
 };
 
-// The board creator's entry from the board-choice screen.
-class TUslugiKreatora {
- public:
-  virtual ~TUslugiKreatora() = default;
-  virtual void WejdzDoKreatora() {}
-};
-
 // Start-up steps of the online module: the messages feed and the update check.
 // Without a server address they do nothing.
 class TUslugiOnline {
@@ -56,8 +49,10 @@ struct TSesja {
   const TZegar& zegar;
   TUslugiOkna* okno = nullptr;
   TUslugiOnline* online = nullptr;
-  TUslugiKreatora* kreator = nullptr;
   int skorka_wczytana = -1;  // skin whose collections are loaded
+  // The own board in play (poz_wlasnych): its counters, apart from the rows the
+  // saved-games dialog fills.
+  TZapisNaLiscie wlasna;
   TLosowanie los = LosowanieZZegara();
 
   bool reka = false;            // the pointer lies over an active rectangle

@@ -192,8 +192,33 @@ void KliknijMenuGra(TSesja& s, int x, int y) {
   if (W(y, 78, 98) && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
   if (W(y, 109, 129)) {
     Menu0(s);
-    if (s.kreator) s.kreator->WejdzDoKreatora();
+    WejdzDoKreatora(s);
   }
+}
+
+void KliknijKreator(TSesja& s, int x, int y) {
+  TStanGry& st = s.stan;
+  if (W(y, 571, 674)) {
+    if (W(x, 806, 876)) st.narzedzie_kreatora = narz_gumka;
+    else if (W(x, 877, 946)) st.narzedzie_kreatora = narz_suma;
+    else if (W(x, 947, 1016)) st.narzedzie_kreatora = narz_pole;
+  }
+  TKreator k = KreatorSesji(s);
+  if (const TPunkt p = PoleKreatoraPodKursorem(s.plansza, x, y); p.x >= 0) ZastosujNarzedzie(k, p.x, p.y);
+  if (!W(x, 812, 1012)) return;
+  if (W(y, 227, 288)) WyczyscPlanszeKreatora(k);
+  else if (W(y, 467, 527)) SprawdzPlanszeOkna(k);
+  else if (W(y, 693, 752)) WyjdzZKreatora(s);
+}
+
+// Creator keys act on release.
+void KlawiszKreatoraOkna(TSesja& s, int kl) {
+  TKreator k = KreatorSesji(s);
+  if (kl == kl_delete) KlawiszKreatora(k, kk_usun);
+  else if (kl == kl_insert) KlawiszKreatora(k, kk_wstaw);
+  else if (kl == kl_spacja) KlawiszKreatora(k, kk_spacja);
+  else if (kl == kl_enter) KlawiszKreatora(k, kk_enter);
+  else if (kl >= '0' && kl <= '9') KlawiszKreatora(k, kk_cyfra, kl - '0');
 }
 
 void KliknijWybor(TSesja& s, int x, int y) {
@@ -297,6 +322,13 @@ void Najazd(TSesja& s, int x, int y) {
     }
     for (bool b : st.nad_przyciskiem) reka = reka || b;
     reka = reka || (W(y, 662, 678) && (W(x, 830, 906) || W(x, 936, 996))) || (W(x, 830, 917) && W(y, 736, 752));
+  } else if (Kreator(s) && !st.menu_otwarte) {
+    if (W(x, 812, 1012)) {
+      const int gora[7] = {67, 147, 227, 307, 388, 467, 694};
+      for (int k = 0; k < 7; ++k) st.nad_kreatorem[k] = W(y, gora[k], gora[k] + (k == 4 ? 60 : 61));
+    }
+    for (bool b : st.nad_kreatorem) reka = reka || b;
+    reka = reka || (W(y, 571, 674) && W(x, 806, 1016));
   } else if (Wybor(s) && !st.menu_otwarte) {
     st.nad_rodzajem = RodzinaPodKursorem(x, y);
     st.nad_wyborem[0] = W(x, 549, 634) && W(y, 402, 429);
@@ -347,6 +379,12 @@ void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y) {
         st.wybor_y = pole.y + pole.bok / 2 - (s.plansza.wartosci[p.x][p.y] != 0 ? 55 : 109);
       }
     }
+    if (Kreator(s) && !st.menu_otwarte) {
+      if (const TPunkt p = PoleKreatoraPodKursorem(s.plansza, x, y); p.x >= 0) {
+        st.kursor_x = p.x;
+        st.kursor_y = p.y;
+      }
+    }
     return;
   }
   if (W(x, 1000, 1018) && W(y, 6, 24) && s.okno && s.okno->CzyPelnyEkran()) s.okno->ZamknijOkno();
@@ -364,6 +402,7 @@ void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y) {
     }
   }
   if (ekran == ekran_wyboru && Wybor(s)) KliknijWybor(s, x, y);
+  if (ekran == ekran_kreatora && Kreator(s) && !st.menu_otwarte) KliknijKreator(s, x, y);
   st.suwak_chwyt = 0;
 }
 
@@ -449,6 +488,7 @@ void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt) {
 void FormKeyUp(TSesja& s, int kl, bool ctrl) {
   TStanGry& st = s.stan;
   st.klaw_ctrl = kl == kl_ctrl ? false : ctrl;
+  if (Kreator(s)) KlawiszKreatoraOkna(s, kl);
   switch (kl) {
     case 'Z': st.klaw_z = false; return;
     case 'Y': st.klaw_y = false; return;

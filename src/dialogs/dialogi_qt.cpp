@@ -7,6 +7,8 @@
 #include "klient_http.h"
 #include "komunikat.h"
 #include "lista_graczy.h"
+#include "opcje.h"
+#include "suma_dialog.h"
 #include "pomoc.h"
 #include "ustawienia.h"
 #include "wiadomosci.h"
@@ -66,6 +68,20 @@ void TDialogiQt::OknoDrukowania(int rodzaj) {
   if (!stan_ || !plansza_ || !magazyn_) return;
   TFrmDrukujOpcje okno(rysunki_, skorka_(), rodzaj, *plansza_, NaglowekWydruku(*stan_, *magazyn_), rodzic_);
   okno.exec();
+}
+
+void TDialogiQt::OknoOpcji() {
+  if (!sesja_) return;
+  TUstawienia u(QString::fromStdString((sesja_->stan.folder_uzytkownika / "settings.ini").string()));
+  TFOpcje::okienko_Ustawien(*sesja_, u, rysunki_, sprawdz_teraz, rodzic_);
+}
+
+bool TDialogiQt::OknoSumKreatora(int& poziom, int& pion) {
+  TFSumoraStale d(rysunki_, skorka_(), poziom, pion, rodzic_);
+  if (d.exec() != QDialog::Accepted) return false;
+  poziom = d.Poziom();
+  pion = d.Pion();
+  return true;
 }
 
 }  // namespace sumora

@@ -14,6 +14,7 @@ class QWidget;
 namespace sumora {
 
 struct TPlansza;
+struct TSesja;
 
 class TDialogiQt : public TUslugiDialogow {
  public:
@@ -35,14 +36,17 @@ class TDialogiQt : public TUslugiDialogow {
   void PokazKomunikat(const std::string& tresc, int znaczek) override;
   int PytanieTakAnuluj(const std::string& tresc) override;
   void OknoGraczy(TMagazyn& magazyn, TStanGry& stan) override;
-  // Windows of the options and saved games are not part of this version: their
-  // entries open nothing yet.
+  // The session the options and saved-games dialogs change; without it they open nothing.
+  void UstawSesje(TSesja& s) { sesja_ = &s; }
+  // The options' check-now button.
+  std::function<void()> sprawdz_teraz;
   void OknoZapisow() override {}
-  void OknoOpcji() override {}
+  void OknoOpcji() override;
   void OknoPomocy() override;
   void OknoTajemnic() override;
   void OknoWiadomosci() override;
   void OknoDrukowania(int rodzaj) override;
+  bool OknoSumKreatora(int& poziom, int& pion) override;
 
  private:
   const TFRys& rysunki_;
@@ -51,6 +55,7 @@ class TDialogiQt : public TUslugiDialogow {
   const TStanGry* stan_ = nullptr;
   const TPlansza* plansza_ = nullptr;
   const TMagazyn* magazyn_ = nullptr;
+  TSesja* sesja_ = nullptr;
   TStanKomunikatow komunikaty_bez_serwera_;
 };
 

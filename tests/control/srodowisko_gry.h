@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ class TDialogiSkryptowe : public TUslugiDialogow {
   void OknoTajemnic() override { okna.push_back("tajemnice"); }
   void OknoWiadomosci() override { okna.push_back("wiadomosci"); }
   void OknoDrukowania(int) override { okna.push_back("drukuj"); }
+  bool OknoSumKreatora(int& poziom, int& pion) override {
+    okna.push_back("sumy");
+    okna_sum.push_back({poziom, pion});
+    if (!sumy) return false;
+    poziom = sumy->first;
+    pion = sumy->second;
+    return true;
+  }
 
   std::deque<int> odpowiedzi;
   std::vector<std::string> pytania;
@@ -77,6 +86,8 @@ class TDialogiSkryptowe : public TUslugiDialogow {
   std::vector<std::string> okna;
   std::function<void(TMagazyn&, TStanGry&)> gracze;
   std::function<void()> opcje;
+  std::vector<std::pair<int, int>> okna_sum;  // the sums the sum dialog opened with
+  std::optional<std::pair<int, int>> sumy;    // its OK with these, or cancel
 };
 
 // Temporary program and user folders. The program folder holds the staged

@@ -3,52 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "plansze_testowe.h"
+#include "srodowisko_gry.h"
 
 namespace sumora {
 namespace {
 
-// Answers questions from a queue, records messages and plays the sum dialog.
-class TDialogiKreatora : public TUslugiDialogow {
- public:
-  void PokazKomunikat(const std::string& t, int z) override { komunikaty.push_back({t, z}); }
-  int PytanieTakAnuluj(const std::string& t) override {
-    pytania.push_back(t);
-    if (odpowiedzi.empty()) {
-      ADD_FAILURE() << "unexpected question: " << t;
-      return 0;
-    }
-    const int o = odpowiedzi.front();
-    odpowiedzi.pop_front();
-    return o;
-  }
-  bool OknoSumKreatora(int& poziom, int& pion) override {
-    okna_sum.push_back({poziom, pion});
-    if (!sumy) return false;
-    poziom = sumy->first;
-    pion = sumy->second;
-    return true;
-  }
-  void OknoGraczy(TMagazyn&, TStanGry&) override {}
-  void OknoZapisow() override {}
-  void OknoOpcji() override {}
-  void OknoPomocy() override {}
-  void OknoTajemnic() override {}
-  void OknoWiadomosci() override {}
-  void OknoDrukowania(int) override {}
-
-  struct TKom {
-    std::string tresc;
-    int znaczek;
-  };
-  std::vector<TKom> komunikaty;
-  std::deque<int> odpowiedzi;
-  std::vector<std::string> pytania;
-  std::vector<std::pair<int, int>> okna_sum;  // what the dialog was opened with
-  std::optional<std::pair<int, int>> sumy;    // OK with these, or cancel
-};
+using TDialogiKreatora = test::TDialogiSkryptowe;
 
 class Kreator : public ::testing::Test {
  protected:

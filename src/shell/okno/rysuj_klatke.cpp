@@ -155,6 +155,24 @@ void EkranGry(QPainter& p, const TSesja& s) {
   Zegar(p, s);
 }
 
+void EkranKreatora(QPainter& p, const TSesja& s) {
+  const TStanGry& st = s.stan;
+  const TKolekcjaObrazow& k = s.grafika.il_kreator;
+  const int d = s.Skorka() == 0 ? 0 : 1;
+  const int gora[7] = {67, 147, 227, 307, 387, 467, 693};
+  for (int i = 0; i < 7; ++i)
+    if (st.nad_kreatorem[i]) k.Rysuj(p, 6 + i, 812 + d, gora[i] + d);
+  const int narzedzie = std::clamp(st.narzedzie_kreatora, 0, 2);
+  k.Rysuj(p, 3 + narzedzie, 806 + 70 * narzedzie + d, 571 + d);
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y) RysujPoleKreator(p, s, x, y);
+  if (W(st.kursor_x, 0, ROZMIAR - 1) && W(st.kursor_y, 0, ROZMIAR - 1)) {
+    const TPozycjaPola& pole = s.plansza.pola[st.kursor_x][st.kursor_y];
+    k.Rysuj(p, 13, pole.x, pole.y);
+  }
+  GornyPasek(p, s);
+}
+
 void EkranWyboru(QPainter& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TGracz& g = s.Gracz();
@@ -253,6 +271,25 @@ void RysujPole(QPainter& p, const TSesja& s, int x, int y) {
   c.Rysuj(p, A + (konflikt ? (wybrane ? 28 : 9) : (wybrane ? 19 : 0)), l, t);
 }
 
+void RysujPoleKreator(QPainter& p, const TSesja& s, int x, int y) {
+  const TPlansza& b = s.plansza;
+  const TKolekcjaObrazow& c = s.grafika.il_cyferki;
+  const int A = b.wartosci[x][y], D = b.kwadrat[x][y];
+  const TPozycjaPola& pole = b.pola[x][y];
+  const int l = pole.x, t = pole.y;
+  if (D < 0) {
+    c.Rysuj(p, 167, l, t);
+  } else if (D > 0 && b.stale[x][y]) {
+    const int pion = SumaPion(A), poziom = SumaPoziom(A);
+    c.Rysuj(p, pion > 0 && poziom > 0 ? 40 : pion > 0 ? 38 : 39, l, t);
+    const TUkladPlanszy& u = b.uklad;
+    if (poziom > 0) c.Rysuj(p, 40 + poziom, l + u.suma_poziom_dx, t + u.suma_poziom_dy);
+    if (pion > 0) c.Rysuj(p, 85 + pion, l + u.suma_pion_dx, t + u.suma_pion_dy);
+  } else if (D > 0) {
+    c.Rysuj(p, A <= 0 ? 0 : b.konflikty[x][y] ? A + 9 : A, l, t);
+  }
+}
+
 void RysujKlatke(QImage& bufor, const TSesja& s, bool pelny_ekran) {
   QPainter p(&bufor);
   const TStanGry& st = s.stan;
@@ -269,7 +306,7 @@ void RysujKlatke(QImage& bufor, const TSesja& s, bool pelny_ekran) {
   } else if (st.tryb_ekranu == ekran_kreatora) {
     s.grafika.il_kreator.Rysuj(p, 0, 0, 0);
     s.grafika.il_menu.Rysuj(p, naroznik, 946, 1);
-    GornyPasek(p, s);
+    EkranKreatora(p, s);
   }
 }
 

@@ -12,5 +12,6 @@ namespace sumora {
 
 void RysujKlatke(QImage& bufor, const TSesja& s, bool pelny_ekran);
 void RysujPole(QPainter& p, const TSesja& s, int x, int y);
+void RysujPoleKreator(QPainter& p, const TSesja& s, int x, int y);
 
 }  // namespace sumora

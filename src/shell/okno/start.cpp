@@ -90,6 +90,7 @@ bool TProgram::Start() {
   if (dialogi_qt_) {
     dialogi_qt_->UstawRodzica(okno_.get());
     dialogi_qt_->UstawGre(sesja_->stan, sesja_->plansza, sesja_->magazyn);
+    dialogi_qt_->UstawSesje(*sesja_);
   }
   online_->SprawdzAktualizacje();
   splash_ = Powitanie(rysunki_.Obraz("splash"), {374, 378});
