@@ -18,9 +18,18 @@ QRadioButton* Wybor(QWidget* rodzic, const QString& napis, const QRect& miejsce,
   f.setPixelSize(19);
   rb->setFont(f);
   rb->setCursor(Qt::PointingHandCursor);
-  const char* kolor = skorka == 1 ? "#F3F4F3" : "#312920";
-  rb->setStyleSheet(QString("QRadioButton { color:%1; background:transparent; }").arg(kolor));
+  // Dark text on the light skin, white on the green and the chestnut one.
+  const char* kolor = skorka == 0 ? "#312920" : "#FFFFFF";
+  rb->setStyleSheet(QString("QRadioButton { color:%1; background:transparent; spacing:8px; }"
+                            "QRadioButton::indicator { width:12px; height:12px; border:2px solid %1; border-radius:8px; }"
+                            "QRadioButton::indicator:checked { background:%1; }")
+                        .arg(kolor));
   return rb;
+}
+
+// A button picture is a strip of its normal and its lit look; the button shows the first.
+QPixmap Przycisk(const QPixmap& pasek, int szer) {
+  return pasek.width() >= 2 * szer ? pasek.copy(0, 0, szer, pasek.height()) : pasek;
 }
 
 }  // namespace
@@ -43,11 +52,11 @@ TFrmDrukujOpcje::TFrmDrukujOpcje(const TFRys& rysunki, int skorka, int rodzaj, c
   rb_wypelniona_ = Wybor(this, QString::fromUtf8("Wypełniona plansza"), {112, 78, 193, 24}, skorka);
   rb_pusta_->setChecked(true);
   auto* drukuj = new TPrzyciskObrazkowy(this, {21, 130, 177, 31}, [this] { pnlDrukujClick(); });
-  drukuj->UstawObraz(rysunki.Obraz(TFRys::Nazwa("Druk", skorka, "2")), "Drukuj");
+  drukuj->UstawObraz(Przycisk(rysunki.Obraz(TFRys::Nazwa("Druk", skorka, "2")), 177), "Drukuj");
   drukuj->setVisible(rodzaj == 1);
   pnl_drukuj_ = drukuj;
   auto* wyjdz = new TPrzyciskObrazkowy(this, {219, 130, 177, 31}, [this] { reject(); });
-  wyjdz->UstawObraz(rysunki.Obraz(TFRys::Nazwa("Druk", skorka, "4")), "Zamknij");
+  wyjdz->UstawObraz(Przycisk(rysunki.Obraz(TFRys::Nazwa("Druk", skorka, "4")), 177), "Zamknij");
   btn_wyjdz_ = wyjdz;
 }
 
