@@ -18,7 +18,7 @@ using TZip = std::unique_ptr<zip_t, TZamknijZip>;
 
 TZip Otworz(const QString& plik, QString* blad) {
   int kod = 0;
-  zip_t* z = zip_open(QFile::encodeName(plik).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod);
+  zip_t* z = zip_open(QFile::encodeName(plik).constData(), ZIP_RDONLY, &kod);
   if (!z) {
     zip_error_t e;
     zip_error_init_with_code(&e, kod);

@@ -204,7 +204,7 @@ TEST_F(Kreator, FolderDocelowyIMiejsceNaDysku) {
   DoStrony3();
   const QString domyslny = okno->SciezkaDocelowa;
   EXPECT_EQ(domyslny, dom.Sciezka(".local/opt/Mentora"));
-  dialogi.katalogi = {std::nullopt, dom.Sciezka("Gry/Mentora/")};
+  dialogi.katalogi = {"", dom.Sciezka("Gry/Mentora/")};
   Kliknij("btnFolderDocelowy");
   EXPECT_EQ(okno->SciezkaDocelowa, domyslny) << "cancel keeps the folder";
   Kliknij("btnFolderDocelowy");

@@ -29,6 +29,27 @@ void ZapiszZip(const QString& plik, const TWpisy& wpisy, bool bez_kompresji) {
   ASSERT_EQ(zip_close(z), 0);
 }
 
+TWpisy CzytajZip(const QString& plik) {
+  TWpisy wpisy;
+  int kod = 0;
+  zip_t* z = zip_open(QFile::encodeName(plik).constData(), ZIP_RDONLY, &kod);
+  EXPECT_NE(z, nullptr) << plik.toStdString();
+  if (!z) return wpisy;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(z, i, 0, &st);
+    const QString nazwa = QString::fromUtf8(st.name);
+    if (nazwa.endsWith('/')) continue;
+    QByteArray tresc(static_cast<qsizetype>(st.size), '\0');
+    zip_file_t* f = zip_fopen_index(z, i, 0);
+    EXPECT_EQ(zip_fread(f, tresc.data(), st.size), static_cast<zip_int64_t>(st.size)) << nazwa.toStdString();
+    zip_fclose(f);
+    wpisy.emplace_back(nazwa, tresc);
+  }
+  zip_discard(z);
+  return wpisy;
+}
+
 QByteArray Czytaj(const QString& plik) {
   QFile f(plik);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");

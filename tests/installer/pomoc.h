@@ -15,6 +15,8 @@ using TWpisy = std::vector<std::pair<QString, QByteArray>>;
 
 // Writes a ZIP archive with the given entries (a name ending in "/" is a folder).
 void ZapiszZip(const QString& plik, const TWpisy& wpisy, bool bez_kompresji = false);
+// The files of a ZIP archive with their contents (folders left out).
+TWpisy CzytajZip(const QString& plik);
 QByteArray Czytaj(const QString& plik);
 void Zapisz(const QString& plik, const QByteArray& tresc);
 

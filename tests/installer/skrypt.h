@@ -12,7 +12,7 @@ namespace instalator::test {
 struct TDialogiSkrypt : TDialogiInstalatora {
   QStringList komunikaty, pytania, otwarte, katalogi_pytane;
   std::deque<bool> odpowiedzi;  // true: the first button
-  std::deque<std::optional<QString>> katalogi;
+  std::deque<QString> katalogi;  // an empty one cancels the dialog
   std::vector<std::tuple<QString, QStringList, QString>> uruchomione;
   std::optional<qint64> wolne;
 
@@ -30,8 +30,9 @@ struct TDialogiSkrypt : TDialogiInstalatora {
   std::optional<QString> WybierzKatalog(QWidget*, const QString& sciezka, const QString&, const QString&) override {
     katalogi_pytane.push_back(sciezka);
     if (katalogi.empty()) return std::nullopt;
-    auto k = katalogi.front();
+    const QString k = katalogi.front();
     katalogi.pop_front();
+    if (k.isEmpty()) return std::nullopt;
     return k;
   }
   void OtworzPlik(const QString& plik) override { otwarte.push_back(plik); }

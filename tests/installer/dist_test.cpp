@@ -1,0 +1,121 @@
+// The distribution folder installed as a user would, then the installed game started.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include "glowna.h"
+#include "pomoc.h"
+#include "skrypt.h"
+
+namespace instalator {
+namespace {
+
+using test::Czytaj;
+
+// One player, so the game goes straight to the board choice.
+const QByteArray GRACZE =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<ROOT><DANE><NR_GRACZ_AKTYWNY>1</NR_GRACZ_AKTYWNY><NR_GRACZ_OSTATNI>1</NR_GRACZ_OSTATNI></DANE>"
+    "<GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ala</NAZWA><OST_RODZ_SUD>1</OST_RODZ_SUD><SKORKA>0</SKORKA></GRACZ></ROOT>\n";
+
+class Dystrybucja : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFileInfo::exists(dist + "/control.mt_") || !QFileInfo::exists(dist + "/su.cab"))
+      GTEST_SKIP() << "the distribution folder holds no game yet: " << dist.toStdString();
+  }
+  // Pages 1 to 7 with the defaults; a non-empty game folder is installed over.
+  void Instaluj() {
+    TFolderySystemowe foldery = TFolderySystemowe::Xdg();
+    foldery.programy_docelowe = dom.Sciezka(".local/opt");
+    TfrmInstalator okno(dist, dialogi, foldery);
+    okno.show();
+    dialogi.odpowiedzi = {false};
+    const auto dalej = [&] { QTest::mouseClick(okno.findChild<QAbstractButton*>("btnNastepny"), Qt::LeftButton); };
+    dalej();
+    QTest::mouseClick(okno.findChild<QAbstractButton*>("cbEkran2_Lic"), Qt::LeftButton);
+    dalej();
+    dalej();
+    ASSERT_EQ(okno.KtoryEkran, 5) << dialogi.komunikaty.join("|").toStdString();
+    dalej();
+    ASSERT_EQ(okno.KtoryEkran, 7) << dialogi.komunikaty.join("|").toStdString();
+    dalej();
+  }
+  void SprawdzPliki() {
+    const QString gra = FolderGry();
+    EXPECT_EQ(Czytaj(gra + "/sprytne-sumora"), Czytaj(dist + "/control.mt_"));
+    EXPECT_TRUE(QFileInfo(gra + "/sprytne-sumora").isExecutable());
+    const test::TWpisy wpisy = test::CzytajZip(dist + "/su.cab");
+    EXPECT_GT(wpisy.size(), 10u);
+    for (const auto& [nazwa, tresc] : wpisy) EXPECT_TRUE(Czytaj(gra + "/" + nazwa) == tresc) << nazwa.toStdString();
+    EXPECT_EQ(Czytaj(gra + "/dates.dat"), "[Jezyk]\r\ndomysl=pl\r\n");
+    const QString menu = dom.Aplikacje() + "/Sprytne SUMORA.desktop";
+    const QString pulpit = dom.Pulpit() + "/Sprytne SUMORA.desktop";
+    const QString grupa = dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop";
+    EXPECT_EQ(Czytaj(gra + "/mt.dat"), ("[SKROTY]\r\nstart=" + menu + "\r\npulpit=" + pulpit + "\r\ngrupa=" + grupa +
+                                        "\r\nodinstaluj=\r\nprezent=\r\nskasuj=" + gra + "\r\nklucz=SprytneSUMORA\r\n")
+                                           .toUtf8());
+    for (const QString& skrot : {menu, pulpit, grupa}) {
+      const QString tresc = QString::fromUtf8(Czytaj(skrot));
+      EXPECT_TRUE(tresc.contains("\nExec=\"" + gra + "/sprytne-sumora\"\n")) << tresc.toStdString();
+      EXPECT_TRUE(tresc.contains("\nPath=" + gra + "\n")) << tresc.toStdString();
+    }
+    QStringList obok = QDir(QFileInfo(gra).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(obok, QStringList{"Sprytne SUMORA"});
+  }
+  QString FolderGry() const { return dom.Sciezka(".local/opt/Mentora/Sprytne SUMORA"); }
+
+  const QString dist = qEnvironmentVariable("SUMORA_DIST", SUMORA_DIST);
+  test::TDomTestowy dom;
+  test::TDialogiSkrypt dialogi;
+};
+
+TEST_F(Dystrybucja, InstalacjaDwukrotnaNadpisujeCzysto) {
+  Instaluj();
+  if (HasFatalFailure()) return;
+  SprawdzPliki();
+  Instaluj();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(dialogi.pytania.size(), 1u) << "the second time the game folder is not empty";
+  SprawdzPliki();
+}
+
+TEST_F(Dystrybucja, ZainstalowanaGraDochodziDoWyboruPlanszy) {
+  const test::TWpisy wpisy = test::CzytajZip(dist + "/su.cab");
+  if (std::none_of(wpisy.begin(), wpisy.end(), [](const auto& w) { return w.first == "Plansza/plansza1.xml"; }))
+    GTEST_SKIP() << "su.cab holds no board library yet";
+  Instaluj();
+  if (HasFatalFailure()) return;
+
+  // The game as the finish page starts it: from its folder, with the folder as its parameter.
+  ASSERT_EQ(dialogi.uruchomione.size(), 1u);
+  const auto& [program, argumenty, folder] = dialogi.uruchomione.back();
+  EXPECT_EQ(program, FolderGry() + "/sprytne-sumora");
+  const QString uzytkownik = dom.Sciezka(".local/share/Sprytne SUMORA");
+  test::Zapisz(uzytkownik + "/Dane/dane.xml", GRACZE);
+  QProcess gra;
+  QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  gra.setProcessEnvironment(srodowisko);
+  gra.setWorkingDirectory(folder);
+  gra.start(program, argumenty);
+  ASSERT_TRUE(gra.waitForStarted(5000));
+  // The board choice derives the family's games file from the installed board library.
+  QStringList gry;
+  for (int i = 0; i < 300 && gry.isEmpty() && gra.state() == QProcess::Running; ++i) {
+    QTest::qWait(50);
+    gry = QDir(uzytkownik + "/Gra").entryList({"gra*.xml"}, QDir::Files);
+  }
+  EXPECT_FALSE(gry.isEmpty()) << gra.readAllStandardError().toStdString();
+  EXPECT_FALSE(gra.waitForFinished(1000)) << "the game keeps running on its first screen";
+  gra.kill();
+  gra.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace instalator
