@@ -298,7 +298,9 @@ void TfrmInstalator::PokazEkran(int n) {
   btnAnuluj->setVisible(n != 7);
   UstawKsztalt();
   if (n == 5) {
-    memoEkran5_1->appendPlainText(FolderInstalacji());
+    memoEkran5_1->appendPlainText(
+        SkroconaSciezka(FolderInstalacji(), memoEkran5_1->viewport()->width() - 10, memoEkran5_1->font()));
+    memoEkran5_1->setToolTip(FolderInstalacji());
     const char* skroty = SkrotNaPulpicie && SkrotWMenuStart ? "Ikona na pulpicie i w menu aplikacji"
                          : SkrotWMenuStart                  ? "Ikona w menu aplikacji"
                          : SkrotNaPulpicie                  ? "Ikona na pulpicie"

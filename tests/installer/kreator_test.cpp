@@ -62,6 +62,12 @@ class Kreator : public ::testing::Test {
   }
   QString Tekst(const char* nazwa) const { return Element<QLabel>(nazwa)->text(); }
   QString FolderGry() const { return dom.Sciezka(".local/opt/Mentora/Sprytne SUMORA"); }
+  // The game folder as the summary shows it: shortened in the middle when it is too wide.
+  bool TenSamFolder(const QString& pokazany) const {
+    const qsizetype kropki = pokazany.indexOf(QChar(0x2026));
+    if (kropki < 0) return pokazany == FolderGry();
+    return FolderGry().startsWith(pokazany.left(kropki)) && FolderGry().endsWith(pokazany.mid(kropki + 1));
+  }
   // From page 1 to page 3 with the licence accepted.
   void DoStrony3() {
     Kliknij("btnNastepny");
@@ -106,7 +112,10 @@ TEST_F(Kreator, StronyOdPowitaniaDoUruchomieniaGry) {
   Kliknij("cbEkran3_2");
   Kliknij("btnNastepny");
   ASSERT_EQ(okno->KtoryEkran, 5);
-  EXPECT_EQ(Element<QPlainTextEdit>("memoEkran5_1")->toPlainText(), jezyk.Surowy("memoEkran5_1") + "\n" + FolderGry());
+  const QStringList podsumowanie = Element<QPlainTextEdit>("memoEkran5_1")->toPlainText().split('\n');
+  ASSERT_EQ(podsumowanie.size(), 2);
+  EXPECT_EQ(podsumowanie[0], jezyk.Surowy("memoEkran5_1"));
+  EXPECT_TRUE(TenSamFolder(podsumowanie[1])) << podsumowanie[1].toStdString();
 
   // Back from the summary goes to page 3; then a non-empty game folder asks first.
   Kliknij("btnPoprzedni");
@@ -160,8 +169,12 @@ TEST_F(Kreator, PodsumowaniePokazujeWybraneIkony) {
     Element("cbEkran3_2")->setChecked(p.menu);
     Kliknij("btnNastepny");
     ASSERT_EQ(okno->KtoryEkran, 5);
-    EXPECT_EQ(Element<QPlainTextEdit>("memoEkran5_1")->toPlainText(),
-              jezyk.Surowy("memoEkran5_1") + "\n" + FolderGry() + "\n\n" + p.wiersz);
+    const QStringList wiersze = Element<QPlainTextEdit>("memoEkran5_1")->toPlainText().split('\n');
+    ASSERT_EQ(wiersze.size(), 4);
+    EXPECT_EQ(wiersze[0], jezyk.Surowy("memoEkran5_1"));
+    EXPECT_TRUE(TenSamFolder(wiersze[1])) << wiersze[1].toStdString();
+    EXPECT_EQ(wiersze[2], "");
+    EXPECT_EQ(wiersze[3], p.wiersz);
     EXPECT_EQ(okno->SkrotNaPulpicie, p.pulpit);
     EXPECT_EQ(okno->SkrotWMenuStart, p.menu);
     Kliknij("btnPoprzedni");
