@@ -138,6 +138,11 @@ void TfrmKomunikat::paintEvent(QPaintEvent*) {
   p.fillRect(QRect(0, height() - wysokosc_belki_, width(), wysokosc_belki_), kolor_belki_);
 }
 
+void TfrmKomunikat::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  WysrodkujNaEkranie(this);
+}
+
 int PokazKomunikatNew(QWidget* rodzic, int typ, const QString& tytul, const QString& tekst, const QColor& kolor_belki,
                       const QColor& kolor_tla, int anuluj, const std::array<QString, 4>& przyciski) {
   TfrmKomunikat okno(rodzic, typ, tytul, tekst, kolor_belki, kolor_tla, anuluj, przyciski);

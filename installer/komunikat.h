@@ -33,6 +33,7 @@ class TfrmKomunikat : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void showEvent(QShowEvent*) override;
 
  private:
   void Rozmiesc(const QString& tekst);

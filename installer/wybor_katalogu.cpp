@@ -75,6 +75,11 @@ void TfrmWyborKatalogu::Wybierz(const QString& folder) {
   ShellTreeView1->scrollTo(i);
 }
 
+void TfrmWyborKatalogu::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  WysrodkujNaEkranie(this);
+}
+
 QString TfrmWyborKatalogu::Wynik() const { return edDirectory->text(); }
 
 QString TfrmWyborKatalogu::WybranyFolder() const { return model_->filePath(ShellTreeView1->currentIndex()); }

@@ -22,6 +22,9 @@ class TfrmWyborKatalogu : public QDialog {
   QString WybranyFolder() const;  // the folder selected in the tree
   void Wybierz(const QString& folder);
 
+ protected:
+  void showEvent(QShowEvent*) override;
+
  private:
   QFileSystemModel* model_ = nullptr;
   QLineEdit* edDirectory = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 namespace instalator {
 
@@ -18,6 +19,13 @@ QString StylPrzycisku() {
          "QPushButton:hover { background: #FFF4DC; border-color: #DD3736; }"
          "QPushButton:pressed { background: #F0E2C4; }"
          "QPushButton:focus { border-color: #DD3736; }";
+}
+
+void WysrodkujNaEkranie(QWidget* okno) {
+  const QScreen* ekran = okno->screen();
+  if (!ekran) return;
+  const QRect r = ekran->availableGeometry();
+  okno->move(r.center() - QPoint(okno->width() / 2, okno->height() / 2));
 }
 
 TPrzyciskObrazkowy::TPrzyciskObrazkowy(QWidget* rodzic) : QAbstractButton(rodzic) {

@@ -14,6 +14,8 @@ inline const QColor KOLOR(0xF7, 0xF7, 0xF7);
 // Liberation Sans (or DejaVu Sans) at a pixel height.
 QFont Czcionka(int piksele, bool pogrubiona = false);
 QString StylPrzycisku();
+// Moves a window to the middle of the screen it is on.
+void WysrodkujNaEkranie(QWidget* okno);
 
 // A button drawn from a picture; its "B" picture shows while the pointer is over it or presses it.
 class TPrzyciskObrazkowy : public QAbstractButton {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -49,6 +50,8 @@ TEST(Komunikat, WynikToNumerPrzyciskuAlboAnulowania) {
   }
   GdyOtwarte([](QWidget* o) {
     EXPECT_EQ(o->windowTitle(), "Instalator");
+    EXPECT_LE((o->geometry().center() - o->screen()->availableGeometry().center()).manhattanLength(), 4)
+        << "centred on the screen";
     EXPECT_FALSE(o->findChild<QPushButton*>("btn2")->isVisibleTo(o));
     QTest::keyClick(o, Qt::Key_Escape);
   });
