@@ -421,6 +421,61 @@ void okienko_graczy(TSesja& s) {
 
 void okienko_zapisow(TSesja& s) { s.dialogi.OknoZapisow(); }
 
+int WypelnijZapisyProducenta(TSesja& s) {
+  TMagazyn& m = s.magazyn;
+  m.WyczyscListeZapisow(10000);
+  int ile = 0;
+  for (int rodz = 1; rodz <= RODZIN; ++rodz) {
+    if (!m.NaprawPlikZapisow(rodz, m.OtworzPlikZapisow(rodz)).ok()) continue;
+    m.WybierzZapisaneGryGracza(s.stan.nr_gracza);
+    const int a = static_cast<int>(m.wybrane_zapisy.size());
+    if (a == 0) continue;
+    if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, rodz, ile, a - 1); !w.ok()) {
+      ZglosBlad(s, "Nie można odczytać zapisanych gier.", w);
+      continue;
+    }
+    ile += a;
+  }
+  return ile;
+}
+
+int WypelnijZapisyWlasne(TSesja& s) {
+  TMagazyn& m = s.magazyn;
+  m.WyczyscListeZapisow(10000);
+  if (!m.NaprawPlikZapisow(RODZAJ_WLASNY, m.OtworzPlikZapisow(RODZAJ_WLASNY)).ok()) return 0;
+  m.wybrane_zapisy = Dzieci(m.dok_zapisow.Korzen());
+  const int a = static_cast<int>(m.wybrane_zapisy.size());
+  if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, 0, 0, a - 1); !w.ok())
+    return ZglosBlad(s, "Nie można odczytać plansz własnych.", w), 0;
+  return a;
+}
+
+bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
+  TStanGry& st = s.stan;
+  TMagazyn& m = s.magazyn;
+  if (wiersz < 0 || wiersz >= static_cast<int>(m.lista_zapisow_okna.size())) return false;
+  const TZapisNaLiscie r = m.lista_zapisow_okna[wiersz];
+  if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
+  if (wlasne) return OtworzZapisanaGreKreator(s, wiersz, r);
+  if (r.rodzaj_sud < 1 || r.rodzaj_sud > RODZIN) return false;
+  st.gra_wlasna = false;
+  st.rodz_sud = r.rodzaj_sud;
+  s.Gracz().ost_rodz_sud = r.rodzaj_sud;
+  s.Gracz().sud_trudnosc[r.rodzaj_sud] = std::clamp(r.trudnosc, 0, 2);
+  ZaladujPlikZSudoku(s);
+  if (s.koniec_programu) return false;
+  int poz = st.poz_listy;
+  for (int k = 0; k < static_cast<int>(m.gry_poziomu.size()); ++k)
+    if (CzytajLiczbe(m.gry_poziomu[k], "NR_PLANSZY") == r.nr_planszy) {
+      poz = k;
+      break;
+    }
+  st.pierwszy_wiersz = poz;
+  UstawNaPozycji(s, poz);
+  ZapiszGracza(s);
+  return OtworzZapisanaGre(s, st.poz_listy);
+}
+
 TKreator KreatorSesji(TSesja& s) { return {s.plansza, s.stan, s.rozwiazanie, s.dialogi}; }
 
 void WejdzDoKreatora(TSesja& s) {

@@ -65,6 +65,15 @@ void WyjdzZKreatora(TSesja& s);
 bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);
 bool OtworzZapisanaGreKreator(TSesja& s, int nr, const TZapisNaLiscie& wiersz);
 
+// The saved-games dialog's rows: the player's saves of families 1..10 in family
+// order, or every own board. Returns the number of rows.
+int WypelnijZapisyProducenta(TSesja& s);
+int WypelnijZapisyWlasne(TSesja& s);
+// Opens row `wiersz` of the dialog's list: a maker's board at its family, level and
+// list place, or an own board through the creator. A game on screen is left first as
+// ZakonczGre leaves it; false when the player stays in it or nothing was opened.
+bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz);
+
 // Loads the active player's skin when it is not loaded yet; false on #328.
 bool ZaladujSkorkeGracza(TSesja& s);
 // Start-up: opens the players file and chooses the player (with the players dialog

@@ -7,6 +7,7 @@
 #include "klient_http.h"
 #include "komunikat.h"
 #include "lista_graczy.h"
+#include "lista_zapisow.h"
 #include "opcje.h"
 #include "suma_dialog.h"
 #include "pomoc.h"
@@ -68,6 +69,12 @@ void TDialogiQt::OknoDrukowania(int rodzaj) {
   if (!stan_ || !plansza_ || !magazyn_) return;
   TFrmDrukujOpcje okno(rysunki_, skorka_(), rodzaj, *plansza_, NaglowekWydruku(*stan_, *magazyn_), rodzic_);
   okno.exec();
+}
+
+void TDialogiQt::OknoZapisow() {
+  if (!sesja_) return;
+  TfrmListaZapisow d(*sesja_, rysunki_, rodzic_);
+  d.exec();
 }
 
 void TDialogiQt::OknoOpcji() {

@@ -40,7 +40,7 @@ class TDialogiQt : public TUslugiDialogow {
   void UstawSesje(TSesja& s) { sesja_ = &s; }
   // The options' check-now button.
   std::function<void()> sprawdz_teraz;
-  void OknoZapisow() override {}
+  void OknoZapisow() override;
   void OknoOpcji() override;
   void OknoPomocy() override;
   void OknoTajemnic() override;

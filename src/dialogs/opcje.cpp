@@ -1,7 +1,6 @@
 #include "opcje.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -14,24 +13,6 @@ namespace sumora {
 namespace {
 
 constexpr int SZER = 555, WYS = 464;
-
-// A switch picture that reports a click on release inside it.
-class TObrazekPrzelacznika : public QLabel {
- public:
-  TObrazekPrzelacznika(QWidget* rodzic, const QRect& miejsce, std::function<void()> akcja)
-      : QLabel(rodzic), akcja_(std::move(akcja)) {
-    setGeometry(miejsce);
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) akcja_();
-  }
-
- private:
-  std::function<void()> akcja_;
-};
 
 // Switches: name, place, pictures "a" and "b" of skin 0, fallback text.
 struct TOpisPrzelacznika {
@@ -118,15 +99,12 @@ TFOpcje::TFOpcje(TSesja& s, TUstawienia& u, const TFRys& rysunki, std::function<
   pasek->setGeometry(0, 0, SZER, 25);
   for (const TOpisPrzelacznika& o : PRZELACZNIKI) {
     const QString nazwa = o.nazwa;
-    auto* a = new TObrazekPrzelacznika(this, o.miejsce, [this, nazwa] { Kliknij(nazwa); });
-    auto* b = new TObrazekPrzelacznika(this, o.miejsce, [this, nazwa] { Kliknij(nazwa); });
+    auto* a = new TPrzyciskObrazkowy(this, o.miejsce, [this, nazwa] { Kliknij(nazwa); });
+    auto* b = new TPrzyciskObrazkowy(this, o.miejsce, [this, nazwa] { Kliknij(nazwa); });
     a->setObjectName(nazwa + "_a");
     b->setObjectName(nazwa + "_b");
-    const QPixmap pa = rysunki.Obraz(Obraz(o.a, k)), pb = rysunki.Obraz(Obraz(o.b, k));
-    if (pa.isNull()) a->setText(QString::fromUtf8(o.napis));
-    else a->setPixmap(pa);
-    if (pb.isNull()) b->setText("● " + QString::fromUtf8(o.napis));
-    else b->setPixmap(pb);
+    a->UstawObraz(rysunki.Obraz(Obraz(o.a, k)), QString::fromUtf8(o.napis));
+    b->UstawObraz(rysunki.Obraz(Obraz(o.b, k)), "● " + QString::fromUtf8(o.napis));
     przelaczniki_.push_back({nazwa, a, b});
   }
   auto przycisk = [&](const char* nazwa, const QRect& r, const QString& obraz, const char* napis,

@@ -13,6 +13,7 @@ class QLabel;
 namespace sumora {
 
 class TFRys;
+class TPrzyciskObrazkowy;
 class TUstawienia;
 
 // What the dialog's switches show.
@@ -57,8 +58,8 @@ class TFOpcje : public QDialog {
  private:
   struct TPrzelacznik {
     QString nazwa;
-    QLabel* a = nullptr;
-    QLabel* b = nullptr;
+    TPrzyciskObrazkowy* a = nullptr;
+    TPrzyciskObrazkowy* b = nullptr;
   };
   void Pokaz();
   bool Wybrany(const QString& nazwa) const;

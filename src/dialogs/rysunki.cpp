@@ -35,6 +35,13 @@ void TPrzyciskObrazkowy::UstawObraz(const QPixmap& obraz, const QString& zapasow
     setStyleSheet("background:#d8d0c0; color:#312920; border:1px solid #312920;");
     return;
   }
+  // A strip of two halves holds the normal look and the pointer-over look.
+  if (obraz.width() >= 2 * width()) {
+    zwykly_ = obraz.copy(0, 0, width(), obraz.height());
+    jasny_ = obraz.copy(width(), 0, width(), obraz.height());
+    Pokaz();
+    return;
+  }
   zwykly_ = obraz;
   jasny_ = obraz;
   QPainter p(&jasny_);

@@ -1,0 +1,173 @@
+#include "lista_zapisow.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+
+#include "przebieg_gry.h"
+#include "rysunki.h"
+
+namespace sumora {
+
+namespace {
+
+constexpr int SZER = 716, WYS = 402;
+
+QColor KolorSzczegolow(int skorka) {
+  if (skorka == 1) return QColor(237, 231, 179);
+  if (skorka == 2) return Qt::white;
+  return QColor(50, 42, 33);
+}
+
+QFont Czcionka() {
+  QFont f;
+  f.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
+  f.setBold(true);
+  f.setPixelSize(15);
+  return f;
+}
+
+}  // namespace
+
+TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rodzic) : QDialog(rodzic), s_(s) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(SZER, WYS);
+  setWindowTitle("Zapisane gry");
+  const int k = s.Skorka();
+  auto obraz = [&](const char* reszta) { return rysunki.Obraz(TFRys::Nazwa("otr", k, reszta)); };
+  Obrazek(this, rect(), obraz("1"), QColor(0xD8D0C0));
+  auto* pasek = new TPasekPrzeciagania(this);
+  pasek->setGeometry(0, 0, SZER, 25);
+
+  auto* producenta_a = new TPrzyciskObrazkowy(this, {411, 32, 150, 33}, [this] { producenta_aClick(); });
+  producenta_a->UstawObraz(obraz("7a"), "Plansze z gry");
+  producenta_a_ = producenta_a;
+  producenta_b_ = Obrazek(this, {411, 32, 150, 33}, obraz("7b"), QColor(0xC03020));
+  auto* wlasne_a = new TPrzyciskObrazkowy(this, {578, 32, 116, 33}, [this] { wlasne_aClick(); });
+  wlasne_a->UstawObraz(obraz("8a"), "Własne");
+  wlasne_a_ = wlasne_a;
+  wlasne_b_ = Obrazek(this, {578, 32, 116, 33}, obraz("8b"), QColor(0xC03020));
+
+  // The skin's list template shows a selected row at its top over the list's ground.
+  const QImage wzor = obraz("4").toImage();
+  const QColor tlo = wzor.isNull() ? QColor(0xF0ECE0) : QColor(wzor.pixel(200, 250));
+  const QColor wybrany = wzor.isNull() ? QColor(0xC03020) : QColor(wzor.pixel(250, 4));
+  lista_ = new QListWidget(this);
+  lista_->setGeometry(12, 71, 378, 314);
+  lista_->setFont(Czcionka());
+  lista_->setStyleSheet(QString("QListWidget{background:%1;color:%2;border:1px solid %3;}"
+                                "QListWidget::item{padding:1px 4px;}"
+                                "QListWidget::item:selected{background:%3;color:white;}")
+                            .arg(tlo.name(), tlo.lightness() > 128 ? "#322a21" : "#ffffff", wybrany.name()));
+  lista_->installEventFilter(this);
+  connect(lista_, &QListWidget::currentRowChanged, this, [this] { PodczytajSzczegoly(); });
+  connect(lista_, &QListWidget::itemDoubleClicked, this, [this] {
+    PodczytajSzczegoly();
+    pnlWybierzClick();
+  });
+
+  const QColor kolor = KolorSzczegolow(k);
+  // Yellow and lime, deepened to stay readable on the light ground of skin 0.
+  const bool jasne = k == 0;
+  const QColor kolory[5] = {kolor, QColor(jasne ? 0xB08800 : 0xFFFF00), QColor(jasne ? 0x008800 : 0x00FF00),
+                            QColor(Qt::red), kolor};
+  const int y[5] = {122, 152, 172, 192, 222};
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(this);
+    l->setGeometry(585, y[i], 120, 20);
+    l->setFont(Czcionka());
+    l->setStyleSheet(QString("color:%1;background:transparent;").arg(kolory[i].name()));
+    etykiety_[i] = l;
+  }
+  pnl_wybierz_ = new TPrzyciskObrazkowy(this, {563, 297, 134, 37}, [this] { pnlWybierzClick(); });
+  pnl_wybierz_->UstawObraz(obraz("2"), "Otwórz");
+  auto* wyjdz = new TPrzyciskObrazkowy(this, {563, 347, 134, 37}, [this] { reject(); });
+  wyjdz->UstawObraz(obraz("3"), "Wyjdź");
+  // Shown as on the maker's dialog; they do nothing.
+  (new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, {}))->UstawObraz(obraz("5"), "Nowa gra");
+  (new TPrzyciskObrazkowy(this, {410, 347, 134, 37}, {}))->UstawObraz(obraz("6"), "Usuń");
+  if (const QScreen* e = screen()) move(PolozenieOkna(e->size(), size()));
+  producenta_aClick();
+}
+
+void TfrmListaZapisow::Zakladki() {
+  producenta_b_->setVisible(!wlasne_);
+  wlasne_b_->setVisible(wlasne_);
+  WypelnijListeZapisow();
+  if (lista_->count() > 0 && lista_->currentRow() < 0) lista_->setCurrentRow(0);
+  lista_->setFocus();
+  PodczytajSzczegoly();
+}
+
+void TfrmListaZapisow::producenta_aClick() {
+  wlasne_ = false;
+  FIloscZapisow = WypelnijZapisyProducenta(s_);
+  Zakladki();
+}
+
+void TfrmListaZapisow::wlasne_aClick() {
+  wlasne_ = true;
+  FIloscZapisow = WypelnijZapisyWlasne(s_);
+  Zakladki();
+}
+
+void TfrmListaZapisow::WypelnijListeZapisow() {
+  lista_->clear();
+  for (int k = 0; k < FIloscZapisow; ++k) {
+    const TZapisNaLiscie& r = s_.magazyn.lista_zapisow_okna[k];
+    lista_->addItem(wlasne_ ? QString::fromStdString(r.opis)
+                            : QString("typ %1 - poziom %2 - nr %3")
+                                  .arg(QString::fromUtf8(NazwaRodzaju(r.rodzaj_sud)),
+                                       QString::fromUtf8(NazwaPoziomu(r.trudnosc)), QString::number(r.nr_planszy)));
+  }
+}
+
+void TfrmListaZapisow::PodczytajSzczegoly() {
+  const int k = lista_->currentRow();
+  if (k < 0 || k >= FIloscZapisow) {
+    for (QLabel* l : etykiety_) l->clear();
+    pnl_wybierz_->hide();
+    return;
+  }
+  const TZapisNaLiscie& r = s_.magazyn.lista_zapisow_okna[k];
+  etykiety_[0]->setText(QString::fromStdString(r.autor));
+  etykiety_[1]->setNum(r.il_prob);
+  etykiety_[2]->setNum(r.il_sukcesow);
+  etykiety_[3]->setNum(r.il_poddan);
+  etykiety_[4]->setNum(r.czas);
+  pnl_wybierz_->setVisible(r.il_zapisow > 0);
+}
+
+// Opens the selected row, even without the open button; an empty list opens nothing.
+void TfrmListaZapisow::pnlWybierzClick() {
+  const int k = lista_->currentRow();
+  if (k < 0 || k >= FIloscZapisow) return;
+  if (OtworzZListyZapisow(s_, wlasne_, k)) accept();
+}
+
+bool TfrmListaZapisow::eventFilter(QObject* o, QEvent* e) {
+  if (o == lista_ && e->type() == QEvent::KeyPress) {
+    PodczytajSzczegoly();
+    const int kl = static_cast<QKeyEvent*>(e)->key();
+    if (kl == Qt::Key_Return || kl == Qt::Key_Enter) {
+      pnlWybierzClick();
+      return true;
+    }
+    if (kl == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+QWidget* TfrmListaZapisow::pnlWybierz() const { return pnl_wybierz_; }
+QWidget* TfrmListaZapisow::Zakladka(bool wlasne) const { return wlasne ? wlasne_a_ : producenta_a_; }
+
+QStringList TfrmListaZapisow::Szczegoly() const {
+  QStringList t;
+  for (const QLabel* l : etykiety_) t << l->text();
+  return t;
+}
+
+}  // namespace sumora

@@ -1,0 +1,52 @@
+#pragma once
+// The saved-games dialog: the player's saves of every family on one tab, the own
+// boards on the other, the counters of the selected row, and opening it.
+
+#include <QDialog>
+
+#include "sesja.h"
+
+class QLabel;
+class QListWidget;
+
+namespace sumora {
+
+class TFRys;
+class TPrzyciskObrazkowy;
+
+class TfrmListaZapisow : public QDialog {
+ public:
+  TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rodzic = nullptr);
+
+  void producenta_aClick();
+  void wlasne_aClick();
+  void pnlWybierzClick();
+  void PodczytajSzczegoly();
+
+  bool Wlasne() const { return wlasne_; }
+  QListWidget* ListBoxZapisow() const { return lista_; }
+  QWidget* pnlWybierz() const;
+  QWidget* Zakladka(bool wlasne) const;
+  // The texts of the five detail labels: author, tries, successes, surrenders, time.
+  QStringList Szczegoly() const;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void WypelnijListeZapisow();
+  void Zakladki();
+
+  TSesja& s_;
+  int FIloscZapisow = 0;
+  bool wlasne_ = false;
+  QListWidget* lista_;
+  QLabel* producenta_b_;
+  QLabel* wlasne_b_;
+  QWidget* producenta_a_;
+  QWidget* wlasne_a_;
+  TPrzyciskObrazkowy* pnl_wybierz_;
+  std::array<QLabel*, 5> etykiety_{};
+};
+
+}  // namespace sumora

@@ -1,0 +1,187 @@
+// The saved-games dialog on a real session: both tabs, details, opening by key,
+// double click and button, and what opening does to a game in progress.
+#include <QListWidget>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+
+#include "aplikacja.h"
+#include "gra_okna.h"
+#include "lista_zapisow.h"
+#include "przebieg_gry.h"
+#include "rysunki.h"
+#include "srodowisko_gry.h"
+
+namespace sumora::test {
+namespace {
+
+class ListaZapisow : public TSrodowiskoGry {
+ protected:
+  void SetUp() override {
+    ZapewnijAplikacje();
+    TSrodowiskoGry::SetUp();
+    ASSERT_TRUE(rysunki.Wczytaj(program));
+    // Two own boards, described.
+    std::string t = TekstPlikuPlansz(Kopie(1, 2, 0));
+    for (const char* opis : {"<OPIS>Moja pierwsza</OPIS>", "<OPIS>Moja druga</OPIS>"}) t.replace(t.find("<OPIS/>"), 7, opis);
+    std::ofstream(program / "Plansza" / "plansza11.xml") << t;
+    Gracze({"Ala", "Ola"});
+    Sesja();
+  }
+  // Saves a game of family `rodz` with one digit typed, for the active player.
+  void Zapisz(int rodz) {
+    TSesja& s = *sesja;
+    WybierzRodzine(s, rodz);
+    ASSERT_TRUE(OtworzNowaGre(s, 0));
+    WpiszCyfreOkna(s, 1);
+    s.stan.sekundy_sesji = 5;
+    ZapiszGre(s, s.stan.rodz_sud, s.stan.poz_listy, s.stan.nr_gracza);
+    ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
+  }
+  std::unique_ptr<TfrmListaZapisow> Otworz() {
+    auto d = std::make_unique<TfrmListaZapisow>(*sesja, rysunki);
+    d->show();
+    return d;
+  }
+  QStringList Wiersze(TfrmListaZapisow& d) {
+    QStringList w;
+    for (int i = 0; i < d.ListBoxZapisow()->count(); ++i) w << d.ListBoxZapisow()->item(i)->text();
+    return w;
+  }
+  void Enter(TfrmListaZapisow& d) { QTest::keyClick(d.ListBoxZapisow(), Qt::Key_Return); }
+  void Dwuklik(TfrmListaZapisow& d, int wiersz) {
+    QListWidget* l = d.ListBoxZapisow();
+    const QPoint p = l->visualItemRect(l->item(wiersz)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+  }
+
+  TFRys rysunki;
+};
+
+TEST_F(ListaZapisow, EachPlayerSeesHisOwnSavesInFamilyOrder) {
+  Zapisz(9);
+  Zapisz(2);
+  const int ala = sesja->stan.nr_gracza;
+  sesja->stan.nr_gracza = sesja->magazyn.lista_graczy.back().id_gracza == ala
+                              ? sesja->magazyn.lista_graczy.front().id_gracza
+                              : sesja->magazyn.lista_graczy.back().id_gracza;
+  Zapisz(1);
+  auto d = Otworz();
+  EXPECT_EQ(d->size(), QSize(716, 402));
+  EXPECT_EQ(Wiersze(*d), QStringList{"typ STANDARD - poziom ŁATWY - nr 101"});
+  sesja->stan.nr_gracza = ala;
+  d = Otworz();
+  EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ SAMURAI - poziom ŁATWY - nr 9101"}));
+  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5"}));
+  EXPECT_TRUE(d->pnlWybierz()->isVisible());
+
+  // Enter opens the selected save where the choice screen will stand afterwards.
+  QTest::keyClick(d->ListBoxZapisow(), Qt::Key_Down);
+  Enter(*d);
+  EXPECT_FALSE(d->isVisible());
+  const TStanGry& st = sesja->stan;
+  EXPECT_EQ(st.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(st.rodz_sud, 9);
+  EXPECT_EQ(sesja->Gracz().ost_rodz_sud, 9);
+  EXPECT_TRUE(st.gra_zapisana);
+  EXPECT_FALSE(st.gra_wlasna);
+  EXPECT_EQ(sesja->plansza.wartosci[1][1], 1);  // the saved digit
+  EXPECT_EQ(sesja->WybranyWiersz().nr_planszy, 9101);
+}
+
+TEST_F(ListaZapisow, OpeningLeavesTheGameOnScreenAsLeavingDoes) {
+  Zapisz(2);
+  WybierzRodzine(*sesja, 1);
+  ASSERT_TRUE(OtworzNowaGre(*sesja, 3));
+  WpiszCyfreOkna(*sesja, 2);
+  sesja->stan.sekundy_sesji = 40;
+  auto d = Otworz();
+  dialogi.odpowiedzi = {0};  // stay in the game: nothing changes
+  Enter(*d);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{PYTANIE_NOWA_GRA});
+  EXPECT_EQ(sesja->stan.rodz_sud, 1);
+  EXPECT_EQ(sesja->stan.sekundy_sesji, 40);
+  EXPECT_EQ(sesja->plansza.wartosci[1][1], 2);
+  EXPECT_EQ(Licznik(1, 104, "CZAS"), 0);
+  dialogi.odpowiedzi = {1};  // leave it: its time is booked, the save opens
+  Enter(*d);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(Licznik(1, 104, "CZAS"), 40);
+  EXPECT_EQ(sesja->stan.rodz_sud, 2);
+  EXPECT_EQ(sesja->stan.tryb_ekranu, ekran_gry);
+}
+
+TEST_F(ListaZapisow, OwnTabListsUnsavedBoardsAndOpensOneByDoubleClick) {
+  auto d = Otworz();
+  EXPECT_TRUE(Wiersze(*d).isEmpty());  // an empty maker's tab: nothing to show or open
+  EXPECT_EQ(d->Szczegoly(), QStringList(5, ""));
+  EXPECT_FALSE(d->pnlWybierz()->isVisible());
+  Enter(*d);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(sesja->stan.tryb_ekranu, ekran_wyboru);
+
+  QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+  EXPECT_TRUE(d->Wlasne());
+  EXPECT_EQ(Wiersze(*d), (QStringList{"Moja pierwsza", "Moja druga"}));
+  EXPECT_EQ(d->Szczegoly()[0], "test");
+  EXPECT_FALSE(d->pnlWybierz()->isVisible());
+  Dwuklik(*d, 1);
+  EXPECT_FALSE(d->isVisible());
+  const TStanGry& st = sesja->stan;
+  EXPECT_TRUE(st.gra_wlasna);
+  EXPECT_EQ(st.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(st.poz_wlasnych, 1);
+  EXPECT_EQ(st.rodz_sud, 1);  // the family shown before stays
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_PROB"), 1);
+
+  // Restarting from the menu opens the own board again; leaving returns to family 1.
+  WpiszCyfreOkna(*sesja, 1);
+  dialogi.odpowiedzi = {1};
+  ZacznijOdNowa(*sesja);
+  EXPECT_TRUE(st.gra_wlasna);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_PROB"), 2);
+  EXPECT_EQ(sesja->plansza.wartosci[1][1], 0);
+  ASSERT_TRUE(ZakonczGre(*sesja, PYTANIE_NOWA_GRA));
+  EXPECT_FALSE(st.gra_wlasna);
+  EXPECT_EQ(st.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(sesja->WybranyWiersz().nr_planszy, 101);
+}
+
+TEST_F(ListaZapisow, TheDialogDuringAnOwnGameLeavesItsCountersAlone) {
+  Zapisz(2);
+  auto d = Otworz();
+  QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+  Dwuklik(*d, 0);
+  ASSERT_TRUE(sesja->stan.gra_wlasna);
+  sesja->stan.sekundy_sesji = 30;
+  // The dialog opened and closed during the game refills its rows with the maker's saves.
+  d = Otworz();
+  EXPECT_EQ(Wiersze(*d).size(), 1);
+  d->reject();
+  ASSERT_TRUE(ZakonczGre(*sesja, PYTANIE_NOWA_GRA));
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 1, "CZAS"), 30);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 1, "IL_PROB"), 1);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 1, "IL_ZAPISOW"), 0);
+  EXPECT_EQ(Licznik(2, 1101, "CZAS"), 5);
+}
+
+// The dialog in every skin; with SUMORA_ZRZUTY set the pictures are written there.
+TEST_F(ListaZapisow, LooksInEverySkin) {
+  Zapisz(2);
+  Zapisz(9);
+  const char* folder = std::getenv("SUMORA_ZRZUTY");
+  for (int skorka = 0; skorka < 3; ++skorka) {
+    sesja->Gracz().skorka = skorka;
+    auto d = Otworz();
+    const QImage o = d->grab().toImage();
+    if (folder) o.save(QString("%1/zapisy_%2.png").arg(folder).arg(skorka));
+    QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+    if (folder) d->grab().toImage().save(QString("%1/zapisy_wlasne_%2.png").arg(folder).arg(skorka));
+    EXPECT_EQ(o.size(), QSize(716, 402));
+  }
+}
+
+}  // namespace
+}  // namespace sumora::test
