@@ -32,6 +32,8 @@ class TUslugiOnline {
   virtual ~TUslugiOnline() = default;
   virtual void PobierzKomunikaty() {}
   virtual void SprawdzAktualizacje() {}
+  // The options' check-now button: a newer version is offered whatever the switch.
+  virtual void SprawdzTeraz() {}
   virtual bool NowaWiadomosc() const { return false; }  // an unseen message waits
 };
 

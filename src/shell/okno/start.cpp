@@ -91,6 +91,7 @@ bool TProgram::Start() {
     dialogi_qt_->UstawRodzica(okno_.get());
     dialogi_qt_->UstawGre(sesja_->stan, sesja_->plansza, sesja_->magazyn);
     dialogi_qt_->UstawSesje(*sesja_);
+    dialogi_qt_->sprawdz_teraz = [this] { online_->SprawdzTeraz(); };
   }
   online_->SprawdzAktualizacje();
   splash_ = Powitanie(rysunki_.Obraz("splash"), {374, 378});
