@@ -324,8 +324,8 @@ void Najazd(TSesja& s, int x, int y) {
     reka = reka || (W(y, 662, 678) && (W(x, 830, 906) || W(x, 936, 996))) || (W(x, 830, 917) && W(y, 736, 752));
   } else if (Kreator(s) && !st.menu_otwarte) {
     if (W(x, 812, 1012)) {
-      const int gora[7] = {67, 147, 227, 307, 388, 467, 694};
-      for (int k = 0; k < 7; ++k) st.nad_kreatorem[k] = W(y, gora[k], gora[k] + (k == 4 ? 60 : 61));
+      const int obszary[7][2] = {{67, 128}, {147, 208}, {227, 288}, {307, 368}, {388, 448}, {467, 528}, {694, 754}};
+      for (int k = 0; k < 7; ++k) st.nad_kreatorem[k] = W(y, obszary[k][0], obszary[k][1]);
     }
     for (bool b : st.nad_kreatorem) reka = reka || b;
     reka = reka || (W(y, 571, 674) && W(x, 806, 1016));

@@ -136,6 +136,14 @@ TEST_F(EkranKreatora, BordersHoverDigitsClearingAndErrors) {
   QTest::mouseMove(&O(), QPoint(700, 100));
   Klatka();
   EXPECT_FALSE(S().stan.nad_kreatorem[0]);
+  // The panel's seven areas, bounds inclusive; -1: none lit.
+  const struct { int y, lit; } obszary[] = {{67, 0}, {128, 0}, {129, -1}, {388, 4}, {448, 4}, {449, -1},
+                                            {693, -1}, {694, 6}, {754, 6}, {755, -1}};
+  for (const auto& o : obszary) {
+    QTest::mouseMove(&O(), QPoint(700, o.y));
+    QTest::mouseMove(&O(), QPoint(900, o.y));
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(S().stan.nad_kreatorem[k], k == o.lit) << o.y << " area " << k;
+  }
 
   dialogi.odpowiedzi = {0, 1};
   Klik(900, 250);

@@ -167,6 +167,24 @@ TEST_F(ListaZapisow, TheDialogDuringAnOwnGameLeavesItsCountersAlone) {
   EXPECT_EQ(Licznik(2, 1101, "CZAS"), 5);
 }
 
+// The own boards the program ships open from the own tab and can be played.
+TEST_F(ListaZapisow, ShippedOwnBoardsOpen) {
+  fs::copy_file(fs::path(SUMORA_TEST_DATA) / ".." / ".." / "data" / "Plansza" / "plansza11.xml",
+                program / "Plansza" / "plansza11.xml", fs::copy_options::overwrite_existing);
+  auto d = Otworz();
+  QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+  const int ile = d->ListBoxZapisow()->count();
+  ASSERT_GT(ile, 0);
+  EXPECT_FALSE(Wiersze(*d).front().isEmpty());
+  d->ListBoxZapisow()->setCurrentRow(ile - 1);
+  Enter(*d);
+  EXPECT_TRUE(sesja->stan.gra_wlasna);
+  EXPECT_EQ(sesja->stan.tryb_ekranu, ekran_gry);
+  EXPECT_TRUE(CzyPoleGry(sesja->plansza, sesja->stan.kursor_x, sesja->stan.kursor_y));
+  CzyRozwiazywalna(sesja->plansza, sesja->rozwiazanie);
+  EXPECT_FALSE(sesja->rozwiazanie.przerwano);
+}
+
 // The dialog in every skin; with SUMORA_ZRZUTY set the pictures are written there.
 TEST_F(ListaZapisow, LooksInEverySkin) {
   Zapisz(2);
