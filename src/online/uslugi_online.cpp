@@ -14,28 +14,28 @@ TMiejsceProgramu MiejsceUruchomionegoProgramu() {
   return {program.absolutePath(), program.fileName()};
 }
 
-TUslugiOnline::TUslugiOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
+TSerwisOnline::TSerwisOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
                              std::shared_ptr<TKlientHttp> klient, const TLimityCzasu& limity)
     : miejsce_(std::move(miejsce)),
       ustawienia_(folder_uzytkownika + "/settings.ini"),
       klient_(klient ? std::move(klient) : std::make_shared<TKlientQt>()),
       limity_(limity) {}
 
-void TUslugiOnline::SprawdzKomunikaty() {
+void TSerwisOnline::SprawdzKomunikaty() {
   sumora::SprawdzKomunikaty(*klient_, ustawienia_, komunikaty_, limity_);
 }
 
-void TUslugiOnline::OznaczPrzeczytany() { sumora::OznaczPrzeczytany(ustawienia_, komunikaty_); }
+void TSerwisOnline::OznaczPrzeczytany() { sumora::OznaczPrzeczytany(ustawienia_, komunikaty_); }
 
-QString TUslugiOnline::AdresWiadomosci() const {
+QString TSerwisOnline::AdresWiadomosci() const {
   return AdresUslugi(ustawienia_.Adres(TSerwer::wiadomosci), kSciezkaWiadomosci);
 }
 
-QString TUslugiOnline::AdresInnychProgramow() const {
+QString TSerwisOnline::AdresInnychProgramow() const {
   return AdresUslugi(ustawienia_.Adres(TSerwer::inne_programy), kSciezkaInnychProgramow);
 }
 
-TUslugiOnline::TOdpowiedzSerwisu TUslugiOnline::Zapytaj(bool zapytany, TOknoDlaOnline& okno) {
+TSerwisOnline::TOdpowiedzSerwisu TSerwisOnline::Zapytaj(bool zapytany, TOknoDlaOnline& okno) {
   QString tekst;
   if (!ZapytajSerwisAktualizacji(*klient_, ustawienia_.Adres(TSerwer::aktualizacje),
                                  kWersjaProgramu, tekst, {}, limity_))
@@ -47,11 +47,11 @@ TUslugiOnline::TOdpowiedzSerwisu TUslugiOnline::Zapytaj(bool zapytany, TOknoDlaO
   return TOdpowiedzSerwisu::oferta;
 }
 
-bool TUslugiOnline::SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno) {
+bool TSerwisOnline::SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno) {
   return Zapytaj(zapytany, okno) == TOdpowiedzSerwisu::aktualna;
 }
 
-void TUslugiOnline::SprawdzTeraz(TOknoDlaOnline& okno) {
+void TSerwisOnline::SprawdzTeraz(TOknoDlaOnline& okno) {
   switch (Zapytaj(true, okno)) {
     case TOdpowiedzSerwisu::brak: okno.PokazKomunikat(kTekstBrakuPolaczenia, 0); break;
     case TOdpowiedzSerwisu::aktualna: okno.PokazKomunikat(kTekstAktualnejWersji, 0); break;
@@ -59,7 +59,7 @@ void TUslugiOnline::SprawdzTeraz(TOknoDlaOnline& okno) {
   }
 }
 
-bool TUslugiOnline::ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta,
+bool TSerwisOnline::ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta,
                                        TOknoDlaOnline& okno) {
   if (!okno.PytanieTakAnuluj(kTekstNowejWersji.arg(oferta.wersja))) return false;
   TfrmAktualizacja okienko(*klient_, miejsce_, ustawienia_.KluczPubliczny(), okno.rodzic);
@@ -80,7 +80,7 @@ bool TUslugiOnline::ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta,
   return false;
 }
 
-bool TUslugiOnline::UruchomNowaWersje() {
+bool TSerwisOnline::UruchomNowaWersje() {
   if (!czeka_na_uruchomienie_) return false;
   czeka_na_uruchomienie_ = false;
   return QProcess::startDetached(miejsce_.Sciezka(), {}, miejsce_.folder);

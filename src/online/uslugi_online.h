@@ -56,11 +56,11 @@ inline const QString kTekstOdlozonejAktualizacji = QStringLiteral(
 // The running program's folder and file name.
 TMiejsceProgramu MiejsceUruchomionegoProgramu();
 
-class TUslugiOnline {
+class TSerwisOnline {
  public:
   // `folder_uzytkownika` holds settings.ini. Without a client, Qt Network is used.
   // `limity` bound the feed and the version query.
-  TUslugiOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
+  TSerwisOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
                 std::shared_ptr<TKlientHttp> klient = {},
                 const TLimityCzasu& limity = kLimityTekstu);
 

@@ -85,7 +85,7 @@ class SprawdzAktualizacjeTest : public ::testing::Test, protected test::TZAplika
                       "&rodz=SUMORA_FREE&typ=SUMORA_FREE&task=3";
   QTemporaryDir folder;
   test::TSerwerHttp serwer;
-  TUslugiOnline uslugi{{folder.path(), "sprytne-sumora"}, folder.path(), {}, {300, 300, 1000}};
+  TSerwisOnline uslugi{{folder.path(), "sprytne-sumora"}, folder.path(), {}, {300, 300, 1000}};
   test::TOknoSkryptowe okno;
   TOknoDlaOnline Okno() { return okno.Okno(); }
 };

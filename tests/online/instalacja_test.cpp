@@ -295,7 +295,7 @@ class PelnaAktualizacjaTest : public InstalacjaTest {
   QString Uruchomiono() const { return miejsce.folder + "/uruchomiono"; }
 
   QTemporaryDir uzytkownik;
-  TUslugiOnline uslugi{miejsce, uzytkownik.path()};
+  TSerwisOnline uslugi{miejsce, uzytkownik.path()};
   test::TOknoSkryptowe okno;
 };
 

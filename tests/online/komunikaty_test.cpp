@@ -63,8 +63,8 @@ class KomunikatyTest : public ::testing::Test, protected test::TZAplikacja {
   void SetUp() override {
     TUstawienia(folder.filePath("settings.ini")).ZapiszAdres(TSerwer::komunikaty, serwer.Adres());
   }
-  TUslugiOnline Uslugi() {
-    return TUslugiOnline({folder.path(), "sprytne-sumora"}, folder.path());
+  TSerwisOnline Uslugi() {
+    return TSerwisOnline({folder.path(), "sprytne-sumora"}, folder.path());
   }
   void Odpowiedz(const QByteArray& cialo) { serwer.Ustaw(kCel, cialo); }
   QString Ini() const { return QString::fromUtf8(test::CzytajPlik(folder.filePath("settings.ini"))); }
@@ -77,7 +77,7 @@ class KomunikatyTest : public ::testing::Test, protected test::TZAplikacja {
 TEST_F(KomunikatyTest, AnUnseenMessageIsAnnouncedOnceAndShownAtStartInItsSize) {
   Odpowiedz("x^#^a^nr=7^start=1^w=900^h=600\r\n");
   {
-    TUslugiOnline uslugi = Uslugi();
+    TSerwisOnline uslugi = Uslugi();
     EXPECT_FALSE(uslugi.Komunikaty().nieprzeczytany_komunikat);
     EXPECT_EQ(uslugi.Komunikaty().szer_wiadomosci, 800);
     EXPECT_EQ(uslugi.Komunikaty().wys_wiadomosci, 500);
@@ -94,7 +94,7 @@ TEST_F(KomunikatyTest, AnUnseenMessageIsAnnouncedOnceAndShownAtStartInItsSize) {
     EXPECT_FALSE(uslugi.Komunikaty().nieprzeczytany_komunikat);
     EXPECT_TRUE(Ini().contains("[Komunikaty]\nKom7=1")) << Ini().toStdString();
   }
-  TUslugiOnline nastepny_start = Uslugi();
+  TSerwisOnline nastepny_start = Uslugi();
   nastepny_start.SprawdzKomunikaty();
   EXPECT_EQ(serwer.Ile(kCel), 2);
   EXPECT_FALSE(nastepny_start.Komunikaty().nieprzeczytany_komunikat);
@@ -104,7 +104,7 @@ TEST_F(KomunikatyTest, AnUnseenMessageIsAnnouncedOnceAndShownAtStartInItsSize) {
 
 TEST_F(KomunikatyTest, StartZeroMarksTheTopBarButOpensNoWindow) {
   Odpowiedz("a^nr=7^start=0");
-  TUslugiOnline uslugi = Uslugi();
+  TSerwisOnline uslugi = Uslugi();
   uslugi.SprawdzKomunikaty();
   EXPECT_TRUE(uslugi.Komunikaty().nieprzeczytany_komunikat);
   EXPECT_EQ(uslugi.Komunikaty().nr_komunikatu, 7);
@@ -118,7 +118,7 @@ TEST_F(KomunikatyTest, NothingIsAnnouncedForASeenMessageOrAReplyWithoutOne) {
                                    "a^nr=8^start=1^w=900^h=sześćset"};
   for (const QByteArray& cialo : odpowiedzi) {
     Odpowiedz(cialo);
-    TUslugiOnline uslugi = Uslugi();
+    TSerwisOnline uslugi = Uslugi();
     uslugi.SprawdzKomunikaty();
     EXPECT_FALSE(uslugi.Komunikaty().nieprzeczytany_komunikat) << cialo.constData();
     EXPECT_EQ(uslugi.Komunikaty().szer_wiadomosci, 800) << cialo.constData();
@@ -128,7 +128,7 @@ TEST_F(KomunikatyTest, NothingIsAnnouncedForASeenMessageOrAReplyWithoutOne) {
 
 TEST_F(KomunikatyTest, WithoutAnAddressNoRequestIsMade) {
   QTemporaryDir pusty;
-  TUslugiOnline uslugi({pusty.path(), "sprytne-sumora"}, pusty.path());
+  TSerwisOnline uslugi({pusty.path(), "sprytne-sumora"}, pusty.path());
   uslugi.SprawdzKomunikaty();
   EXPECT_FALSE(uslugi.Komunikaty().nieprzeczytany_komunikat);
   EXPECT_TRUE(serwer.Zadania().isEmpty());
