@@ -44,7 +44,8 @@ case "$cmd" in
   sanitize)
     install_missing
     configure build-asan -DCMAKE_BUILD_TYPE=Debug -DSUMORA_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure
     ;;
   bench)
