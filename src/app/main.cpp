@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "online_gry.h"
 #include "start.h"
 
 namespace {
@@ -42,7 +43,17 @@ int main(int argc, char** argv) {
   const sumora::TFoldery foldery{QCoreApplication::applicationDirPath().toStdString(),
                                  sumora::FolderUzytkownikaXdg()};
   sumora::TZegarSystemowy zegar;
-  sumora::TProgram program(foldery, zegar);
-  if (!program.Start()) return program.kod_wyjscia;
-  return app.exec();
+  sumora::TSerwisOnline serwis(sumora::MiejsceUruchomionegoProgramu(),
+                               QString::fromStdString(foldery.uzytkownik.string()));
+  sumora::TOnlineGry online(serwis);
+  int kod = 0;
+  {
+    sumora::TProgram program(foldery, zegar, nullptr, &online);
+    if (program.Start()) kod = app.exec();
+    else kod = program.kod_wyjscia;
+    program.ZwolnijBlokade();
+  }
+  // An accepted update: the new program, now that this one has let go of the lock.
+  serwis.UruchomNowaWersje();
+  return kod;
 }

@@ -14,7 +14,12 @@
 #include "zasady.h"
 #include "zegar.h"
 
+class QWidget;
+
 namespace sumora {
+
+struct TSesja;
+struct TStanKomunikatow;
 
 // What the logic asks of the main window.
 class TUslugiOkna {
@@ -30,11 +35,18 @@ class TUslugiOkna {
 class TUslugiOnline {
  public:
   virtual ~TUslugiOnline() = default;
+  // Lends the main window: messages, questions and its normal close.
+  virtual void PolaczZOknem(TSesja& /*s*/, QWidget& /*okno*/) {}
   virtual void PobierzKomunikaty() {}
   virtual void SprawdzAktualizacje() {}
   // The options' check-now button: a newer version is offered whatever the switch.
   virtual void SprawdzTeraz() {}
   virtual bool NowaWiadomosc() const { return false; }  // an unseen message waits
+  virtual bool PokazWiadomosciNaStart() const { return false; }
+  // The feed's notice, for the news window; null without a feed.
+  virtual TStanKomunikatow* StanKomunikatow() { return nullptr; }
+  // An accepted update has closed the game: the program ends.
+  virtual bool KoniecGry() const { return false; }
 };
 
 struct TSesja {

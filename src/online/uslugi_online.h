@@ -66,6 +66,7 @@ class TSerwisOnline {
 
   void SprawdzKomunikaty();
   const TStanKomunikatow& Komunikaty() const { return komunikaty_; }
+  TStanKomunikatow& Komunikaty() { return komunikaty_; }
   bool PokazWiadomosciNaStart() const {
     return komunikaty_.nieprzeczytany_komunikat && komunikaty_.komunikat_na_start;
   }

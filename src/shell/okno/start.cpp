@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <cstdlib>
 
 #include "kombinacje.h"
@@ -92,8 +93,11 @@ bool TProgram::Start() {
     dialogi_qt_->UstawGre(sesja_->stan, sesja_->plansza, sesja_->magazyn);
     dialogi_qt_->UstawSesje(*sesja_);
     dialogi_qt_->sprawdz_teraz = [this] { online_->SprawdzTeraz(); };
+    dialogi_qt_->komunikaty = online_->StanKomunikatow();
   }
+  online_->PolaczZOknem(*sesja_, *okno_);
   online_->SprawdzAktualizacje();
+  if (online_->KoniecGry()) return false;  // an accepted update: the new program starts
   splash_ = Powitanie(rysunki_.Obraz("splash"), {374, 378});
 
   TSesja& s = *sesja_;
@@ -113,8 +117,13 @@ bool TProgram::Start() {
   FormShow();
   okno_->WlaczZegar();
   okno_->DXTimerTimer();
+  // The news window over the first frame, once the event loop runs.
+  if (online_->PokazWiadomosciNaStart())
+    QTimer::singleShot(0, okno_.get(), [this] { dialogi_->OknoWiadomosci(); });
   return true;
 }
+
+void TProgram::ZwolnijBlokade() { blokada_.unlock(); }
 
 void TProgram::FormShow() {
   splash_.reset();

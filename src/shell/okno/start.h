@@ -42,6 +42,9 @@ class TProgram {
   bool Start();
   int kod_wyjscia = 0;
 
+  // The single-instance lock goes before a new version of the program starts.
+  void ZwolnijBlokade();
+
   TSesja& Sesja() { return *sesja_; }
   TGlowna& Okno() { return *okno_; }
   const QLabel* Splash() const { return splash_.get(); }

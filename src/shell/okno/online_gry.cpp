@@ -1,0 +1,33 @@
+#include "online_gry.h"
+
+#include <QWidget>
+
+#include "przebieg_gry.h"
+
+namespace sumora {
+
+void TOnlineGry::PolaczZOknem(TSesja& s, QWidget& okno) {
+  glowne_ = &okno;
+  okno_.rodzic = &okno;
+  okno_.PokazKomunikat = [&s](const QString& tresc, int znaczek) {
+    s.dialogi.PokazKomunikat(tresc.toStdString(), znaczek);
+  };
+  okno_.PytanieTakAnuluj = [&s](const QString& tresc) {
+    return s.dialogi.PytanieTakAnuluj(tresc.toStdString()) == 1;
+  };
+  // The close box's question and bookkeeping; the window itself goes once the update
+  // has finished with its own windows.
+  okno_.ZakonczGre = [this, &s] {
+    if (!FormCloseQuery(s)) return false;
+    s.koniec_programu = true;  // saved: nothing more to ask or write
+    koniec_ = true;
+    return true;
+  };
+}
+
+void TOnlineGry::SprawdzTeraz() {
+  serwis_.SprawdzTeraz(okno_);
+  if (koniec_ && glowne_) glowne_->close();
+}
+
+}  // namespace sumora

@@ -1,0 +1,34 @@
+#pragma once
+// The online services as the game uses them: the messages feed before the window,
+// the update check before the splash, the news sign and window, the options'
+// check-now button. An accepted update closes the game the normal way first.
+
+#include "sesja.h"
+#include "uslugi_online.h"
+
+namespace sumora {
+
+class TOnlineGry : public TUslugiOnline {
+ public:
+  explicit TOnlineGry(TSerwisOnline& serwis) : serwis_(serwis) {}
+
+  void PolaczZOknem(TSesja& s, QWidget& okno) override;
+  void PobierzKomunikaty() override { serwis_.SprawdzKomunikaty(); }
+  void SprawdzAktualizacje() override { serwis_.SprawdzAktualizacje(false, okno_); }
+  void SprawdzTeraz() override;
+  bool NowaWiadomosc() const override { return serwis_.Komunikaty().nieprzeczytany_komunikat; }
+  bool PokazWiadomosciNaStart() const override { return serwis_.PokazWiadomosciNaStart(); }
+  TStanKomunikatow* StanKomunikatow() override { return &serwis_.Komunikaty(); }
+  bool KoniecGry() const override { return koniec_; }
+
+  // What the services were lent of the window.
+  TOknoDlaOnline& Okno() { return okno_; }
+
+ private:
+  TSerwisOnline& serwis_;
+  TOknoDlaOnline okno_;
+  QWidget* glowne_ = nullptr;
+  bool koniec_ = false;
+};
+
+}  // namespace sumora
