@@ -6,20 +6,27 @@ namespace sumora {
 
 namespace {
 
-void Policz(TSesja& s, std::int32_t TWierszListy::*licznik) {
+// One more win or surrender: in the own board's record while it is played, else in
+// the list row of the board.
+void Policz(TSesja& s, std::int32_t TWierszListy::*licznik, std::int32_t TZapisNaLiscie::*licznik_wlasnej) {
   TStanGry& st = s.stan;
-  if (st.gra_wlasna) return;
-  if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
-  s.Wiersz(st.poz_listy).*licznik += 1;
-  if (TStatus w = s.magazyn.ZapiszStatystyke(st.rodz_sud, st.poz_listy, st.nr_gracza); !w.ok())
-    ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+  TStatus w;
+  if (st.gra_wlasna) {
+    s.wlasna.*licznik_wlasnej += 1;
+    w = ZapiszStatystykeWlasnej(s);
+  } else {
+    if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
+    s.Wiersz(st.poz_listy).*licznik += 1;
+    w = s.magazyn.ZapiszStatystyke(st.rodz_sud, st.poz_listy, st.nr_gracza);
+  }
+  if (!w.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
 }
 
 void Poddanie(TSesja& s) {
   TGra g = s.Gra();
   PokazRozwiazanie(g);
   s.stan.menu_aktywne[3] = s.stan.menu_aktywne[4] = false;
-  Policz(s, &TWierszListy::il_poddan);
+  Policz(s, &TWierszListy::il_poddan, &TZapisNaLiscie::il_poddan);
 }
 
 bool Rozwiazywalna(TSesja& s) {
@@ -54,7 +61,7 @@ void GraZakonczona(TSesja& s, int nr) {
   st.stan_gry = GRA_ZAKONCZONA;
   PodzielCzasGry(st);
   st.menu_aktywne[3] = st.menu_aktywne[4] = false;
-  Policz(s, &TWierszListy::il_sukcesow);
+  Policz(s, &TWierszListy::il_sukcesow, &TZapisNaLiscie::il_sukcesow);
   s.dialogi.PokazKomunikat(TekstBrawo(st.zegar_godz, st.zegar_min, st.zegar_sek), znaczek_brak);
 }
 

@@ -101,6 +101,8 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana) {
   return true;
 }
 
+}  // namespace
+
 TStatus ZapiszStatystykeWlasnej(TSesja& s) {
   auto& lista = s.magazyn.lista_zapisow_okna;
   const int nr = s.stan.poz_wlasnych;
@@ -109,6 +111,8 @@ TStatus ZapiszStatystykeWlasnej(TSesja& s) {
   lista[nr] = s.wlasna;  // the dialog refills its rows whenever it opens
   return s.magazyn.ZapiszStatystyke(RODZAJ_WLASNY, nr, s.stan.nr_gracza);
 }
+
+namespace {
 
 bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wiersz) {
   TStanGry& st = s.stan;

@@ -64,6 +64,8 @@ void WyjdzZKreatora(TSesja& s);
 // counters of `wiersz`; false when the game could not be opened.
 bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);
 bool OtworzZapisanaGreKreator(TSesja& s, int nr, const TZapisNaLiscie& wiersz);
+// Writes the counters of the own board in play (s.wlasna) under family 11.
+TStatus ZapiszStatystykeWlasnej(TSesja& s);
 
 // The saved-games dialog's rows: the player's saves of families 1..10 in family
 // order, or every own board. Returns the number of rows.

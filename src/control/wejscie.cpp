@@ -503,7 +503,7 @@ void FormKeyUp(TSesja& s, int kl, bool ctrl) {
     case kl_spacja: st.klaw_cyfra[0] = true; return;
     default: break;
   }
-  if (kl >= '0' && kl <= '9') st.klaw_cyfra[kl - '0'] = true;
+  if (const int d = CyfraKlawisza(kl); d >= 0) st.klaw_cyfra[d] = true;
   else if (kl >= 'A' && kl <= 'I' && s.Gracz().rodz_znakow == 1) st.klaw_cyfra[kl - 'A' + 1] = true;
 }
 

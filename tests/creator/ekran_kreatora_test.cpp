@@ -37,8 +37,8 @@ class EkranKreatora : public TSrodowiskoGry {
     Klatka();
   }
   void KlikPole(int x, int y, Qt::MouseButton b = Qt::LeftButton) { Klik(58 + 60 * x + 30, 34 + 60 * y + 30, b); }
-  void Klawisz(Qt::Key k) {
-    QTest::keyClick(&O(), k);
+  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(&O(), k, m);
     Klatka();
   }
   void Wejdz() {
@@ -124,6 +124,8 @@ TEST_F(EkranKreatora, BordersHoverDigitsClearingAndErrors) {
   EXPECT_TRUE(CzyPoleGry(P(), 2, 1));
   EXPECT_EQ(P().wartosci[2][1], 7);
   Klawisz(Qt::Key_Delete);
+  EXPECT_EQ(P().kwadrat[2][1], 0);
+  Klawisz(Qt::Key_7, Qt::KeypadModifier);  // the numeric pad's digits do nothing here
   EXPECT_EQ(P().kwadrat[2][1], 0);
   Klawisz(Qt::Key_5);
 

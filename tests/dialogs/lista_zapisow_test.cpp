@@ -167,6 +167,28 @@ TEST_F(ListaZapisow, TheDialogDuringAnOwnGameLeavesItsCountersAlone) {
   EXPECT_EQ(Licznik(2, 1101, "CZAS"), 5);
 }
 
+TEST_F(ListaZapisow, WinsAndSurrendersOnOwnBoardsAreCountedUnderTheOwnFamily) {
+  auto d = Otworz();
+  QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+  Dwuklik(*d, 1);
+  ASSERT_TRUE(sesja->stan.gra_wlasna);
+  WpiszRozwiazanie(*sesja);
+  EXPECT_EQ(sesja->stan.stan_gry, GRA_ZAKONCZONA);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_SUKCESOW"), 1);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_PODDAN"), 0);
+  ZacznijOdNowa(*sesja);
+  ASSERT_TRUE(sesja->stan.gra_wlasna);
+  dialogi.odpowiedzi = {1};
+  PoddajeSie(*sesja);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_PODDAN"), 1);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_SUKCESOW"), 1);
+  EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_PROB"), 2);
+  // The maker's board selected in the list keeps its counters.
+  EXPECT_EQ(Licznik(1, 101, "IL_SUKCESOW"), 0);
+  EXPECT_EQ(Licznik(1, 101, "IL_PODDAN"), 0);
+  EXPECT_EQ(sesja->WybranyWiersz().il_sukcesow, 0);
+}
+
 // The own boards the program ships open from the own tab and can be played.
 TEST_F(ListaZapisow, ShippedOwnBoardsOpen) {
   fs::copy_file(fs::path(SUMORA_TEST_DATA) / ".." / ".." / "data" / "Plansza" / "plansza11.xml",

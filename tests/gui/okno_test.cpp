@@ -87,7 +87,8 @@ TEST_F(Okno, WholeGameWithTheKeyboardAndTheMouse) {
   EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry);
   Klawisz(Qt::Key_1);
   Klawisz(Qt::Key_Right);
-  Klawisz(Qt::Key_3);
+  Klawisz(Qt::Key_3, Qt::KeypadModifier);  // the numeric pad's digits play too
+  EXPECT_EQ(S().plansza.wartosci[2][1], 3);
   Klawisz(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(S().plansza.wartosci[2][1], 0);
   Klawisz(Qt::Key_Y, Qt::ControlModifier);

@@ -27,8 +27,8 @@ int Przycisk(Qt::MouseButton b) {
 
 }  // namespace
 
-int KlawiszGry(int k) {
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+int KlawiszGry(int k, bool klawiatura_numeryczna) {
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return (klawiatura_numeryczna ? kl_num0 : '0') + (k - Qt::Key_0);
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
   switch (k) {
     case Qt::Key_Right: return kl_prawo;
@@ -166,14 +166,15 @@ void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
 void TGlowna::keyPressEvent(QKeyEvent* e) {
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
   const bool alt = e->modifiers() & Qt::AltModifier;
-  FormKeyDown(s_, KlawiszGry(e->key()), ctrl, alt);
+  FormKeyDown(s_, KlawiszGry(e->key(), e->modifiers() & Qt::KeypadModifier), ctrl, alt);
   const QString t = e->text();
   if (!t.isEmpty() && !s_.koniec_programu) FormKeyPress(s_, t.toUcs4().value(0));
 }
 
 void TGlowna::keyReleaseEvent(QKeyEvent* e) {
   if (e->isAutoRepeat()) return;
-  FormKeyUp(s_, KlawiszGry(e->key()), e->modifiers() & Qt::ControlModifier);
+  FormKeyUp(s_, KlawiszGry(e->key(), e->modifiers() & Qt::KeypadModifier),
+            e->modifiers() & Qt::ControlModifier);
 }
 
 void TGlowna::focusOutEvent(QFocusEvent* e) {

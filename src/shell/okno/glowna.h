@@ -51,7 +51,8 @@ class TGlowna : public QWidget, public TUslugiOkna {
   bool pomin_puszczenie_ = false;
 };
 
-// Qt's key code as the game's key (TKlawisz, letters and digits by character).
-int KlawiszGry(int qt_klawisz);
+// Qt's key code as the game's key (TKlawisz, letters and main-keyboard digits by
+// character, numeric-pad digits as kl_num0 + d).
+int KlawiszGry(int qt_klawisz, bool klawiatura_numeryczna = false);
 
 }  // namespace sumora
