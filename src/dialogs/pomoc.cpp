@@ -95,7 +95,13 @@ TFPomoc::TFPomoc(const TFRys& rysunki, const fs::path& folder_programu, const QS
   autorzy->UstawObraz(rysunki.Obraz("pomoc_autorzy"), "O autorach");
   autorzy_ = autorzy;
 
+  znacznik_ = new QWidget(menu);
+  znacznik_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  znacznik_->setStyleSheet("border:2px solid #c0392b; border-radius:3px; background:transparent;");
+  znacznik_->hide();
+
   wb_help_ = new QTextBrowser(this);
+  connect(wb_help_, &QTextBrowser::sourceChanged, this, [this](const QUrl& u) { ZaznaczWpis(u); });
   wb_help_->setGeometry(MENU, PASEK, SZER - MENU, WYS - PASEK);
   wb_help_->setOpenExternalLinks(true);
   wb_help_->setStyleSheet("QTextBrowser { border:1px solid #a89880; background:#fbf7ef; }");
@@ -105,6 +111,23 @@ TFPomoc::TFPomoc(const TFRys& rysunki, const fs::path& folder_programu, const QS
 
 void TFPomoc::OtworzStrone(const QString& strona) {
   wb_help_->setSource(QUrl::fromLocalFile(Sciezka(folder_ / strona.toStdString())));
+}
+
+void TFPomoc::ZaznaczWpis(const QUrl& strona) {
+  biezacy_ = -1;
+  std::error_code ec;
+  const fs::path plik =
+      strona.isLocalFile() ? fs::weakly_canonical(strona.toLocalFile().toStdString(), ec) : fs::path();
+  const auto& wpisy = WpisyPomocy();
+  for (std::size_t i = 0; i < wpisy.size() && !plik.empty(); ++i)
+    if (plik == fs::weakly_canonical(folder_ / wpisy[i].strona, ec)) biezacy_ = static_cast<int>(i);
+  if (biezacy_ < 0) {
+    znacznik_->hide();
+    return;
+  }
+  znacznik_->setGeometry(wpisy_[biezacy_]->geometry().adjusted(-1, -1, 1, 1));
+  znacznik_->show();
+  znacznik_->raise();
 }
 
 void TFPomoc::showEvent(QShowEvent* e) {

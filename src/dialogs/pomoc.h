@@ -42,6 +42,8 @@ class TFPomoc : public QDialog {
   QWidget* Autorzy() const { return autorzy_; }
   QWidget* Zamknij() const { return zamknij_; }
   void OtworzStrone(const QString& strona);
+  // The menu entry of the page shown, -1 when it is no entry's page.
+  int BiezacyWpis() const { return biezacy_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -51,6 +53,9 @@ class TFPomoc : public QDialog {
   QTextBrowser* wb_help_;
   std::vector<QWidget*> wpisy_;
   QWidget *autorzy_, *zamknij_;
+  QWidget* znacznik_;  // frames the entry of the page shown
+  int biezacy_ = -1;
+  void ZaznaczWpis(const QUrl& strona);
 };
 
 // The credits picture over the whole of a window until it is clicked.

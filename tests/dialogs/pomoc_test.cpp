@@ -91,13 +91,16 @@ class TFPomocTest : public ::testing::Test {
 TEST_F(TFPomocTest, FirstPageFollowsTheParameter) {
   const struct {
     const char *parametr, *strona;
-  } przypadki[] = {{"", "wstep.html"},
-                   {"klawiszologia.html", "klawiszologia.html"},
-                   {"../Pomoc/kreator.html", "wstep.html"},
-                   {"/etc/passwd", "wstep.html"}};
+    int wpis;  // the menu entry framed
+  } przypadki[] = {{"", "wstep.html", 0},
+                   {"klawiszologia.html", "klawiszologia.html", 8},
+                   {"./gracze.html", "gracze.html", 6},
+                   {"../Pomoc/kreator.html", "wstep.html", 0},
+                   {"/etc/passwd", "wstep.html", 0}};
   for (const auto& p : przypadki) {
     TFPomoc okno(rysunki_, program_, p.parametr);
     EXPECT_EQ(Plik(okno), p.strona) << p.parametr;
+    EXPECT_EQ(okno.BiezacyWpis(), p.wpis) << p.parametr;
     EXPECT_FALSE(okno.wbHelp()->toPlainText().isEmpty());
   }
 }
@@ -122,6 +125,7 @@ TEST_F(TFPomocTest, EveryMenuEntryOpensItsPage) {
   for (int i = 8; i >= 0; --i) {
     QTest::mouseClick(okno.Wpis(i), Qt::LeftButton);
     EXPECT_EQ(Plik(okno), wpisy[i].strona);
+    EXPECT_EQ(okno.BiezacyWpis(), i);
     EXPECT_TRUE(okno.wbHelp()->documentTitle().startsWith(QString::fromUtf8("Sprytne SUMORA – ")))
         << wpisy[i].strona;
   }
