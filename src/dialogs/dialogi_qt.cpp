@@ -26,18 +26,20 @@ void TDialogiQt::UstawGre(const TStanGry& stan, const TPlansza& plansza, const T
 }
 
 void TDialogiQt::PokazKomunikat(const std::string& tresc, int znaczek) {
+  if (przed_oknem) przed_oknem();
   TKomunikat k(rysunki_, skorka_(), tresc, znaczek, rodzic_);
   k.exec();
 }
 
 int TDialogiQt::PytanieTakAnuluj(const std::string& tresc) {
+  if (przed_oknem) przed_oknem();
   TPytanieTakAnuluj p(rysunki_, skorka_(), tresc, rodzic_);
   p.exec();
   return p.wynik_pytania();
 }
 
 void TDialogiQt::OknoGraczy(TMagazyn& magazyn, TStanGry& stan) {
-  if (przed_oknem_graczy) przed_oknem_graczy();
+  if (przed_oknem) przed_oknem();
   TfrmListaGraczy d(magazyn, stan, *this, rysunki_, skorka_(), rodzic_);
   d.exec();
 }

@@ -21,8 +21,9 @@ class TDialogiQt : public TUslugiDialogow {
   // skorka gives the active player's skin each time a window opens.
   TDialogiQt(const TFRys& rysunki, std::function<int()> skorka);
   void UstawRodzica(QWidget* rodzic) { rodzic_ = rodzic; }
-  // Runs when the players dialog is about to show (start-up closes its splash).
-  std::function<void()> przed_oknem_graczy;
+  // Runs before a message, a question or the players dialog shows (start-up closes
+  // its splash windows there).
+  std::function<void()> przed_oknem;
   // The game the help, news and print windows work on: its folders, board, players and
   // lists. Without it they open nothing.
   void UstawGre(const TStanGry& stan, const TPlansza& plansza, const TMagazyn& magazyn);

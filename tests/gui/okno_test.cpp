@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 
 #include "aplikacja.h"
 #include "gra_okna.h"
@@ -46,6 +48,17 @@ class Okno : public TSrodowiskoGry {
     Klatka();
   }
   QRgb Piksel(int x, int y) { return O().Bufor().pixel(x, y); }
+  // The program's Dane folder as links to the staged pictures, without `bez`.
+  void DaneProgramu(const std::string& bez = "") {
+    fs::remove(program / "Dane");
+    fs::create_directories(program / "Dane");
+    for (const auto& e : fs::directory_iterator(SUMORA_STAGE_DANE))
+      if (e.path().filename() != bez) fs::create_symlink(e.path(), program / "Dane" / e.path().filename());
+  }
+  static std::string CzytajPlik(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
 
   std::unique_ptr<TProgram> prog;
 };
@@ -157,6 +170,92 @@ TEST_F(Okno, SecondCopySaysSoAndEnds) {
   EXPECT_EQ(drugi.kod_wyjscia, 1);
   ASSERT_EQ(drugie.komunikaty.size(), 1u);
   EXPECT_EQ(drugie.komunikaty[0].tresc, "Sprytne SUMORA jest już uruchomione.");
+}
+
+// Start-up endings: a damaged board file (#147) and a missing skin file (#328) show
+// their message and end the program before the window shows, the players file intact.
+TEST_F(Okno, DamagedBoardsOrMissingPicturesEndTheStart) {
+  const struct {
+    const char* opis;
+    std::function<void()> psuj;
+    std::string komunikat;
+  } przypadki[] = {
+      {"board file", [&] { std::ofstream(program / "Plansza" / "plansza1.xml") << "<SUDOKU><DANE>"; },
+       "Nie można odnaleźć niezbędnych plików (#147).\n\rProszę ponownie zainstalować grę."},
+      {"skin file", [&] { DaneProgramu("japonskie_do_gry.dxg"); },
+       "Nie można odnaleźć niezbędnych plików (#328).\n\rProszę ponownie zainstalować grę."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TearDown();
+    SetUp();
+    dialogi = TDialogiSkryptowe();
+    Gracze({"Ala"});
+    const fs::path gracze = uzytkownik / "Dane" / "dane.xml";
+    const auto przed = CzytajPlik(gracze);
+    p.psuj();
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(prog->kod_wyjscia, 1);
+    ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+    EXPECT_EQ(dialogi.komunikaty[0].tresc, p.komunikat);
+    EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_blad);
+    EXPECT_FALSE(O().isVisible());
+    EXPECT_EQ(prog->Splash(), nullptr);
+    EXPECT_EQ(prog->SplashMini(), nullptr);
+    EXPECT_EQ(CzytajPlik(gracze), przed);
+  }
+}
+
+// The players file of an older installation in the program folder is copied to the
+// user's folder once; a user's own file is never overwritten.
+TEST_F(Okno, AnOldPlayersFileIsCopiedOnceIntoTheUserFolder) {
+  Gracze({"Stary"});
+  DaneProgramu();
+  fs::rename(uzytkownik / "Dane" / "dane.xml", program / "Dane" / "dane.xml");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(dialogi.okna.empty());  // no players dialog: the old player is there
+  EXPECT_EQ(S().Gracz().nazwa, "Stary");
+  EXPECT_TRUE(fs::exists(uzytkownik / "Dane" / "dane.xml"));
+  EXPECT_TRUE(fs::exists(program / "Dane" / "dane.xml"));
+  EXPECT_TRUE(O().close());
+  prog.reset();
+
+  std::ofstream(program / "Dane" / "dane.xml") << "<GRACZE/>";  // an old file again
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(S().Gracz().nazwa, "Stary");
+  EXPECT_TRUE(dialogi.komunikaty.empty());
+}
+
+// When the copy cannot be made, the player is told where the file is and start-up goes on.
+TEST_F(Okno, AFailedCopyOfTheOldPlayersFileIsReported) {
+  Gracze({"Stary"});
+  DaneProgramu();
+  fs::rename(uzytkownik / "Dane" / "dane.xml", program / "Dane" / "dane.xml");
+  fs::remove_all(uzytkownik / "Dane");
+  std::ofstream(uzytkownik / "Dane") << "";  // a file where the folder should be
+  dialogi.gracze = [&](TMagazyn&, TStanGry& st) { st.wyjscie_przy_starcie = true; };
+  EXPECT_FALSE(Start());
+  ASSERT_FALSE(dialogi.komunikaty.empty());
+  EXPECT_EQ(dialogi.komunikaty[0].tresc.rfind("Nieudana próba skopiowania dotychczasowych danych", 0), 0u);
+  EXPECT_NE(dialogi.komunikaty[0].tresc.find((program / "Dane" / "dane.xml").string()), std::string::npos);
+  EXPECT_TRUE(fs::exists(program / "Dane" / "dane.xml"));
+}
+
+// With one player the big splash shows until the window does; the players dialog
+// comes over it when there is a choice to make.
+TEST_F(Okno, TheSplashShowsUntilTheWindowDoes) {
+  bool splash_przy_graczach = false;
+  dialogi.gracze = [&](TMagazyn& m, TStanGry& st) {
+    splash_przy_graczach = prog->Splash() && prog->Splash()->isVisible();
+    TStanGry nowy;
+    ASSERT_TRUE(m.DodajGracza("Ola", nowy).ok());
+    st.nr_gracza = nowy.nr_gracza;
+  };
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(splash_przy_graczach);
+  EXPECT_EQ(prog->Splash(), nullptr);
+  EXPECT_EQ(prog->SplashMini(), nullptr);
+  EXPECT_TRUE(O().isVisible());
 }
 
 TEST_F(Okno, FullScreenScalesTheSurfaceAndMapsThePointer) {

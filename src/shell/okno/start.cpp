@@ -61,7 +61,7 @@ TProgram::TProgram(TFoldery f, const TZegar& zegar, TUslugiDialogow* dialogi, TU
   rysunki_.Wczytaj(foldery_.program);
   if (!dialogi_) {
     dialogi_qt_ = std::make_unique<TDialogiQt>(rysunki_, [this] { return sesja_ ? sesja_->Skorka() : 0; });
-    dialogi_qt_->przed_oknem_graczy = [this] { splash_.reset(); };
+    dialogi_qt_->przed_oknem = [this] { ZamknijPowitania(); };
     dialogi_ = dialogi_qt_.get();
   }
 }
@@ -103,6 +103,7 @@ bool TProgram::Start() {
   TSesja& s = *sesja_;
   if (!PoczatkowaIloscGraczy(s)) {
     kod_wyjscia = s.koniec_programu || !s.stan.wyjscie_przy_starcie ? 1 : 0;
+    ZamknijPowitania();
     return false;
   }
   if (!splash_)
@@ -110,6 +111,7 @@ bool TProgram::Start() {
   UruchomGre(s);
   if (s.koniec_programu) {
     kod_wyjscia = 1;
+    ZamknijPowitania();
     return false;
   }
   if (s.Gracz().pelny_ekran) okno_->UstawPelnyEkran(true);
@@ -125,9 +127,13 @@ bool TProgram::Start() {
 
 void TProgram::ZwolnijBlokade() { blokada_.unlock(); }
 
-void TProgram::FormShow() {
+void TProgram::ZamknijPowitania() {
   splash_.reset();
   splash_mini_.reset();
+}
+
+void TProgram::FormShow() {
+  ZamknijPowitania();
   okno_->activateWindow();
   okno_->setFocus();
 }

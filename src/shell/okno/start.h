@@ -52,6 +52,7 @@ class TProgram {
 
  private:
   void FormShow();
+  void ZamknijPowitania();
 
   TFoldery foldery_;
   const TZegar& zegar_;
