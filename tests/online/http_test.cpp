@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 #include "klient_http.h"
 #include "pomoc.h"
@@ -57,6 +59,30 @@ TEST_F(PobierzTekstTest, EveryFailureIsACleanFalse) {
   QStringList linie;
   for (const char* adres : {"ftp://127.0.0.1/x", "file:///etc/passwd", "nie adres", "http://"})
     EXPECT_FALSE(PobierzTekst(klient, adres, linie)) << adres;
+}
+
+// HTTPS: a server whose certificate the system trusts answers as over HTTP; an
+// untrusted certificate is a failure, never a silent fall-back.
+TEST_F(PobierzTekstTest, HttpsWorksWithATrustedCertificateOnly) {
+  ASSERT_TRUE(QSslSocket::supportsSsl());
+  const test::TCertyfikatTestowy certyfikat = test::ZrobCertyfikat();
+  test::TSerwerHttp tls(certyfikat);
+  ASSERT_TRUE(tls.Adres().startsWith("https://"));
+  tls.Ustaw("/usage/komunikacja/mt1/?rodz=su_free", QByteArray("x^#^a^nr=2\r\n"));
+  QStringList linie;
+  EXPECT_FALSE(PobierzTekst(klient, tls.Adres() + "/usage/komunikacja/mt1/?rodz=su_free", linie, kKrotkie));
+  EXPECT_TRUE(linie.isEmpty());
+
+  const QSslConfiguration dawna = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration zaufana = dawna;
+  zaufana.addCaCertificate(certyfikat.certyfikat);
+  QSslConfiguration::setDefaultConfiguration(zaufana);
+  TKlientQt ufny;
+  const bool pobrano = PobierzTekst(ufny, tls.Adres() + "/usage/komunikacja/mt1/?rodz=su_free", linie);
+  QSslConfiguration::setDefaultConfiguration(dawna);
+  ASSERT_TRUE(pobrano);
+  EXPECT_EQ(linie, QStringList{"x^#^a^nr=2"});
+  EXPECT_EQ(tls.Ile("/usage/komunikacja/mt1/?rodz=su_free"), 1);
 }
 
 TEST_F(PobierzTekstTest, AServerThatNeverAnswersIsGivenUpWithinTheLimit) {

@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpServer>
+#include <memory>
 
 namespace sumora::test {
 
@@ -25,10 +28,19 @@ struct TOdpowiedzSerwera {
   bool bez_dlugosci = false;  // no Content-Length header, the body ends with the connection
 };
 
+// A self-signed certificate for 127.0.0.1 with its key, made when the tests run.
+struct TCertyfikatTestowy {
+  QSslCertificate certyfikat;
+  QSslKey klucz;
+};
+TCertyfikatTestowy ZrobCertyfikat();
+
 class TSerwerHttp : public QObject {
  public:
   TSerwerHttp();
-  QString Adres() const;  // "http://127.0.0.1:<port>"
+  // HTTPS with this certificate.
+  explicit TSerwerHttp(const TCertyfikatTestowy& tls);
+  QString Adres() const;  // "http://127.0.0.1:<port>" (https with a certificate)
   // `cel` is the path with its query, exactly as the client must ask for it.
   void Ustaw(const QString& cel, TOdpowiedzSerwera odpowiedz);
   void Ustaw(const QString& cel, const QByteArray& cialo) { Ustaw(cel, TOdpowiedzSerwera{200, cialo}); }
@@ -39,7 +51,9 @@ class TSerwerHttp : public QObject {
   void Polaczenie();
   void Odpowiedz(class QTcpSocket* gniazdo, const QString& cel);
 
-  QTcpServer serwer_;
+  void Nasluchuj();
+  std::unique_ptr<QTcpServer> serwer_;
+  bool tls_ = false;
   QHash<QString, TOdpowiedzSerwera> trasy_;
   QStringList zadania_;
   int polaczenia_ = 0;
