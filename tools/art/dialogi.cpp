@@ -51,7 +51,8 @@ QImage Przycisk1(const TPaleta& pl, int w, int h, const QString& napis, int px =
   return o;
 }
 
-// A switch of the options dialog: "a" unmarked, "b" marked; round for a radio group.
+// A switch: "a" unmarked, "b" marked; round for a radio group; the label beside the mark
+// unless it lies on the window's background.
 QImage Przelacznik(const TPaleta& pl, int w, int h, const QString& napis, bool okragly, bool zaznaczony) {
   QImage o = NowyObraz(w, h, QColor(0, 0, 0, 0));
   QPainter p(&o);
@@ -74,8 +75,9 @@ QImage Przelacznik(const TPaleta& pl, int w, int h, const QString& napis, bool o
     }
   }
   // Regular weight in both states, so a short switch keeps a readable size.
-  Napis(p, QRectF(d + 6, 0, w - d - 6, h), napis, pl.tekst, Dopasuj(napis, w - int(d) - 7, 14, false),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, false);
+  if (!napis.isEmpty())
+    Napis(p, QRectF(d + 6, 0, w - d - 6, h), napis, pl.tekst, Dopasuj(napis, w - int(d) - 7, 14, false),
+          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, false);
   return o;
 }
 
@@ -170,7 +172,17 @@ void Gracze(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
 }
 
 void Zapisane(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
-  Dodaj(k, Nazwa("otr", s, "1"), Okno(pl, 716, 402, "Zapisane gry"));
+  // Captions of the five details, right-aligned up to the values the dialog writes at x 585.
+  QImage tlo = Okno(pl, 716, 402, "Zapisane gry");
+  {
+    QPainter p(&tlo);
+    Napis(p, QRectF(411, 88, 290, 22), U("Szczegóły planszy"), pl.akcent, 15, Qt::AlignLeft | Qt::AlignVCenter);
+    const struct { int y; const char* napis; } podpisy[] = {
+        {122, "Autor planszy:"}, {152, "Próby:"}, {172, "Sukcesy:"}, {192, "Poddania:"}, {222, "Czas gry (s):"}};
+    for (const auto& n : podpisy)
+      Napis(p, QRectF(405, n.y, 172, 20), U(n.napis), pl.tekst, 14, Qt::AlignRight | Qt::AlignVCenter, false);
+  }
+  Dodaj(k, Nazwa("otr", s, "1"), tlo);
   const struct { int n; const char* napis; } przyciski[] = {{2, "Otwórz"}, {3, "Wyjdź"}, {5, "Nowa gra"}, {6, "Usuń"}};
   for (const auto& b : przyciski) Dodaj(k, Nazwa("otr", s, QString::number(b.n)), Pasek(pl, 134, 37, U(b.napis)));
   Dodaj(k, Nazwa("otr", s, "4"), Lista(pl, 378, 314));
@@ -194,17 +206,28 @@ void Drukowanie(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   Dodaj(k, Nazwa("Druk", s, "5"), Przelacznik(pl, 194, 23, U("Oryginalna plansza"), true, true));
 }
 
+// The labels of the options switches lie on the dialog's background, all at one size, so a
+// long one ("kasztanowa") may run past its narrow picture without shrinking.
+constexpr int ZNACZNIK_PRZELACZNIKA = 18, NAPIS_PRZELACZNIKA = 14;
+
 void Opcje(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
-  // Switches by their picture number for skin 0: {a, b, width, height, round, label}.
-  const struct { int a, b, w, h; bool okragly; const char* napis; } przelaczniki[] = {
-      {8, 3, 71, 21, true, "japońska"},      {6, 7, 71, 21, true, "zielona"},
-      {18, 5, 76, 21, true, "kasztanowa"},   {9, 17, 140, 21, true, "czas tej gry"},
-      {11, 10, 140, 21, true, "czas łączny"}, {13, 12, 146, 21, true, "aktualna godzina"},
-      {15, 14, 216, 21, true, "kontynuuj zapisaną grę"}, {19, 16, 216, 38, true, "zawsze rozpoczynaj nową grę"},
-      {21, 20, 108, 21, false, "rozpoczęte"}, {23, 22, 108, 21, false, "rozwiązane"},
-      {25, 24, 108, 21, false, "poddane"},    {27, 26, 108, 21, false, "zapisane"},
-      {28, 29, 108, 21, false, "pełny ekran"}, {31, 30, 214, 23, true, "pobieraj nowe wersje"},
-      {33, 32, 125, 21, true, "nie pobieraj"}};
+  // Switches by their picture number for skin 0: {a, b, place, round, label}.
+  const struct { int a, b; QRect r; bool okragly; const char* napis; } przelaczniki[] = {
+      {8, 3, {40, 87, 71, 21}, true, "japońska"},
+      {6, 7, {40, 117, 71, 21}, true, "zielona"},
+      {18, 5, {40, 147, 76, 21}, true, "kasztanowa"},
+      {9, 17, {40, 221, 140, 21}, true, "czas tej gry"},
+      {11, 10, {40, 251, 140, 21}, true, "czas łączny"},
+      {13, 12, {40, 281, 146, 21}, true, "aktualna godzina"},
+      {15, 14, {40, 375, 216, 21}, true, "kontynuuj zapisaną grę"},
+      {19, 16, {40, 405, 216, 38}, true, "zawsze rozpoczynaj nową grę"},
+      {21, 20, {320, 83, 108, 21}, false, "rozpoczęte"},
+      {23, 22, {320, 113, 108, 21}, false, "rozwiązane"},
+      {25, 24, {320, 143, 108, 21}, false, "poddane"},
+      {27, 26, {320, 173, 108, 21}, false, "zapisane"},
+      {28, 29, {320, 203, 108, 21}, false, "pełny ekran"},
+      {31, 30, {320, 305, 214, 23}, true, "pobieraj nowe wersje"},
+      {33, 32, {320, 330, 125, 21}, true, "nie pobieraj"}};
   std::vector<std::pair<int, QImage>> obrazy;
   QImage tlo = Okno(pl, 555, 464, "Opcje");
   {
@@ -214,13 +237,21 @@ void Opcje(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
         {320, 56, "Losowanie pomija plansze"}, {320, 278, "Aktualizacje"}};
     for (const auto& n : naglowki)
       Napis(p, QRectF(n.x, n.y, 230, 20), U(n.napis), pl.akcent, 15, Qt::AlignLeft | Qt::AlignVCenter);
+    // The full-screen switch is hidden by the dialog: its label stays off the background.
+    for (const auto& z : przelaczniki)
+      if (z.a != 28) {
+        const int szer = z.r.x() < 320 ? 270 : 555 - 10 - z.r.x();
+        Napis(p, QRectF(z.r.x() + ZNACZNIK_PRZELACZNIKA, z.r.y(), szer - ZNACZNIK_PRZELACZNIKA, z.r.height()),
+              U(z.napis), pl.tekst, NAPIS_PRZELACZNIKA, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, false);
+      }
   }
   obrazy.push_back({1, tlo});
   obrazy.push_back({2, Pasek(pl, 201, 31, "Zapisz")});
   obrazy.push_back({4, Pasek(pl, 201, 31, "Zamknij")});
   for (const auto& z : przelaczniki) {
-    obrazy.push_back({z.a, Przelacznik(pl, z.w, z.h, U(z.napis), z.okragly, false)});
-    obrazy.push_back({z.b, Przelacznik(pl, z.w, z.h, U(z.napis), z.okragly, true)});
+    const QString napis = z.a == 28 ? U(z.napis) : QString();
+    obrazy.push_back({z.a, Przelacznik(pl, z.r.width(), z.r.height(), napis, z.okragly, false)});
+    obrazy.push_back({z.b, Przelacznik(pl, z.r.width(), z.r.height(), napis, z.okragly, true)});
   }
   std::sort(obrazy.begin(), obrazy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [n, o] : obrazy) Dodaj(k, QString("Image%1").arg(n + 33 * s), o);

@@ -1,0 +1,85 @@
+// Texts of the dialog pictures where the dialogs show them.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "malarz.h"
+#include "rysowanie.h"
+
+namespace sumora::art {
+namespace {
+
+const TKolekcjaObrazow& Rysunki() {
+  static const TKolekcjaObrazow k = [] {
+    TKolekcjaObrazow w;
+    EXPECT_EQ(w.Wczytaj(QString(SUMORA_DANE) + "/rysunki.dxg"), TWynikKolekcji::ok);
+    return w;
+  }();
+  return k;
+}
+
+QImage Obraz(const QString& nazwa) {
+  const int i = Rysunki().Indeks(nazwa);
+  EXPECT_GE(i, 0) << nazwa.toStdString();
+  return i < 0 ? QImage() : Rysunki().Obraz(i).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Columns [od, do_) with pixels of the skin's text colour in rows [gora, gora + wys):
+// the first and one past the last, or {-1, -1}.
+std::pair<int, int> Tusz(const QImage& o, const QColor& kolor, int gora, int wys, int od, int do_) {
+  int lewy = -1, prawy = -1;
+  for (int x = od; x < do_; ++x)
+    for (int y = gora; y < gora + wys; ++y) {
+      const QColor c = o.pixelColor(x, y);
+      if (std::abs(c.red() - kolor.red()) + std::abs(c.green() - kolor.green()) + std::abs(c.blue() - kolor.blue()) < 90) {
+        if (lewy < 0) lewy = x;
+        prawy = x + 1;
+        break;
+      }
+    }
+  return {lewy, prawy};
+}
+
+class RysunkiSkorki : public ::testing::TestWithParam<int> {};
+
+// Every one-line switch label of the options dialog is written at the same size, the
+// longest one of the narrow skin switches included.
+TEST_P(RysunkiSkorki, NapisyPrzelacznikowOpcjiMajaJedenRozmiar) {
+  const int s = GetParam();
+  const QImage tlo = Obraz(QString("Image%1").arg(1 + 33 * s));
+  ASSERT_EQ(tlo.size(), QSize(555, 464));
+  const QFontMetrics fm(Czcionka(14, false));
+  const struct { int x, y, h; const char* napis; } napisy[] = {
+      {40, 87, 21, "japońska"},      {40, 117, 21, "zielona"},         {40, 147, 21, "kasztanowa"},
+      {40, 221, 21, "czas tej gry"}, {40, 251, 21, "czas łączny"},     {40, 281, 21, "aktualna godzina"},
+      {40, 375, 21, "kontynuuj zapisaną grę"}, {320, 83, 21, "rozpoczęte"}, {320, 113, 21, "rozwiązane"},
+      {320, 143, 21, "poddane"},     {320, 173, 21, "zapisane"},       {320, 305, 23, "pobieraj nowe wersje"},
+      {320, 330, 21, "nie pobieraj"}};
+  for (const auto& n : napisy) {
+    SCOPED_TRACE(n.napis);
+    // The round or square mark takes the first 16 pixels of each switch.
+    const auto [lewy, prawy] = Tusz(tlo, Paleta(s).tekst, n.y, n.h, n.x + 16, n.x < 320 ? 300 : 545);
+    ASSERT_GE(lewy, 0) << "no label";
+    EXPECT_LE(lewy, n.x + 20);
+    EXPECT_NEAR(prawy - lewy, fm.horizontalAdvance(QString::fromUtf8(n.napis)), 3);
+  }
+}
+
+// The saved-games background names each of the five numbers the dialog writes from x 585.
+TEST_P(RysunkiSkorki, SzczegolyZapisowMajaPodpisy) {
+  const int s = GetParam();
+  const QImage tlo = Obraz(QString("otr%1").arg(s) + "1");
+  ASSERT_EQ(tlo.size(), QSize(716, 402));
+  for (int y : {122, 152, 172, 192, 222}) {
+    SCOPED_TRACE(y);
+    const auto [lewy, prawy] = Tusz(tlo, Paleta(s).tekst, y, 20, 400, 716);
+    ASSERT_GE(lewy, 0) << "no caption";
+    EXPECT_GE(prawy, 570) << "the caption ends next to its number";
+    EXPECT_LE(prawy, 580) << "the number's place stays clear";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wszystkie, RysunkiSkorki, ::testing::Values(0, 1, 2));
+
+}  // namespace
+}  // namespace sumora::art
