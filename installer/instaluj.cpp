@@ -63,8 +63,10 @@ void PrzeniesNaMiejsce(const QString& z, const QString& do_) {
 QString UtworzSkrotDo(const TZadanieInstalacji& z, const QString& folder) {
   const QString plik = ZbijSeparatory(DodajSeparator(folder) + z.nazwa_skrotu + ".desktop");
   const QString program = ZbijSeparatory(DodajSeparator(z.folder_instalacji) + z.nazwa_programu);
+  const QString ikona = ZbijSeparatory(DodajSeparator(z.folder_instalacji) + IKONA_GRY);
   UtworzFolder(folder);
-  Wymagaj(UtworzSkrot(program, plik, z.folder_instalacji, z.nazwa_skrotu),
+  Wymagaj(UtworzSkrot(program, plik, z.folder_instalacji, z.nazwa_skrotu,
+                      QFileInfo(ikona).isFile() ? ikona : QString()),
           QStringLiteral("Nie można zapisać skrótu:\n%1").arg(plik));
   return plik;
 }

@@ -10,6 +10,8 @@ inline const QString ARCHIWUM = QStringLiteral("su.cab");
 inline const QString ARCHIWUM_DODATKOWE = QStringLiteral("su_dodatki.cab");
 inline const QString PLIK_ODINSTALOWANIA = QStringLiteral("odinstaluj.sh");
 inline const QString FOLDER_PRODUKTU = QStringLiteral("Sprytne SUMORA");
+// The game's icon inside the install folder, named by the shortcuts when the archive brought it.
+inline const QString IKONA_GRY = QStringLiteral("Dane/sumora.png");
 inline const QString ZAKLADANIE_GRUPY = QStringLiteral("Zakładanie folderu w Menu Start");
 
 // Folders of the desktop the installation writes into (values, so tests can point them anywhere).

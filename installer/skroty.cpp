@@ -33,24 +33,27 @@ QString ArgumentExec(const QString& argument) {
   return wynik + '"';
 }
 
-QString TrescSkrotu(const QString& program, const QString& folder_roboczy, const QString& nazwa) {
+QString TrescSkrotu(const QString& program, const QString& folder_roboczy, const QString& nazwa,
+                    const QString& ikona) {
   return QStringLiteral(
              "[Desktop Entry]\n"
              "Type=Application\n"
              "Version=1.0\n"
              "Name=%1\n"
+             "%4"
              "Exec=%2\n"
              "Path=%3\n"
              "Terminal=false\n"
              "Categories=Game;LogicGame;\n")
-      .arg(WartoscTekstowa(nazwa), WartoscTekstowa(ArgumentExec(program)), WartoscTekstowa(folder_roboczy));
+      .arg(WartoscTekstowa(nazwa), WartoscTekstowa(ArgumentExec(program)), WartoscTekstowa(folder_roboczy),
+           ikona.isEmpty() ? QString() : "Icon=" + WartoscTekstowa(ikona) + "\n");
 }
 
 bool UtworzSkrot(const QString& program, const QString& plik_skrotu, const QString& folder_roboczy,
-                 const QString& nazwa) {
+                 const QString& nazwa, const QString& ikona) {
   QSaveFile f(plik_skrotu);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(TrescSkrotu(program, folder_roboczy, nazwa).toUtf8());
+  f.write(TrescSkrotu(program, folder_roboczy, nazwa, ikona).toUtf8());
   if (!f.commit()) return false;
   return QFile::setPermissions(plik_skrotu, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |

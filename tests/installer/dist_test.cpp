@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "glowna.h"
@@ -64,6 +66,13 @@ class Dystrybucja : public ::testing::Test {
       const QString tresc = QString::fromUtf8(Czytaj(skrot));
       EXPECT_TRUE(tresc.contains("\nExec=\"" + gra + "/sprytne-sumora\"\n")) << tresc.toStdString();
       EXPECT_TRUE(tresc.contains("\nPath=" + gra + "\n")) << tresc.toStdString();
+      // The menu and the desktop show the game's own picture from the installed folder.
+      const QRegularExpressionMatch ikona = QRegularExpression("\nIcon=(.*)\n").match(tresc);
+      ASSERT_TRUE(ikona.hasMatch()) << tresc.toStdString();
+      EXPECT_TRUE(ikona.captured(1).startsWith(gra + "/")) << ikona.captured(1).toStdString();
+      const QImage obraz(ikona.captured(1));
+      EXPECT_EQ(obraz.size(), QSize(256, 256)) << ikona.captured(1).toStdString();
+      EXPECT_TRUE(obraz.hasAlphaChannel());
     }
     QStringList obok = QDir(QFileInfo(gra).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(obok, QStringList{"Sprytne SUMORA"});
@@ -87,8 +96,11 @@ TEST_F(Dystrybucja, InstalacjaDwukrotnaNadpisujeCzysto) {
 
 TEST_F(Dystrybucja, ZainstalowanaGraDochodziDoWyboruPlanszy) {
   const test::TWpisy wpisy = test::CzytajZip(dist + "/su.cab");
-  if (std::none_of(wpisy.begin(), wpisy.end(), [](const auto& w) { return w.first == "Plansza/plansza1.xml"; }))
-    GTEST_SKIP() << "su.cab holds no board library yet";
+  for (int rodzina = 1; rodzina <= 11; ++rodzina) {
+    const QString plik = QString("Plansza/plansza%1.xml").arg(rodzina);
+    EXPECT_TRUE(std::any_of(wpisy.begin(), wpisy.end(), [&](const auto& w) { return w.first == plik; }))
+        << "su.cab lacks " << plik.toStdString();
+  }
   Instaluj();
   if (HasFatalFailure()) return;
 

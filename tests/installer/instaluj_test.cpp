@@ -24,6 +24,7 @@ using test::ZapiszZip;
 const QByteArray PROGRAM = "#!/bin/sh\necho gra\n";
 const test::TWpisy DANE = {{"Dane/", {}},
                            {"Dane/japonskie_menu.dxg", "obrazki"},
+                           {"Dane/sumora.png", "ikona"},
                            {"Plansza/plansza1.xml", "<PLANSZE/>"},
                            {"Pomoc/wstep.html", "<html>pomoc</html>"}};
 
@@ -90,8 +91,9 @@ TEST_F(Instalacja, PelnaInstalacjaZapisujeKazdyPlikIPokazujeKroki) {
                                     "\r\nodinstaluj=\r\nprezent=\r\nskasuj=" + zadanie.folder_instalacji +
                                     "\r\nklucz=SprytneSUMORA\r\n")
                                        .toUtf8());
-  const QByteArray skrot = "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Sprytne SUMORA\nExec=\"" +
-                           cel("sprytne-sumora").toUtf8() + "\"\nPath=" + zadanie.folder_instalacji.toUtf8() +
+  const QByteArray skrot = "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Sprytne SUMORA\nIcon=" +
+                           cel("Dane/sumora.png").toUtf8() + "\nExec=\"" + cel("sprytne-sumora").toUtf8() +
+                           "\"\nPath=" + zadanie.folder_instalacji.toUtf8() +
                            "\nTerminal=false\nCategories=Game;LogicGame;\n";
   for (const QString& s : {grupa, pulpit, menu}) {
     EXPECT_EQ(Czytaj(s), skrot) << s.toStdString();
@@ -137,6 +139,16 @@ TEST_F(Instalacja, WyborSkrotowDecydujeOPlikachIWierszachMtDat) {
     EXPECT_EQ(QFileInfo::exists(dom.Pulpit() + "/Sprytne SUMORA.desktop"), p.pulpit);
     EXPECT_EQ(QFileInfo::exists(dom.Aplikacje() + "/Sprytne SUMORA.desktop"), p.menu);
   }
+}
+
+TEST_F(Instalacja, SkrotyWskazujaIkoneTylkoGdyArchiwumJaPrzynioslo) {
+  ZapiszZip(zrodlo("su.cab"), {{"Dane/japonskie_menu.dxg", "obrazki"}});
+  ASSERT_TRUE(Uruchom().ok);
+  const QString menu = dom.Aplikacje() + "/Sprytne SUMORA.desktop";
+  EXPECT_FALSE(Czytaj(menu).contains("Icon=")) << "no entry names a missing picture";
+  ZapiszZip(zrodlo("su.cab"), DANE);
+  ASSERT_TRUE(Uruchom().ok);
+  EXPECT_TRUE(Czytaj(menu).contains("\nIcon=" + cel("Dane/sumora.png").toUtf8() + "\n"));
 }
 
 TEST_F(Instalacja, JednopoziomowaGrupa) {
@@ -291,9 +303,11 @@ TEST(Skroty, ArgumentExecCytujeZgodnieZFormatem) {
       {"/opt/100%", "/opt/100%%"},
   };
   for (const auto& [arg, oczekiwany] : przypadki) EXPECT_EQ(ArgumentExec(arg), oczekiwany) << arg.toStdString();
-  const QString tresc = TrescSkrotu("/opt/a\\b", "/opt/a\\b", "Gra");
+  const QString tresc = TrescSkrotu("/opt/a\\b", "/opt/a\\b", "Gra", "/opt/a\\b/Dane/sumora.png");
   EXPECT_TRUE(tresc.contains("\nExec=\"/opt/a\\\\\\\\b\"\n")) << tresc.toStdString();
   EXPECT_TRUE(tresc.contains("\nPath=/opt/a\\\\b\n")) << tresc.toStdString();
+  EXPECT_TRUE(tresc.contains("\nIcon=/opt/a\\\\b/Dane/sumora.png\n")) << tresc.toStdString();
+  EXPECT_FALSE(TrescSkrotu("/opt/gra", "/opt", "Gra").contains("Icon"));
 }
 
 TEST(PlikJezyka, SekcjaPLZamianaBRIBrakujaceKlucze) {

@@ -23,7 +23,7 @@ using namespace sumora;
 const char* POMOC =
     "Usage: sumora-art [OPTIONS] [DANE_DIR]\n"
     "Paints the picture collections (.dxg) of the skins japonskie, zielone and kasztanowe\n"
-    "and the dialog picture store rysunki.dxg into DANE_DIR.\n"
+    "and the dialog picture store rysunki.dxg into DANE_DIR, with the game's icon sumora.png.\n"
     "  --sheet DIR   also write one contact sheet PNG per collection into DIR\n"
     "  --mock DIR    compose mock screens from the collections in DANE_DIR into DIR\n"
     "  --wire DIR    with --mock: also draw the screen wireframes (play.png, choice.png,\n"
@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
       if (!strony[s].save(plik)) return Blad("cannot write the sheet " + plik);
     }
   }
+  if (!dane.isEmpty() && !art::MalujIkone(256).save(dane + "/" + art::PLIK_IKONY))
+    return Blad(QString("cannot write ") + art::PLIK_IKONY);
   if (!makiety.isEmpty()) {
     if (dane.isEmpty()) return Blad("--mock needs DANE_DIR");
     const QString wynik = art::Makiety(dane, makiety, ramki);

@@ -20,6 +20,9 @@ TKolekcjaObrazow MalujWyborGry(int skorka);
 TKolekcjaObrazow MalujKreator(int skorka);
 // Named pictures of the dialogs, splash windows and other windows, all skins.
 TKolekcjaObrazow MalujRysunki();
+// The game's icon, bok x bok pixels, transparent around its rounded seal.
+QImage MalujIkone(int bok);
+inline constexpr const char* PLIK_IKONY = "sumora.png";
 
 // A contact sheet: every item with its index and name, in pages of a
 // reviewable height.
