@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,6 +51,8 @@ std::optional<QString> TDialogiQt::WybierzKatalog(QWidget* rodzic, const QString
 
 void TDialogiQt::OtworzPlik(const QString& plik) { QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); }
 
+void TDialogiQt::OtworzAdres(const QString& adres) { QDesktopServices::openUrl(QUrl::fromUserInput(adres)); }
+
 bool TDialogiQt::Uruchom(const QString& program, const QStringList& argumenty, const QString& folder) {
   return QProcess::startDetached(program, argumenty, folder);
 }
@@ -66,6 +69,7 @@ TfrmInstalator::TfrmInstalator(const QString& folder_instalatora, TDialogiInstal
   setFixedSize(SZEROKOSC_TLA, WYSOKOSC_TLA);
   setFont(Czcionka(12));
   jezyk_.Wczytaj(QDir(folder_).filePath(NAZWA_LANG_INI));
+  adresy_.Wczytaj(QDir(folder_).filePath(NAZWA_ADRESOW_INI), QStringLiteral("Adresy"));
   NazwaKatalogu = jezyk_.Surowy("FolderDoc");
   NazwaExeca = jezyk_.Surowy("NazwaExeca");
   NazwaSkrotu = jezyk_.Surowy("NazwaSkrotu");
@@ -103,6 +107,7 @@ void TfrmInstalator::Utworz() {
   UtworzEkran5();
   UtworzEkran6();
   UtworzEkran7();
+  UtworzReklamy();
 
   const auto przycisk = [this](const char* nazwa, QRect r) {
     auto* b = new TPrzyciskObrazkowy(this);
@@ -244,6 +249,49 @@ void TfrmInstalator::UtworzEkran7() {
   cbEkran7_1->setChecked(true);
 }
 
+// Four series panels in the left column and the vendor's button below them: the pointer over a
+// panel shows its text in place of the game's description, a click opens the series' page.
+void TfrmInstalator::UtworzReklamy() {
+  lblReklama = new QLabel(this);
+  lblReklama->setObjectName("lblReklama");
+  lblReklama->setGeometry(60, 424, 360, 104);
+  lblReklama->setTextFormat(Qt::RichText);
+  lblReklama->setWordWrap(true);
+  lblReklama->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblReklama->setFont(Czcionka(13));
+  lblReklama->setStyleSheet(
+      "QLabel { color: white; background: #6A1517; border: 1px solid rgba(255, 255, 255, 110);"
+      " border-radius: 8px; padding: 6px 10px; }");
+  lblReklama->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblReklama->hide();
+  for (int i = 0; i < 4; ++i) {
+    const char* klucz = KLUCZE_REKLAM[i];
+    auto* panel = new TPrzyciskObrazkowy(this);
+    panel->setObjectName(QString("pnlReklama%1").arg(i + 1));
+    panel->setGeometry(60 + 92 * i, 560, 84, 56);
+    connect(panel, &TPrzyciskObrazkowy::PodKursorem, this,
+            [this, klucz](bool jest) { PokazReklame(jest ? jezyk_.Surowy(klucz) : QString()); });
+    connect(panel, &QAbstractButton::clicked, this, [this, klucz] { OtworzStrone(klucz); });
+    if (adresy_.Surowy(klucz).trimmed().isEmpty()) panel->setCursor(Qt::ArrowCursor);
+    pnlReklamy.push_back(panel);
+  }
+  btnReklama = new TPrzyciskObrazkowy(this);
+  btnReklama->setObjectName("btnReklama");
+  btnReklama->setGeometry(221, 638, 194, 34);
+  connect(btnReklama, &QAbstractButton::clicked, this, [this] { OtworzStrone(KLUCZ_PRODUCENTA); });
+  if (adresy_.Surowy(KLUCZ_PRODUCENTA).trimmed().isEmpty()) btnReklama->setCursor(Qt::ArrowCursor);
+}
+
+void TfrmInstalator::PokazReklame(const QString& html) {
+  lblReklama->setText(html);
+  lblReklama->setVisible(!html.isEmpty());
+}
+
+void TfrmInstalator::OtworzStrone(const char* klucz) {
+  const QString adres = adresy_.Surowy(klucz).trimmed();
+  if (!adres.isEmpty()) dialogi_.OtworzAdres(adres);
+}
+
 void TfrmInstalator::WczytajObrazki() {
   const QDir r(QDir(folder_).filePath("Resource"));
   const auto obraz = [&r](const char* plik) { return QPixmap(r.filePath(plik)); };
@@ -258,6 +306,12 @@ void TfrmInstalator::WczytajObrazki() {
   imgMinimize->UstawObrazki(obraz("prz_minimize.png"), obraz("prz_minimizeB.png"));
   imgClose->UstawObrazki(obraz("prz_close.png"), obraz("prz_closeB.png"));
   findChild<TPanelObrazkowy*>("imgPaginacja")->UstawObrazek(obraz("paginacja.png"));
+  for (size_t i = 0; i < pnlReklamy.size(); ++i) {
+    const QString nazwa = QString("reklama%1").arg(i + 1);
+    pnlReklamy[i]->UstawObrazki(QPixmap(r.filePath(nazwa + ".png")), QPixmap(r.filePath(nazwa + "B.png")));
+  }
+  btnReklama->UstawObrazki(obraz("prz_reklama.png"), obraz("prz_reklamaB.png"));
+  setWindowIcon(QIcon(r.filePath("ikona.png")));
 }
 
 QString TfrmInstalator::SkroconaSciezka(const QString& sciezka, int szerokosc, const QFont& czcionka) const {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "instaluj.h"
 #include "jezyk.h"
@@ -33,6 +34,7 @@ class TDialogiInstalatora {
   virtual std::optional<QString> WybierzKatalog(QWidget* rodzic, const QString& sciezka, const QString& tytul,
                                                 const QString& nazwa_katalogu) = 0;
   virtual void OtworzPlik(const QString& plik) = 0;
+  virtual void OtworzAdres(const QString& adres) = 0;
   virtual bool Uruchom(const QString& program, const QStringList& argumenty, const QString& folder) = 0;
   virtual qint64 WolneMiejsce(const QString& sciezka) { return instalator::WolneMiejsce(sciezka); }
 };
@@ -45,10 +47,16 @@ class TDialogiQt : public TDialogiInstalatora {
   std::optional<QString> WybierzKatalog(QWidget* rodzic, const QString& sciezka, const QString& tytul,
                                         const QString& nazwa_katalogu) override;
   void OtworzPlik(const QString& plik) override;
+  void OtworzAdres(const QString& adres) override;
   bool Uruchom(const QString& program, const QStringList& argumenty, const QString& folder) override;
 };
 
 inline const QString NAZWA_LANG_INI = QStringLiteral("lang_su.ini");
+// The vendor's web addresses beside the installer, section [Adresy]; missing ones stay empty.
+inline const QString NAZWA_ADRESOW_INI = QStringLiteral("instalator.ini");
+// The four program series the advertising panels show, by their key in both files.
+inline const char* const KLUCZE_REKLAM[] = {"ReklamaSudoku", "ReklamaKrzyzowki", "ReklamaLogika", "ReklamaJezyki"};
+inline const char* const KLUCZ_PRODUCENTA = "Producent";
 
 class TfrmInstalator : public QWidget {
   Q_OBJECT
@@ -81,6 +89,9 @@ class TfrmInstalator : public QWidget {
   void UtworzEkran5();
   void UtworzEkran6();
   void UtworzEkran7();
+  void UtworzReklamy();
+  void PokazReklame(const QString& html);
+  void OtworzStrone(const char* klucz);
   QLabel* Etykieta(QWidget* rodzic, const char* nazwa, int x, int y, int w, int h, int piksele, bool pogrubiona = false);
   void WczytajObrazki();
   void WczytajTeksty();
@@ -101,10 +112,13 @@ class TfrmInstalator : public QWidget {
   QString folder_;
   TDialogiInstalatora& dialogi_;
   TFolderySystemowe foldery_;
-  TPlikJezyka jezyk_;
+  TPlikJezyka jezyk_, adresy_;
   std::map<int, TPanelObrazkowy*> panele_;
   TPrzyciskObrazkowy *btnAnuluj = nullptr, *btnPoprzedni = nullptr, *btnNastepny = nullptr;
   TPrzyciskObrazkowy *imgMinimize = nullptr, *imgClose = nullptr;
+  TPrzyciskObrazkowy* btnReklama = nullptr;
+  std::vector<TPrzyciskObrazkowy*> pnlReklamy;
+  QLabel* lblReklama = nullptr;
   QLabel* lblNumerStrony = nullptr;
   QTextBrowser* HTMLLicencja = nullptr;
   TPoleWyboru *cbEkran2_Lic = nullptr, *cbEkran3_1 = nullptr, *cbEkran3_2 = nullptr, *cbEkran7_1 = nullptr;

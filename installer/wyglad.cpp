@@ -1,5 +1,6 @@
 #include "wyglad.h"
 
+#include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -43,6 +44,16 @@ void TPrzyciskObrazkowy::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!isEnabled()) p.setOpacity(0.45);
   p.drawPixmap(rect(), PokazujeObrazekB() && isEnabled() ? pod_kursorem_ : zwykly_);
+}
+
+void TPrzyciskObrazkowy::enterEvent(QEnterEvent* e) {
+  QAbstractButton::enterEvent(e);
+  emit PodKursorem(true);
+}
+
+void TPrzyciskObrazkowy::leaveEvent(QEvent* e) {
+  QAbstractButton::leaveEvent(e);
+  emit PodKursorem(false);
 }
 
 TPoleWyboru::TPoleWyboru(QWidget* rodzic, const QColor& ramka) : QCheckBox(rodzic), ramka_(ramka) {

@@ -25,8 +25,13 @@ class TPrzyciskObrazkowy : public QAbstractButton {
   void UstawObrazki(const QPixmap& zwykly, const QPixmap& pod_kursorem);
   bool PokazujeObrazekB() const { return isDown() || underMouse(); }
 
+ signals:
+  void PodKursorem(bool jest);
+
  protected:
   void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   QPixmap zwykly_, pod_kursorem_;

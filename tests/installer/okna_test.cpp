@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -16,10 +17,12 @@
 
 #include "glowna.h"
 #include "jedna_instancja.h"
+#include "jezyk.h"
 #include "komunikat.h"
 #include "pomoc.h"
 #include "skrypt.h"
 #include "wybor_katalogu.h"
+#include "wyglad.h"
 
 namespace instalator {
 namespace {
@@ -31,6 +34,17 @@ void GdyOtwarte(std::function<void(QWidget*)> krok) {
     ASSERT_NE(okno, nullptr);
     krok(okno);
   });
+}
+
+// A distribution folder with the real texts and pictures, for the wizard's looks.
+QString ZrodloInstalatora(const test::TDomTestowy& dom) {
+  const QString zrodlo = dom.Sciezka("dist");
+  QDir().mkpath(zrodlo + "/Resource");
+  for (const char* plik : {"lang_su.ini", "index_lic.html", "instalator.ini"})
+    QFile::copy(QString(SUMORA_DANE_INSTALATORA) + "/" + plik, zrodlo + "/" + plik);
+  for (const QString& obraz : QDir(SUMORA_RESOURCE).entryList(QDir::Files))
+    QFile::copy(QString(SUMORA_RESOURCE) + "/" + obraz, zrodlo + "/Resource/" + obraz);
+  return zrodlo;
 }
 
 TEST(Komunikat, WynikToNumerPrzyciskuAlboAnulowania) {
@@ -145,12 +159,7 @@ TEST(WyborKatalogu, NieistniejacaSciezkaOtwieraNajblizszyIstniejacyFolder) {
 // Every text of the visible page fits its component; the grabs go to SUMORA_ZRZUTY when set.
 TEST(Strony, TekstyMieszczaSieNaKazdejStronie) {
   test::TDomTestowy dom;
-  const QString zrodlo = dom.Sciezka("dist");
-  QDir().mkpath(zrodlo + "/Resource");
-  for (const char* plik : {"lang_su.ini", "index_lic.html"})
-    QFile::copy(QString(SUMORA_DANE_INSTALATORA) + "/" + plik, zrodlo + "/" + plik);
-  for (const QString& obraz : QDir(SUMORA_RESOURCE).entryList(QDir::Files))
-    QFile::copy(QString(SUMORA_RESOURCE) + "/" + obraz, zrodlo + "/Resource/" + obraz);
+  const QString zrodlo = ZrodloInstalatora(dom);
   test::Zapisz(zrodlo + "/control.mt_", QByteArray(3 * 1048576, 'p'));
   test::ZapiszZip(zrodlo + "/su.cab", {{"Dane/a.dxg", QByteArray(5 * 1048576, 'a')}});
   test::TDialogiSkrypt dialogi;
@@ -212,6 +221,69 @@ TEST(Strony, TekstyMieszczaSieNaKazdejStronie) {
     o->close();
   });
   WybierzKatalog(&okno, dom.Sciezka("Gry/Mentora"), "Wybierz folder docelowy", "Mentora");
+}
+
+// The series panels show their texts under the pointer; they and the vendor's button open a
+// page only when its address is set, and touch nothing of the installation.
+TEST(Reklamy, PanelePokazujaTekstyIOtwierajaTylkoUstawioneAdresy) {
+  test::TDomTestowy dom;
+  const QString zrodlo = ZrodloInstalatora(dom);
+  test::Zapisz(zrodlo + "/control.mt_", "#!/bin/sh\n");
+  test::ZapiszZip(zrodlo + "/su.cab", {{"Dane/a.dxg", "a"}});
+  TPlikJezyka jezyk;
+  ASSERT_TRUE(jezyk.Wczytaj(zrodlo + "/lang_su.ini"));
+  const QByteArray wzor = test::Czytaj(zrodlo + "/instalator.ini");
+  struct {
+    const char* opis;
+    std::optional<QByteArray> ini;
+    std::array<QString, 5> adresy;  // the four series, then the vendor
+  } przypadki[] = {
+      {"no settings file", std::nullopt, {}},
+      {"shipped settings", wzor, {}},
+      {"some addresses set",
+       "[Adresy]\nProducent=https://example.org/\nReklamaSudoku=https://example.org/sudoku\n"
+       "ReklamaLogika =  https://example.org/logika  \n[Inne]\nReklamaJezyki=https://zla.example/\n",
+       {"https://example.org/sudoku", "", "https://example.org/logika", "", "https://example.org/"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    QFile::remove(zrodlo + "/instalator.ini");
+    if (p.ini) test::Zapisz(zrodlo + "/instalator.ini", *p.ini);
+    test::TDialogiSkrypt dialogi;
+    TFolderySystemowe foldery = TFolderySystemowe::Xdg();
+    foldery.programy_docelowe = dom.Sciezka(".local/opt");
+    TfrmInstalator okno(zrodlo, dialogi, foldery);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QLabel* tekst = okno.findChild<QLabel*>("lblReklama");
+    ASSERT_NE(tekst, nullptr);
+    EXPECT_FALSE(tekst->isVisible());
+    QStringList oczekiwane;
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(KLUCZE_REKLAM[i]);
+      auto* panel = okno.findChild<TPrzyciskObrazkowy*>(QString("pnlReklama%1").arg(i + 1));
+      ASSERT_NE(panel, nullptr);
+      QTest::mouseMove(panel, panel->rect().center());
+      EXPECT_TRUE(panel->PokazujeObrazekB());
+      ASSERT_TRUE(tekst->isVisible());
+      EXPECT_EQ(tekst->text(), jezyk.Surowy(KLUCZE_REKLAM[i])) << "the snippet as written, HTML and all";
+      EXPECT_TRUE(tekst->text().startsWith("<p><b>Sprytn"));
+      EXPECT_LE(tekst->heightForWidth(tekst->width()), tekst->height()) << "the whole text shows";
+      EXPECT_FALSE(tekst->geometry().intersects(panel->geometry()));
+      EXPECT_EQ(panel->cursor().shape(), p.adresy[i].isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+      QTest::mouseClick(panel, Qt::LeftButton);
+      if (!p.adresy[i].isEmpty()) oczekiwane << p.adresy[i];
+      EXPECT_EQ(dialogi.adresy, oczekiwane);
+    }
+    QTest::mouseMove(&okno, okno.findChild<QWidget*>("pnlKrok1")->geometry().center());
+    EXPECT_FALSE(tekst->isVisible()) << "the pointer left the panels";
+    QTest::mouseClick(okno.findChild<QAbstractButton*>("btnReklama"), Qt::LeftButton);
+    if (!p.adresy[4].isEmpty()) oczekiwane << p.adresy[4];
+    EXPECT_EQ(dialogi.adresy, oczekiwane);
+    EXPECT_EQ(okno.KtoryEkran, 1);
+    EXPECT_TRUE(dialogi.komunikaty.isEmpty() && dialogi.pytania.isEmpty() && dialogi.otwarte.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(okno.FolderInstalacji()));
+  }
 }
 
 TEST(JednaInstancja, DrugiInstalatorZTegoSamegoFolderuKonczySieCicho) {

@@ -10,7 +10,7 @@
 namespace instalator::test {
 
 struct TDialogiSkrypt : TDialogiInstalatora {
-  QStringList komunikaty, pytania, otwarte, katalogi_pytane;
+  QStringList komunikaty, pytania, otwarte, adresy, katalogi_pytane;
   std::deque<bool> odpowiedzi;  // true: the first button
   std::deque<QString> katalogi;  // an empty one cancels the dialog
   std::vector<std::tuple<QString, QStringList, QString>> uruchomione;
@@ -36,6 +36,7 @@ struct TDialogiSkrypt : TDialogiInstalatora {
     return k;
   }
   void OtworzPlik(const QString& plik) override { otwarte.push_back(plik); }
+  void OtworzAdres(const QString& adres) override { adresy.push_back(adres); }
   bool Uruchom(const QString& program, const QStringList& argumenty, const QString& folder) override {
     uruchomione.emplace_back(program, argumenty, folder);
     return true;

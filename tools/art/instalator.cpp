@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -10,6 +11,9 @@
 #include <QRadialGradient>
 #include <cstdio>
 #include <functional>
+
+#include "malarz.h"
+#include "rysowanie.h"
 
 namespace sumora::art {
 
@@ -121,11 +125,21 @@ QImage Tlo() {
   p.drawText(QRectF(60, 390, 360, 34), Qt::AlignHCenter | Qt::AlignVCenter, "Łamigłówki z sumami");
   p.setFont(CzcionkaInstalatora(15, false));
   p.setPen(QColor(255, 255, 255, 210));
-  p.drawText(QRectF(70, 430, 340, 120), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+  p.drawText(QRectF(70, 430, 340, 90), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
              "Dziesięć rodzin plansz, trzy poziomy trudności, własne plansze i podpowiedzi.");
+  // Above the four series panels, and the free-game note beside the vendor's button.
+  const QString seria = "Inne łamigłówki z serii Sprytne";
+  const QFont f_seria = CzcionkaInstalatora(12, true);
+  const qreal pol = QFontMetricsF(f_seria).horizontalAdvance(seria) / 2 + 8;
+  p.setPen(QPen(QColor(255, 255, 255, 80), 1));
+  p.drawLine(QPointF(60, 542.5), QPointF(240 - pol, 542.5));
+  p.drawLine(QPointF(240 + pol, 542.5), QPointF(420, 542.5));
+  p.setFont(f_seria);
+  p.setPen(QColor(255, 255, 255, 210));
+  p.drawText(QRectF(60, 530, 360, 24), Qt::AlignHCenter | Qt::AlignVCenter, seria);
   p.setFont(CzcionkaInstalatora(12, false));
-  p.setPen(QColor(255, 255, 255, 150));
-  p.drawText(QRectF(60, 640, 360, 20), Qt::AlignHCenter, "Gra bezpłatna");
+  p.setPen(QColor(255, 255, 255, 170));
+  p.drawText(QRectF(60, 638, 150, 34), Qt::AlignLeft | Qt::AlignVCenter, "Gra bezpłatna");
 
   // The title above the page panel.
   p.setPen(CZERWONY);
@@ -192,6 +206,55 @@ QImage Okienko(bool zamknij, bool b) {
   return o;
 }
 
+// A series panel of the left column: a frame on the red at rest, white under the pointer.
+const char* const SERIE[] = {"SUDOKU", "KRZYŻÓWKI", "LOGIKA", "SŁÓWKA"};
+
+// One size for the four series names: the largest at which the longest fits its panel.
+int RozmiarSerii() {
+  int px = 14;
+  const auto miesci = [&px] {
+    for (const char* s : SERIE)
+      if (QFontMetricsF(CzcionkaInstalatora(px, true)).horizontalAdvance(QString::fromUtf8(s)) > 76) return false;
+    return true;
+  };
+  while (px > 9 && !miesci()) --px;
+  return px;
+}
+
+// A frame over the whole picture on the red column: see-through at rest, white under the pointer.
+void RamkaNaCzerwieni(QPainter& p, qreal grubosc, qreal promien, int wypelnienie, int ramka, bool b) {
+  const QPaintDevice* d = p.device();
+  const QRectF r(grubosc / 2, grubosc / 2, d->width() - grubosc, d->height() - grubosc);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(b ? QColor(Qt::white) : QColor(255, 255, 255, wypelnienie));
+  p.setPen(QPen(QColor(255, 255, 255, b ? 255 : ramka), grubosc));
+  p.drawRoundedRect(r, promien, promien);
+}
+
+QImage Reklama(int nr, bool b) {
+  QImage o = Obraz(84, 56);
+  QPainter p(&o);
+  RamkaNaCzerwieni(p, 1, 6, 30, 120, b);
+  p.setFont(CzcionkaInstalatora(11, false));
+  p.setPen(b ? CIEMNY_CZERWONY : QColor(255, 255, 255, 200));
+  p.drawText(QRectF(0, 8, 84, 16), Qt::AlignCenter, "Sprytne");
+  p.setFont(CzcionkaInstalatora(RozmiarSerii(), true));
+  p.setPen(b ? CZERWONY : QColor(Qt::white));
+  p.drawText(QRectF(0, 24, 84, 22), Qt::AlignCenter, QString::fromUtf8(SERIE[nr]));
+  return o;
+}
+
+// The vendor's button below the panels.
+QImage PrzyciskProducenta(bool b) {
+  QImage o = Obraz(194, 34);
+  QPainter p(&o);
+  RamkaNaCzerwieni(p, 1.5, 16, 0, 190, b);
+  p.setFont(CzcionkaInstalatora(13, true));
+  p.setPen(b ? CZERWONY : QColor(Qt::white));
+  p.drawText(QRectF(0, 0, 194, 33), Qt::AlignCenter, "Poznaj nasze programy  ›");
+  return o;
+}
+
 QImage Paginacja() {
   QImage o = Obraz(13, 13);
   QPainter p(&o);
@@ -207,7 +270,7 @@ QImage Paginacja() {
 int MalujInstalator(int argc, char** argv, const char* folder) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (RodzinaInstalatora().isEmpty()) {
+  if (RodzinaInstalatora().isEmpty() || !WybierzCzcionke()) {
     std::fputs("sumora-art: neither Liberation Sans nor DejaVu Sans is installed\n", stderr);
     return 1;
   }
@@ -232,6 +295,17 @@ int MalujInstalator(int argc, char** argv, const char* folder) {
       {"prz_close.png", [] { return Okienko(true, false); }},
       {"prz_closeB.png", [] { return Okienko(true, true); }},
       {"paginacja.png", Paginacja},
+      {"reklama1.png", [] { return Reklama(0, false); }},
+      {"reklama1B.png", [] { return Reklama(0, true); }},
+      {"reklama2.png", [] { return Reklama(1, false); }},
+      {"reklama2B.png", [] { return Reklama(1, true); }},
+      {"reklama3.png", [] { return Reklama(2, false); }},
+      {"reklama3B.png", [] { return Reklama(2, true); }},
+      {"reklama4.png", [] { return Reklama(3, false); }},
+      {"reklama4B.png", [] { return Reklama(3, true); }},
+      {"prz_reklama.png", [] { return PrzyciskProducenta(false); }},
+      {"prz_reklamaB.png", [] { return PrzyciskProducenta(true); }},
+      {"ikona.png", [] { return MalujIkone(256); }},
   };
   for (const auto& [nazwa, maluj] : obrazy)
     if (!maluj().save(cel.filePath(nazwa))) {
