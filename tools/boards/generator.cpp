@@ -26,8 +26,13 @@ TParametry Parametry(int poziom) {
   switch (poziom) {
     case 0: return {14, 6, 3, 150, 85};
     case 1: return {18, 7, 3, 200, 65};
-    default: return {16, 9, 3, 200, 50};
+    default: return {24, 8, 3, 200, 50};
   }
+}
+
+template <class T>
+void Tasuj(std::vector<T>& v, TLosowe& los) {
+  for (std::size_t j = v.size(); j > 1; --j) std::swap(v[j - 1], v[los.Zakres(static_cast<int>(j))]);
 }
 
 class TWzor {
@@ -50,33 +55,58 @@ class TWzor {
     if (!Spojne()) return false;
     const int cel_czarnych = obszar * par_.czarne_procent / 100;
     int czarne = obszar - Biale();
-    for (int proba = 0; proba < 6000; ++proba) {
-      TPunkt c = Wadliwe();
-      const bool wadliwe = c.x >= 0;
-      if (!wadliwe) {
+    for (int krok = 0; krok < 3000; ++krok) {
+      std::vector<TPunkt> wadliwe = Wadliwe();
+      if (wadliwe.empty()) {
         if (czarne >= cel_czarnych) break;
-        c = {1 + los_.Zakres(k_.szer), 1 + los_.Zakres(k_.wys)};
-        if (!biale[c.x][c.y]) continue;
-      }
-      const TObszar kopia = biale;
-      Zaczern(c.x, c.y);
-      if (!BezPojedynczych() || !Spojne()) {
-        biale = kopia;
+        const TPunkt c = {1 + los_.Zakres(k_.szer), 1 + los_.Zakres(k_.wys)};
+        if (biale[c.x][c.y] && Sprobuj(c, false)) czarne = obszar - Biale();
         continue;
+      }
+      // Every cell that would mend a fault is tried; when none does, a black pair
+      // next to the fault goes white again and the search moves on from there.
+      Tasuj(wadliwe, los_);
+      bool naprawione = false;
+      for (const TPunkt c : wadliwe)
+        if ((naprawione = Sprobuj(c, false))) break;
+      if (!naprawione) {
+        const TPunkt w = wadliwe.front();
+        std::vector<TPunkt> czarne_obok;
+        for (int dx = -2; dx <= 2; ++dx)
+          for (int dy = -2; dy <= 2; ++dy) {
+            const int x = w.x + dx, y = w.y + dy;
+            if (x >= 0 && y >= 0 && x < ROZMIAR && y < ROZMIAR && k_.obszar[x][y] && !biale[x][y]) czarne_obok.push_back({x, y});
+          }
+        Tasuj(czarne_obok, los_);
+        for (const TPunkt c : czarne_obok)
+          if (Sprobuj(c, true)) break;
       }
       czarne = obszar - Biale();
     }
-    if (Wadliwe().x >= 0) return false;
+    if (!Wadliwe().empty()) return false;
     return Biale() * 100 >= obszar * 50 && Biale() >= 12;
   }
 
   TObszar biale{};
 
  private:
-  void Zaczern(int x, int y) {
-    biale[x][y] = false;
+  void Zaczern(int x, int y, bool kolor = false) {
+    biale[x][y] = kolor;
     const TPunkt o = Obraz(k_, x, y);
-    if (o.x >= 0 && o.x < ROZMIAR && o.y >= 0 && o.y < ROZMIAR) biale[o.x][o.y] = false;
+    if (o.x >= 0 && o.x < ROZMIAR && o.y >= 0 && o.y < ROZMIAR) biale[o.x][o.y] = kolor;
+  }
+  // Makes the cell and its image black (or white again); cells left alone in a run
+  // go black too, a few at most. Kept only when the play cells stay connected.
+  bool Sprobuj(TPunkt c, bool bialy) {
+    const TObszar kopia = biale;
+    const int przed = Biale();
+    Zaczern(c.x, c.y, bialy);
+    if (!bialy)
+      while (UsunPojedyncze()) {
+      }
+    if (BezPojedynczych() && przed - Biale() <= 6 && Spojne()) return true;
+    biale = kopia;
+    return false;
   }
   bool Jest(int x, int y) const { return x >= 0 && y >= 0 && x < ROZMIAR && y < ROZMIAR && biale[x][y]; }
   int Biale() const {
@@ -109,9 +139,9 @@ class TWzor {
     return zmiana;
   }
 
-  // A random cell that would break a run that is too long or an all-white square
-  // (away from the ends of the run, so both parts keep two cells); (-1, -1) if none.
-  TPunkt Wadliwe() {
+  // Cells that would break a run that is too long (away from its ends, so both
+  // parts keep two cells), or else the cells of all-white squares; empty if none.
+  std::vector<TPunkt> Wadliwe() const {
     std::vector<TPunkt> w;
     for (int x = 0; x < ROZMIAR; ++x)
       for (int y = 0; y < ROZMIAR; ++y) {
@@ -135,8 +165,7 @@ class TWzor {
         for (int i = 0; i < q; ++i)
           for (int j = 0; j < q; ++j) w.push_back({x + i, y + j});
       }
-    if (w.empty()) return {-1, -1};
-    return w[los_.Zakres(static_cast<int>(w.size()))];
+    return w;
   }
 
   bool Spojne() const {
@@ -177,7 +206,7 @@ TPlansza PlanszaWzoru(const TKsztalt& k, const TObszar& biale) {
       if (naglowek) {
         p.kwadrat[x][y] = 1;
         p.stale[x][y] = 1;
-      } else if (k.obszar[x][y]) {
+      } else if (k.obszar[x][y] || k.WRamce(x, y)) {
         p.kwadrat[x][y] = -1;
       }
     }
@@ -314,72 +343,72 @@ std::optional<TWygenerowana> GenerujPlansze(int rodzaj, int poziom, std::uint64_
     TWypelnienie w(s, los);
     if (!w.Wypelnij(par.skrajne_procent)) continue;
     // Hill climbing on the cells the grader leaves open: a change of one digit is
-    // kept when it leaves no more open cells (now and then even when it does).
-    const auto ocen = [&] {
+    // kept when it leaves no more candidates open (now and then even when it does).
+    // The grader itself runs only once the quick end point shows a solved board.
+    TUstalanie ustalanie(s);
+    std::vector<MaskaCyfr> kandydaci;
+    const auto sumy = [&] {
       for (std::size_t r = 0; r < s.przebiegi.size(); ++r) s.przebiegi[r].suma = w.Suma(static_cast<int>(r));
-      return Ocen(s, maks);
     };
-    // Candidates left over all cells: smoother than the count of open cells.
-    const auto otwarte = [](const TOcena& o) {
+    const auto otwarte = [&] {
+      sumy();
+      if (!ustalanie.Ustal(maks)) return 1 << 20;
       int n = 0;
-      for (MaskaCyfr m : o.kandydaci) n += std::popcount(m) - 1;
-      return o.sprzeczna ? 1 << 20 : n;
+      for (MaskaCyfr m : ustalanie.Kandydaci()) n += std::popcount(m) - 1;
+      return n;
     };
-    TOcena o = ocen();
-    int ile_otwartych = otwarte(o);
+    int ile_otwartych = otwarte();
+    kandydaci = ustalanie.Kandydaci();
     const int zmiany = std::max(par.zmiany, 3 * static_cast<int>(s.pola.size()));
     for (int zmiana = 0; zmiana < zmiany; ++zmiana) {
-      if (o.rozwiazana && o.Poziom() == poziom) {
-        TPlansza gotowa = p;
-        ocen();
-        WpiszSumy(gotowa, s);
-        KopiujDoRoboczych(gotowa);
-        if (dokladny.Policz(gotowa, 2).liczba_rozwiazan == 1 && GraRozwiazuje(gotowa)) {
-          TWygenerowana g;
-          g.plansza.trudnosc = poziom;
-          g.plansza.autor = AUTOR_PLANSZ;
-          g.plansza.opis = std::string(NazwaKsztaltu(k.rodzaj)) + " " + std::to_string(k.szer + 1) + " x " +
-                           std::to_string(k.wys + 1) + ", " + OpisPoziomu(poziom);
-          g.plansza.plansza = gotowa;
-          g.ocena = std::move(o);
-          g.proby = proba;
-          return g;
+      if (ile_otwartych == 0) {
+        sumy();
+        TOcena o = Ocen(s, maks);
+        if (o.rozwiazana && o.Poziom() == poziom) {
+          TPlansza gotowa = p;
+          WpiszSumy(gotowa, s);
+          KopiujDoRoboczych(gotowa);
+          if (dokladny.Policz(gotowa, 2).liczba_rozwiazan == 1 && GraRozwiazuje(gotowa)) {
+            TWygenerowana g;
+            g.plansza.trudnosc = poziom;
+            g.plansza.autor = AUTOR_PLANSZ;
+            g.plansza.opis = std::string(NazwaKsztaltu(k.rodzaj)) + " " + std::to_string(k.szer + 1) + " x " +
+                             std::to_string(k.wys + 1) + ", " + OpisPoziomu(poziom);
+            g.plansza.plansza = gotowa;
+            g.ocena = std::move(o);
+            g.proby = proba;
+            return g;
+          }
         }
+        // Solved, but not at the level asked for: a random change to move on.
+        if (!w.Zmien(los.Zakres(static_cast<int>(s.pola.size())), 0)) continue;
+        ile_otwartych = otwarte();
+        kandydaci = ustalanie.Kandydaci();
+        continue;
       }
-      int c = -1;
-      if (!o.rozwiazana) {
-        std::vector<int> otwarte_pola;
-        for (int i = 0; i < static_cast<int>(o.kandydaci.size()); ++i)
-          if (std::popcount(o.kandydaci[i]) > 1) otwarte_pola.push_back(i);
-        if (!otwarte_pola.empty()) c = otwarte_pola[los.Zakres(static_cast<int>(otwarte_pola.size()))];
-      }
-      if (c < 0) c = los.Zakres(static_cast<int>(s.pola.size()));
+      std::vector<int> otwarte_pola;
+      for (int i = 0; i < static_cast<int>(kandydaci.size()); ++i)
+        if (std::popcount(kandydaci[i]) > 1) otwarte_pola.push_back(i);
+      const int c = otwarte_pola.empty() ? los.Zakres(static_cast<int>(s.pola.size()))
+                                         : otwarte_pola[los.Zakres(static_cast<int>(otwarte_pola.size()))];
+      // The best other digit of the cell.
       const int stara = w.cyfry[c];
-      if (o.rozwiazana) {
-        // Solved below the level asked for: a random change to move on.
-        if (!w.Zmien(c, 0)) continue;
-        o = ocen();
-        ile_otwartych = otwarte(o);
+      int najlepsza_cyfra = 0, najmniej = 1 << 30;
+      std::vector<MaskaCyfr> najlepsze;
+      std::vector<int> mozliwe = w.Mozliwe(c);
+      Tasuj(mozliwe, los);
+      if (mozliwe.size() > 4) mozliwe.resize(4);
+      for (int d : mozliwe) {
+        w.cyfry[c] = d;
+        const int ile = otwarte() * 4 + los.Zakres(4);
+        if (ile < najmniej) najmniej = ile, najlepsza_cyfra = d, najlepsze = ustalanie.Kandydaci();
+      }
+      if (najlepsza_cyfra && (najmniej / 4 <= ile_otwartych || los.Szansa(5))) {
+        w.cyfry[c] = najlepsza_cyfra;
+        kandydaci = std::move(najlepsze);
+        ile_otwartych = najmniej / 4;
       } else {
-        // The best other digit of the cell.
-        std::optional<TOcena> najlepsza;
-        int najlepsza_cyfra = 0, najmniej = 1 << 30;
-        std::vector<int> mozliwe = w.Mozliwe(c);
-        for (std::size_t j = mozliwe.size(); j > 1; --j) std::swap(mozliwe[j - 1], mozliwe[los.Zakres(static_cast<int>(j))]);
-        if (mozliwe.size() > 4) mozliwe.resize(4);
-        for (int d : mozliwe) {
-          w.cyfry[c] = d;
-          TOcena n = ocen();
-          const int ile = otwarte(n) * 4 + los.Zakres(4);
-          if (ile < najmniej) najmniej = ile, najlepsza_cyfra = d, najlepsza = std::move(n);
-        }
-        if (najlepsza && (najmniej / 4 <= ile_otwartych || los.Szansa(5))) {
-          w.cyfry[c] = najlepsza_cyfra;
-          o = std::move(*najlepsza);
-          ile_otwartych = najmniej / 4;
-        } else {
-          w.cyfry[c] = stara;
-        }
+        w.cyfry[c] = stara;
       }
     }
   }

@@ -168,6 +168,8 @@ std::vector<TKsztalt> Utworz(int rodzaj) {
       break;
     default: break;
   }
+  if (rodzaj == 1 || rodzaj == 2)
+    for (TKsztalt& k : w) k.pelna_ramka = true;
   return w;
 }
 
@@ -179,7 +181,11 @@ const std::vector<TKsztalt>& KsztaltyRodziny(int rodzaj) {
     for (int r = 1; r <= 10; ++r) a[r] = Utworz(r);
     for (int r = 1; r <= 10; ++r)
       for (const TKsztalt& k : a[r])
-        if (k.Rozmiar() <= 12) a[RODZAJ_WLASNY].push_back(k);
+        if (k.Rozmiar() <= 12) {
+          // Own boards keep the creator's frame: clue cells only.
+          a[RODZAJ_WLASNY].push_back(k);
+          a[RODZAJ_WLASNY].back().pelna_ramka = false;
+        }
     return a;
   }();
   static const std::vector<TKsztalt> zadne;
@@ -210,9 +216,9 @@ TPunkt Obraz(const TKsztalt& k, int x, int y) {
 bool NaKsztalcie(const TPlansza& p, const TKsztalt& k) {
   for (int x = 0; x < ROZMIAR; ++x)
     for (int y = 0; y < ROZMIAR; ++y) {
-      if (k.obszar[x][y]) {
+      if (k.obszar[x][y] || k.WRamce(x, y)) {
         if (p.kwadrat[x][y] == 0) return false;
-        continue;
+        if (k.obszar[x][y] || !CzyPoleSumy(p, x, y)) continue;
       }
       if (p.kwadrat[x][y] == 0) continue;
       const bool w_prawo = x + 1 < ROZMIAR && k.obszar[x + 1][y] && CzyPoleGry(p, x + 1, y);

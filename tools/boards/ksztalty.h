@@ -20,6 +20,10 @@ struct TKsztalt {
   TObszar obszar{};
   int szer = 0, wys = 0;  // of the area; the board is one column and one row larger
   TSymetria symetria = TSymetria::obrot;
+  // A rectangle: its clue column and row belong to the board from corner to corner
+  // (blocked where they head no run), never to the outside.
+  bool pelna_ramka = false;
+  bool WRamce(int x, int y) const { return pelna_ramka && (x == 0 || y == 0) && x <= szer && y <= wys; }
   int Rozmiar() const { return std::max(szer, wys) + 1; }  // rozm_planszy of the board
 };
 
@@ -37,8 +41,9 @@ const char* NazwaKsztaltu(int rodzaj);
 // The cell that the symmetry maps (x, y) of the area to.
 TPunkt Obraz(const TKsztalt& k, int x, int y);
 
-// Is the board made on this shape: every cell of the area is on the board and every
-// other board cell heads a run into the area from its left or from above?
+// Is the board made on this shape: every cell of the area (and of a rectangle's
+// frame) is on the board and every other board cell heads a run into the area from
+// its left or from above?
 bool NaKsztalcie(const TPlansza& p, const TKsztalt& k);
 // Why the board is not of the family, or nothing when it is.
 std::optional<std::string> SprawdzKsztalt(const TPlansza& p, int rodzaj);

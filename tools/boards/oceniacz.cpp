@@ -35,6 +35,16 @@ const std::vector<MaskaCyfr>& Zbiory(int suma, int n) {
 
 bool Pojedyncza(MaskaCyfr m) { return m != 0 && (m & (m - 1)) == 0; }
 
+// Bits set in a 10-bit mask, from a table: no popcount instruction is assumed.
+constexpr std::array<std::uint8_t, 1024> LICZEBNOSC = [] {
+  std::array<std::uint8_t, 1024> t{};
+  for (unsigned m = 1; m < 1024; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+  return t;
+}();
+int Ile(unsigned m) { return LICZEBNOSC[m & 1023]; }
+
+}  // namespace
+
 class TRozwiazujacy {
  public:
   explicit TRozwiazujacy(const TSiec& s) : s_(&s), k(s.pola.size(), WSZYSTKIE_CYFRY) {}
@@ -44,17 +54,54 @@ class TRozwiazujacy {
     if (stopien == 5) return Proby();
     bool zmiana = false;
     for (const TPrzebieg& r : s_->przebiegi) {
-      TLinia l;
-      if (!Opisz(r, l)) return Sprzecznosc();
-      switch (stopien) {
-        case 1: zmiana |= Stopien1(r, l); break;
-        case 2: zmiana |= Stopien2(r, l); break;
-        case 3: zmiana |= Stopien3(r, l); break;
-        case 4: zmiana |= Stopien4(r, l); break;
-      }
+      zmiana |= KrokPrzebiegu(r, stopien);
       if (sprzecznosc) return false;
     }
     return zmiana;
+  }
+
+  bool KrokPrzebiegu(const TPrzebieg& r, int stopien) {
+    TLinia l;
+    if (!Opisz(r, l)) return Sprzecznosc();
+    switch (stopien) {
+      case 1: return Stopien1(r, l);
+      case 2: return Stopien2(r, l);
+      case 3: return Stopien3(r, l);
+      default: return Stopien4(r, l);
+    }
+  }
+
+  // The same end point as Ustal for rungs 1..4, reached run by run: a run is taken
+  // up again only when one of its cells lost a candidate. With rung 4 the cheap
+  // rungs 1 and 2 go first and one whole-filling pass per run does the rest.
+  bool UstalPrzebiegami(int maks) {
+    const int n = static_cast<int>(s_->przebiegi.size());
+    const int kolejki = maks >= 4 ? 3 : 1;
+    for (int q = 0; q < kolejki; ++q) {
+      TKolejkaPrzebiegow& kol = kolejki_[q];
+      kol.przebiegi.resize(n);
+      kol.jest.assign(n, 1);
+      for (int r = 0; r < n; ++r) kol.przebiegi[r] = r;
+      kol.glowa = 0;
+      kol.ile = n;
+    }
+    sledzone_ = kolejki;
+    while (!sprzecznosc) {
+      int q = 0;
+      while (q < kolejki && kolejki_[q].ile == 0) ++q;
+      if (q == kolejki) break;
+      const int r = kolejki_[q].Zdejmij();
+      if (maks >= 4) {
+        KrokPrzebiegu(s_->przebiegi[r], q == 0 ? 1 : q == 1 ? 2 : 4);
+        continue;
+      }
+      for (bool zmiana = true; zmiana && !sprzecznosc;) {
+        zmiana = false;
+        for (int st = 1; st <= maks && !zmiana && !sprzecznosc; ++st) zmiana = KrokPrzebiegu(s_->przebiegi[r], st);
+      }
+    }
+    sledzone_ = 0;
+    return !sprzecznosc;
   }
 
   // Rungs up to `maks` until none helps; false on a contradiction.
@@ -107,6 +154,8 @@ class TRozwiazujacy {
     if (nowa == k[c]) return false;
     k[c] = nowa;
     if (nowa == 0) sprzecznosc = true;
+    for (int q = 0; q < sledzone_; ++q)
+      for (int r : s_->przebiegi_pola[c]) kolejki_[q].Dodaj(r);
     return true;
   }
 
@@ -162,13 +211,13 @@ class TRozwiazujacy {
     if (m < 3) return false;
     bool zmiana = false;
     for (unsigned t = 1; t + 1 < (1u << m); ++t) {
-      const int n = std::popcount(t);
+      const int n = Ile(t);
       if (n < 2) continue;
       MaskaCyfr u = 0;
       for (int i = 0; i < m; ++i)
         if (t & (1u << i)) u |= k[l.wolne[i]];
-      if (std::popcount(u) < n) return Sprzecznosc();
-      if (std::popcount(u) > n) continue;
+      if (Ile(u) < n) return Sprzecznosc();
+      if (Ile(u) > n) continue;
       for (int i = 0; i < m; ++i)
         if (!(t & (1u << i))) zmiana |= Zawez(l.wolne[i], static_cast<MaskaCyfr>(~u));
       if (sprzecznosc) return false;
@@ -180,7 +229,7 @@ class TRozwiazujacy {
     for (int d = 1; d <= 9; ++d)
       if (z.wspolne & Bit(d)) potrzebne[ile_potrzebnych++] = d;
     for (unsigned t = 1; t < (1u << ile_potrzebnych); ++t) {
-      const int n = std::popcount(t);
+      const int n = Ile(t);
       if (n < 2 || n >= m) continue;
       MaskaCyfr cyfry = 0;
       for (int i = 0; i < ile_potrzebnych; ++i)
@@ -199,7 +248,11 @@ class TRozwiazujacy {
   // still lead to a set of the run. A cell keeps the digits some whole filling uses.
   bool Stopien4(const TPrzebieg& r, const TLinia& l) {
     const int m = l.ile_wolnych;
-    if (m == 0) return false;
+    if (m == 0) {
+      for (MaskaCyfr z : Zbiory(r.suma, static_cast<int>(r.pola.size())))
+        if (z == l.wpisane) return false;
+      return Sprzecznosc();
+    }
     ++pokolenie_;
     for (MaskaCyfr z : Zbiory(r.suma, static_cast<int>(r.pola.size())))
       if ((z & l.wpisane) == l.wpisane) cel_[z & ~l.wpisane] = pokolenie_;
@@ -241,9 +294,9 @@ class TRozwiazujacy {
   bool Proby() {
     std::vector<int> kolejka;
     for (int c = 0; c < static_cast<int>(k.size()); ++c)
-      if (!Pojedyncza(k[c]) && std::popcount(k[c]) <= 3) kolejka.push_back(c);
+      if (!Pojedyncza(k[c]) && Ile(k[c]) <= 3) kolejka.push_back(c);
     std::stable_sort(kolejka.begin(), kolejka.end(),
-                     [&](int a, int b) { return std::popcount(k[a]) < std::popcount(k[b]); });
+                     [&](int a, int b) { return Ile(k[a]) < Ile(k[b]); });
     for (int c : kolejka)
       for (unsigned w = k[c]; w; w &= w - 1) {
         const MaskaCyfr b = static_cast<MaskaCyfr>(w & (~w + 1));
@@ -264,9 +317,39 @@ class TRozwiazujacy {
   std::array<std::array<std::uint32_t, 1024>, 10> znak_{}, dobre_{};
   std::array<std::vector<std::uint16_t>, 10> przod_;
   std::unique_ptr<TRozwiazujacy> proba_;  // scratch for trials
+  // Runs to take up again, each at most once, in a ring.
+  struct TKolejkaPrzebiegow {
+    std::vector<int> przebiegi;
+    std::vector<std::uint8_t> jest;
+    int glowa = 0, ile = 0;
+    void Dodaj(int r) {
+      if (jest[r]) return;
+      jest[r] = 1;
+      przebiegi[(glowa + ile++) % przebiegi.size()] = r;
+    }
+    int Zdejmij() {
+      const int r = przebiegi[glowa];
+      glowa = (glowa + 1) % static_cast<int>(przebiegi.size());
+      --ile;
+      jest[r] = 0;
+      return r;
+    }
+  };
+  std::array<TKolejkaPrzebiegow, 3> kolejki_;  // rungs 1, 2, then whole fillings
+  int sledzone_ = 0;                           // queues that hear of lost candidates
 };
 
-}  // namespace
+TUstalanie::TUstalanie(const TSiec& s) : r_(std::make_unique<TRozwiazujacy>(s)) {}
+TUstalanie::~TUstalanie() = default;
+
+bool TUstalanie::Ustal(int maks_stopien) {
+  r_->k.assign(r_->s_->pola.size(), WSZYSTKIE_CYFRY);
+  r_->sprzecznosc = false;
+  return r_->UstalPrzebiegami(std::min(maks_stopien, 4));
+}
+
+const std::vector<MaskaCyfr>& TUstalanie::Kandydaci() const { return r_->k; }
+
 
 int TOcena::Poziom() const {
   if (!rozwiazana) return -1;

@@ -19,6 +19,7 @@
 // twice; hard boards need rung 3 more often, rung 4 or a trial.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "plansza.h"
@@ -41,6 +42,22 @@ struct TOcena {
 
 // Grades the board with rungs 1 .. maks_stopien. The sums are those of `s`.
 TOcena Ocen(const TSiec& s, int maks_stopien = STOPNIE);
+
+class TRozwiazujacy;
+
+// Where the grader with rungs 1 .. maks_stopien (at most 4) gets stuck, without its
+// steps: each run is taken up again only when one of its cells lost a candidate.
+// Quick enough to try many sums of one board; keeps `s` by reference.
+class TUstalanie {
+ public:
+  explicit TUstalanie(const TSiec& s);
+  ~TUstalanie();
+  bool Ustal(int maks_stopien);                     // false on a contradiction
+  const std::vector<MaskaCyfr>& Kandydaci() const;  // per cell of the network
+
+ private:
+  std::unique_ptr<TRozwiazujacy> r_;
+};
 
 // The hardest rung a board of the level may need.
 int MaksStopien(int poziom);

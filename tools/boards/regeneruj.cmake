@@ -8,7 +8,7 @@ foreach(rodzaj RANGE ${OD} 11)
   if(rodzaj EQUAL 11)
     set(ile 8)
   else()
-    set(ile 2)
+    set(ile 100)
   endif()
   message(STATUS "plansza${rodzaj}.xml")
   execute_process(
