@@ -462,8 +462,8 @@ void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt) {
       if (ctrl) ZakonczGre(s, PYTANIE_NOWA_GRA);
       else ZacznijOdNowa(s);
       return;
-    case 'O':
-      if (ctrl && Gra(s)) {
+    case 'O':  // both screens' Gra menus name it
+      if (ctrl && (Gra(s) || Wybor(s))) {
         Menu0(s);
         OknoZapisowGdyJest(s);
       }

@@ -1,6 +1,8 @@
 #include "lista_zapisow.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 
@@ -74,7 +76,9 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   const int y[5] = {122, 152, 172, 192, 222};
   for (int i = 0; i < 5; ++i) {
     auto* l = new QLabel(this);
-    l->setGeometry(585, y[i], 120, 20);
+    // The author's name may take two lines, down to the tries.
+    if (i == 0) l->setGeometry(585, y[i] + 1, SZER - 585 - 6, y[1] - y[0] - 1), l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    else l->setGeometry(585, y[i], 120, 20);
     l->setFont(Czcionka());
     l->setStyleSheet(QString("color:%1;background:transparent;").arg(kolory[i].name()));
     etykiety_[i] = l;
@@ -122,6 +126,30 @@ void TfrmListaZapisow::WypelnijListeZapisow() {
   }
 }
 
+// A long author's name: one line in a smaller font, or two lines from 13 px down, or
+// at last cut with "…" and the whole name as the tooltip.
+void TfrmListaZapisow::Zmiesc(QLabel& l, const QString& tekst) {
+  QFont f = Czcionka();
+  for (int px = 15; px >= 11; --px) {
+    f.setPixelSize(px);
+    const QFontMetrics m(f);
+    const QRect dwie = m.boundingRect(QRect(0, 0, l.width(), 1000), Qt::TextWordWrap, tekst);
+    const bool jedna = m.horizontalAdvance(tekst) <= l.width();
+    if (jedna || (px <= 13 && dwie.width() <= l.width() && dwie.height() <= l.height())) {
+      l.setFont(f);
+      l.setWordWrap(!jedna);
+      l.setText(tekst);
+      l.setToolTip({});
+      return;
+    }
+  }
+  l.setFont(f);
+  l.setWordWrap(false);
+  const QString widoczny = QFontMetrics(f).elidedText(tekst, Qt::ElideRight, l.width());
+  l.setText(widoczny);
+  l.setToolTip(widoczny == tekst ? QString() : tekst);
+}
+
 void TfrmListaZapisow::PodczytajSzczegoly() {
   const int k = lista_->currentRow();
   if (k < 0 || k >= FIloscZapisow) {
@@ -130,7 +158,7 @@ void TfrmListaZapisow::PodczytajSzczegoly() {
     return;
   }
   const TZapisNaLiscie& r = s_.magazyn.lista_zapisow_okna[k];
-  etykiety_[0]->setText(QString::fromStdString(r.autor));
+  Zmiesc(*etykiety_[0], QString::fromStdString(r.autor));
   etykiety_[1]->setNum(r.il_prob);
   etykiety_[2]->setNum(r.il_sukcesow);
   etykiety_[3]->setNum(r.il_poddan);

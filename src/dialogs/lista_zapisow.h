@@ -29,12 +29,14 @@ class TfrmListaZapisow : public QDialog {
   QWidget* Zakladka(bool wlasne) const;
   // The texts of the five detail labels: author, tries, successes, surrenders, time.
   QStringList Szczegoly() const;
+  const QLabel* Autor() const { return etykiety_[0]; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void WypelnijListeZapisow();
+  static void Zmiesc(QLabel& l, const QString& tekst);
   void Zakladki();
 
   TSesja& s_;

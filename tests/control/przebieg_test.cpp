@@ -323,6 +323,23 @@ TEST_F(Przebieg, RestartAsksWhenMovesAreUnsaved) {
   EXPECT_EQ(dialogi.pytania.size(), 2u);
 }
 
+TEST_F(Przebieg, CtrlOOpensTheSavedGamesOnBothScreensOnceThereAreSaves) {
+  TSesja& s = Sesja();
+  FormKeyDown(s, 'O', true, false);
+  EXPECT_TRUE(dialogi.okna.empty());  // nothing saved yet
+  ASSERT_TRUE(OtworzNowaGre(s, 4));
+  WpiszCyfreOkna(s, 1);
+  ZapiszGre(s, 1, 4, s.stan.nr_gracza);
+  FormKeyDown(s, 'O', false, false);
+  EXPECT_TRUE(dialogi.okna.empty());
+  FormKeyDown(s, 'O', true, false);
+  EXPECT_EQ(dialogi.okna, std::vector<std::string>{"zapisy"});
+  ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
+  ASSERT_EQ(s.stan.tryb_ekranu, ekran_wyboru);
+  FormKeyDown(s, 'O', true, false);
+  EXPECT_EQ(dialogi.okna, (std::vector<std::string>{"zapisy", "zapisy"}));
+}
+
 TEST_F(Przebieg, SaveOverwriteAndReopenWithEntriesAndClock) {
   TSesja& s = Sesja();
   ASSERT_TRUE(OtworzNowaGre(s, 4));

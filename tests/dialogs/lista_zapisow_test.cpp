@@ -1,5 +1,6 @@
 // The saved-games dialog on a real session: both tabs, details, opening by key,
 // double click and button, and what opening does to a game in progress.
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <cstdlib>
@@ -199,6 +200,17 @@ TEST_F(ListaZapisow, ShippedOwnBoardsOpen) {
   ASSERT_GT(ile, 0);
   EXPECT_FALSE(Wiersze(*d).front().isEmpty());
   d->ListBoxZapisow()->setCurrentRow(ile - 1);
+  // The author's name stays inside the dialog, whole or cut with its tooltip.
+  const QLabel* autor = d->Autor();
+  const QString pelny = QString::fromStdString(sesja->magazyn.lista_zapisow_okna[ile - 1].autor);
+  ASSERT_FALSE(pelny.isEmpty());
+  EXPECT_LE(autor->geometry().right(), d->width());
+  const QRect zajety = QFontMetrics(autor->font())
+                           .boundingRect(QRect(0, 0, autor->width(), 1000),
+                                         autor->wordWrap() ? Qt::TextWordWrap : 0, autor->text());
+  EXPECT_LE(zajety.width(), autor->width());
+  EXPECT_LE(zajety.height(), autor->height());
+  EXPECT_TRUE(autor->text() == pelny || autor->toolTip() == pelny) << autor->text().toStdString();
   Enter(*d);
   EXPECT_TRUE(sesja->stan.gra_wlasna);
   EXPECT_EQ(sesja->stan.tryb_ekranu, ekran_gry);
