@@ -1,5 +1,6 @@
 // Sprytne SUMORA: the game.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   const sumora::TFoldery foldery{QCoreApplication::applicationDirPath().toStdString(),
                                  sumora::FolderUzytkownikaXdg()};
+  // The game's icon for its windows, as the menu entries show it.
+  QApplication::setWindowIcon(QIcon(QString::fromStdString((foldery.program / "Dane" / "sumora.png").string())));
   sumora::TZegarSystemowy zegar;
   sumora::TSerwisOnline serwis(sumora::MiejsceUruchomionegoProgramu(),
                                QString::fromStdString(foldery.uzytkownik.string()));
