@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -183,6 +184,63 @@ TEST(Ksztalty, ABoardBelongsOnlyToItsOwnFamily) {
   EXPECT_FALSE(SprawdzKsztalt(Narysuj(JEDNO), RODZAJ_WLASNY));
 }
 
+TEST(Ksztalty, RectanglesKeepTheirWholeFrame) {
+  for (int rodzaj : {1, 2}) {
+    const auto g = GenerujPlansze(rodzaj, 0, 3);
+    ASSERT_TRUE(g) << rodzaj;
+    const TPlansza& p = g->plansza.plansza;
+    ASSERT_FALSE(SprawdzKsztalt(p, rodzaj)) << rodzaj;
+    int szer = 0, wys = 0;
+    for (int x = 0; x < ROZMIAR; ++x)
+      for (int y = 0; y < ROZMIAR; ++y)
+        if (p.kwadrat[x][y] != 0) szer = std::max(szer, x), wys = std::max(wys, y);
+    EXPECT_LT(p.kwadrat[0][0], 0) << rodzaj;
+    struct {
+      TPunkt pole;
+      const char* gdzie;
+    } const ramka[] = {{{0, 0}, "corner"}, {{szer, 0}, "end of the top row"}, {{0, wys}, "end of the left column"}};
+    for (const auto& r : ramka) {
+      EXPECT_NE(p.kwadrat[r.pole.x][r.pole.y], 0) << rodzaj << " " << r.gdzie;
+      // The same board with that frame cell outside is no longer of the family.
+      TPlansza bez = p;
+      bez.kwadrat[r.pole.x][r.pole.y] = 0;
+      bez.stale[r.pole.x][r.pole.y] = 0;
+      bez.wartosci[r.pole.x][r.pole.y] = 0;
+      EXPECT_TRUE(SprawdzKsztalt(bez, rodzaj)) << rodzaj << " " << r.gdzie;
+    }
+  }
+}
+
+TEST(Ksztalty, DiscsAndRingsComeInEverySize) {
+  for (int rodzaj : {3, 4})
+    for (int poziom = 0; poziom < 3; ++poziom) {
+      const auto g = GenerujPlansze(rodzaj, poziom, 1);
+      ASSERT_TRUE(g) << rodzaj << " " << poziom;
+      TRozwiazywaczDokladny r;
+      const auto bledy = SprawdzPlansze(g->plansza, rodzaj, r);
+      EXPECT_TRUE(bledy.empty()) << rodzaj << " " << poziom << ": " << bledy.front();
+      TPlansza p = g->plansza.plansza;
+      UstawGeometrie(p);
+      EXPECT_EQ(KlasaRozmiaru(p.uklad.rozm_planszy), poziom) << rodzaj;
+    }
+}
+
+TEST(Oceniacz, QuickEndPointMatchesTheGrader) {
+  // Random fillings with one-cell runs, often with more than one solution: the
+  // grader stops with cells open, and the run-by-run end point must stop there too.
+  for (unsigned ziarno = 1; ziarno <= 12; ++ziarno) {
+    const TSiec s = ZbudujSiec(test::LosowaPlansza(ziarno, 6 + ziarno % 9, 6 + ziarno % 7));
+    TUstalanie u(s);
+    for (int maks = 1; maks <= 4; ++maks) {
+      const TOcena o = Ocen(s, maks);
+      EXPECT_EQ(u.Ustal(maks), !o.sprzeczna) << ziarno << " " << maks;
+      if (!o.sprzeczna) {
+        EXPECT_EQ(u.Kandydaci(), o.kandydaci) << ziarno << " " << maks;
+      }
+    }
+  }
+}
+
 TEST(Generator, MakesTheSameGoodBoardForTheSameSeed) {
   for (int rodzaj : {1, 6, 9, RODZAJ_WLASNY}) {
     const auto a = GenerujPlansze(rodzaj, 0, 5), b = GenerujPlansze(rodzaj, 0, 5);
@@ -192,7 +250,9 @@ TEST(Generator, MakesTheSameGoodBoardForTheSameSeed) {
     const auto bledy = SprawdzPlansze(a->plansza, rodzaj, r);
     EXPECT_TRUE(bledy.empty()) << rodzaj << ": " << bledy.front();
     EXPECT_EQ(a->ocena.Poziom(), 0);
-    EXPECT_LE(a->plansza.plansza.uklad.rozm_planszy, 12);
+    TPlansza p = a->plansza.plansza;
+    UstawGeometrie(p);
+    EXPECT_LE(p.uklad.rozm_planszy, 12);
   }
   const auto inna = GenerujPlansze(1, 0, 6);
   ASSERT_TRUE(inna);
