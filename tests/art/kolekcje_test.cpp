@@ -251,6 +251,18 @@ TEST(Rysunki, KazdaSkorkaMaWszystkieNazwaneObrazki) {
   for (int i = 0; i < k.Ilosc(); ++i) EXPECT_EQ(k.Indeks(k.Element(i).nazwa), i) << k.Element(i).nazwa.toStdString();
 }
 
+// The family pictures cover the background's hint text wholly (a ring's hole too).
+TEST_P(Skorka, ObrazkiRodzajowSaNieprzezroczyste) {
+  const TKolekcjaObrazow k = Wczytaj(GetParam(), "_wybor_gry");
+  for (int i = 18; i <= 27; ++i) {
+    const QImage o = k.Obraz(i).convertToFormat(QImage::Format_ARGB32);
+    int przezroczyste = 0;
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x) przezroczyste += qAlpha(o.pixel(x, y)) < 255;
+    EXPECT_EQ(przezroczyste, 0) << "family " << i - 17;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Wszystkie, Skorka, ::testing::Values(0, 1, 2));
 
 }  // namespace

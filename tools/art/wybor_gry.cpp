@@ -79,9 +79,11 @@ void Miniatura(QPainter& p, const TPaleta& pl, QRectF r, int rodzaj) {
     }
 }
 
-QImage ObrazekRodzaju(const TPaleta& pl, int rodzaj) {
+// Opaque, on the screen's bare ground: the hint on the background's own plate must
+// not show through the see-through plate or a ring's hole.
+QImage ObrazekRodzaju(const TPaleta& pl, const QImage& podloze, int rodzaj) {
   const TMiejsce& m = Miejsce("wybor.obrazek");
-  QImage o = NowyObraz(m);
+  QImage o = podloze.copy(m.x, m.y, m.w, m.h).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&o);
   Plyta(p, QRectF(0, 0, m.w, m.h), pl, 10);
   Napis(p, QRectF(0, 8, m.w, 34), U(NazwaRodzaju(rodzaj)), pl.tekst, 28);
@@ -294,7 +296,8 @@ TKolekcjaObrazow MalujWyborGry(int skorka) {
   k.Dodaj(Element("sredni", Poziomy(pl, 1)));                                               // 12
   k.Dodaj(Element("trudny", Poziomy(pl, 2)));                                               // 13
   for (int i = 14; i <= 17; ++i) k.Dodaj(Nieuzywany());
-  for (int r = 1; r <= 10; ++r) k.Dodaj(Element(QString("rodzaj%1").arg(r), ObrazekRodzaju(pl, r)));  // 18..27
+  const QImage podloze = TloEkranu(pl, false);
+  for (int r = 1; r <= 10; ++r) k.Dodaj(Element(QString("rodzaj%1").arg(r), ObrazekRodzaju(pl, podloze, r)));  // 18..27
   k.Dodaj(Element("pasek", Pasek(pl)));                                                     // 28
   k.Dodaj(Element("uchwyt", Uchwyt(pl)));                                                   // 29
   k.Dodaj(Element("zapis_wiersza", ZnakZapisuWiersza(pl)));                                 // 30
