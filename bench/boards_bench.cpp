@@ -19,24 +19,40 @@ BENCHMARK(BM_GenerujPlansze)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-const TPlanszaPliku& TrudnaPlansza() {
-  static const TPlanszaPliku p = GenerujPlansze(9, 2, 1)->plansza;  // a 21 x 21 class board
+// The first hard STANDARD board that fills the whole 21 x 21 grid.
+const TPlanszaPliku& Plansza21() {
+  static const TPlanszaPliku p = [] {
+    for (std::uint64_t ziarno = 1;; ++ziarno)
+      if (auto g = GenerujPlansze(1, 2, ziarno)) {
+        TPlansza q = g->plansza.plansza;
+        UstawGeometrie(q);
+        if (q.uklad.rozm_planszy == ROZMIAR) return g->plansza;
+      }
+  }();
   return p;
 }
 
-void BM_PoliczRozwiazania_Trudna(benchmark::State& state) {
-  TPlansza p = TrudnaPlansza().plansza;
+void BM_PoliczRozwiazania_Wygenerowana21x21(benchmark::State& state) {
+  TPlansza p = Plansza21().plansza;
   KopiujDoRoboczych(p);
   TRozwiazywaczDokladny r;
   for (auto _ : state) benchmark::DoNotOptimize(r.Policz(p, 2).liczba_rozwiazan);
 }
-BENCHMARK(BM_PoliczRozwiazania_Trudna)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoliczRozwiazania_Wygenerowana21x21)->Unit(benchmark::kMicrosecond);
 
-void BM_Ocen_Trudna(benchmark::State& state) {
-  const TSiec s = ZbudujSiec(TrudnaPlansza().plansza);
+void BM_Ocen_21x21(benchmark::State& state) {
+  const TSiec s = ZbudujSiec(Plansza21().plansza);
   for (auto _ : state) benchmark::DoNotOptimize(Ocen(s).wynik);
 }
-BENCHMARK(BM_Ocen_Trudna)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ocen_21x21)->Unit(benchmark::kMicrosecond);
+
+// The end point the generator's climb asks for at every step of a hard board.
+void BM_Ustal_21x21(benchmark::State& state) {
+  const TSiec s = ZbudujSiec(Plansza21().plansza);
+  TUstalanie u(s);
+  for (auto _ : state) benchmark::DoNotOptimize(u.Ustal(4));
+}
+BENCHMARK(BM_Ustal_21x21)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sumora::plansze
