@@ -98,6 +98,13 @@ TEST_F(Dokument, OpeningTellsMissingFromDamaged) {
     EXPECT_EQ(d.Otworz(c.plik), c.st) << c.plik;
     EXPECT_EQ(static_cast<bool>(d.Korzen()), c.st == plik_otwarty) << c.plik;
   }
+  // A bare file name is a file of the current folder.
+  const fs::path byl = fs::current_path();
+  fs::current_path(korzen);
+  TDokument d;
+  EXPECT_EQ(d.Otworz("dobry.xml"), plik_otwarty);
+  EXPECT_EQ(d.Otworz("brak.xml"), plik_brak);
+  fs::current_path(byl);
 }
 
 TEST_F(Dokument, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {

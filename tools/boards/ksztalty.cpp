@@ -124,11 +124,15 @@ void Potrojne(std::vector<TKsztalt>& w) {
         }));
 }
 
+// Four corner grids and a centre one. From the medium size on, the gaps between the
+// corner grids are at least three cells wide: one column or row of them holds clues
+// and the rest stays open, so that the five grids show.
 void Samuraje(std::vector<TKsztalt>& w) {
-  for (int bok = 5; bok <= 9; ++bok)
-    for (int przerwa = 1; przerwa <= 3; ++przerwa) {
+  for (int bok = 4; bok <= 9; ++bok)
+    for (int przerwa = 1; przerwa <= 4; ++przerwa) {
       const int e = 2 * bok + przerwa, s = (bok + przerwa) / 2;
-      if (e > 20 || (bok + przerwa) % 2 != 0 || bok - s < 2) continue;
+      if (e > 20 || (bok + przerwa) % 2 != 0 || bok - s < 1) continue;
+      if (e + 1 > 12 && przerwa < 3) continue;
       w.push_back(Zbuduj(9, e, e, [=](int i, int j) {
         return WKwadracie(i, j, 0, 0, bok) || WKwadracie(i, j, e - bok, 0, bok) || WKwadracie(i, j, 0, e - bok, bok) ||
                WKwadracie(i, j, e - bok, e - bok, bok) || WKwadracie(i, j, s, s, bok);
