@@ -34,11 +34,18 @@ std::optional<std::int32_t> CzytajPoleLiczby(std::string_view pole) {
 
 std::string ZapiszWierszLiczb(const std::array<std::int32_t, ROZMIAR>& kolumna) {
   std::string s;
-  for (int y = 0; y < ROZMIAR; ++y) {
-    if (y > 0) s.push_back('.');
-    if (kolumna[y] != 0) s += std::to_string(kolumna[y]);
-  }
+  DopiszWierszLiczb(s, kolumna);
   return s;
+}
+
+void DopiszWierszLiczb(std::string& w, const std::array<std::int32_t, ROZMIAR>& kolumna) {
+  char t[ROZMIAR * 12];
+  char* k = t;
+  for (int y = 0; y < ROZMIAR; ++y) {
+    if (y > 0) *k++ = '.';
+    if (kolumna[y] != 0) k = std::to_chars(k, t + sizeof t, kolumna[y]).ptr;
+  }
+  w.append(t, k);
 }
 
 std::string ZapiszWierszNotatek(const std::array<std::string, ROZMIAR>& kolumna) {

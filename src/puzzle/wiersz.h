@@ -22,6 +22,8 @@ TPolaWiersza RozbijWiersz(std::string_view tekst);
 std::optional<std::int32_t> CzytajPoleLiczby(std::string_view pole);
 
 std::string ZapiszWierszLiczb(const std::array<std::int32_t, ROZMIAR>& kolumna);
+// The same text appended to `w`.
+void DopiszWierszLiczb(std::string& w, const std::array<std::int32_t, ROZMIAR>& kolumna);
 std::string ZapiszWierszNotatek(const std::array<std::string, ROZMIAR>& kolumna);
 
 // Why a board or a saved game could not be read: which element, row and field.

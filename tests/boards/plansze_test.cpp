@@ -304,6 +304,24 @@ TEST_F(Polecenia, SolvePrintsCountAndGrid) {
   EXPECT_EQ(wyj_, "nr 9 solutions 0\n");
 }
 
+// A file outside the written layout is read the general way, from its first board.
+TEST_F(Polecenia, SolveGivesTheSameOutputForAnyLayout) {
+  const std::string tekst = TekstPlikuPlansz({Plansza(JEDNO, 0, 7), Plansza(WIELE, 0, 8), Plansza(ZADNE, 0, 9)});
+  ASSERT_EQ(Uruchom({"solve", Zapisz("a.xml", tekst)}), 0) << bledy_;
+  const std::string oczekiwane = wyj_;
+  const std::size_t trzecia = tekst.rfind("<SUDOKU>");
+  const std::string z_komentarzem = tekst.substr(0, trzecia) + "<!-- c -->" + tekst.substr(trzecia);
+  EXPECT_EQ(Uruchom({"solve", Zapisz("b.xml", z_komentarzem)}), 0) << bledy_;
+  EXPECT_EQ(wyj_, oczekiwane);
+  const std::string zly_opis = tekst.substr(0, trzecia) + "<SUDOKU><DANE><NR_PLANSZY>9</NR_PLANSZY></DANE></SUDOKU></PLANSZE>";
+  EXPECT_EQ(Uruchom({"solve", Zapisz("c.xml", zly_opis)}), 1);
+  EXPECT_EQ(wyj_, oczekiwane.substr(0, oczekiwane.find("nr 9")));
+  EXPECT_EQ(bledy_, (folder_ / "c.xml").string() + ": board 9: TRUDNOSC missing or not 0, 1 or 2\n");
+  EXPECT_EQ(Uruchom({"solve", Zapisz("d.xml", tekst.substr(0, trzecia))}), 1);
+  EXPECT_EQ(wyj_, "");
+  EXPECT_NE(bledy_.find("not well-formed"), std::string::npos);
+}
+
 TEST_F(Polecenia, TrailRunsTheGamesSolver) {
   const std::string plik = Zapisz("a.xml", TekstPlikuPlansz({Plansza(JEDNO, 0, 3), Plansza(ZADNE, 0, 4)}));
   ASSERT_EQ(Uruchom({"trail", plik}), 0) << bledy_;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "czytnik_plansz.h"
 #include "dokladny.h"
 #include "generator.h"
 #include "oceniacz.h"
@@ -108,7 +109,7 @@ bool KazdaPlansza(const std::string& plik, std::optional<long long> nr, std::str
 
 void DopiszSiatke(std::string& w, const Siatka<std::int32_t>& g) {
   for (int x = 0; x < ROZMIAR; ++x) {
-    w += ZapiszWierszLiczb(g[x]);
+    DopiszWierszLiczb(w, g[x]);
     w += '\n';
   }
 }
@@ -118,14 +119,23 @@ int Solve(const TArgumenty& a, std::string& wyj, std::string& bledy) {
   std::optional<long long> nr;
   if (a.opcje.count("--nr") && !(nr = Liczba(a.opcje.at("--nr")))) return bledy += "solve: --nr needs a number\n", 2;
   auto r = std::make_unique<TRozwiazywaczDokladny>();
-  const bool ok = KazdaPlansza(a.pliki[0], nr, bledy, [&](TPlanszaPliku& b) {
+  const auto rozwiaz = [&](TPlanszaPliku& b) {
+    if (nr && b.nr != *nr) return;
     KopiujDoRoboczych(b.plansza);
     const TWynikDokladny w = r->Policz(b.plansza, 2);
-    wyj += "nr " + std::to_string(b.nr) + " solutions " +
-           (w.liczba_rozwiazan >= 2 ? std::string("2+") : std::to_string(w.liczba_rozwiazan)) + "\n";
+    wyj += "nr ";
+    wyj += std::to_string(b.nr);
+    wyj += w.liczba_rozwiazan >= 2 ? " solutions 2+\n" : w.liczba_rozwiazan == 1 ? " solutions 1\n" : " solutions 0\n";
     if (w.liczba_rozwiazan > 0) DopiszSiatke(wyj, w.rozwiazanie);
-  });
-  return ok ? 0 : 1;
+  };
+  // Files in the library's own layout skip the document; anything else, or a board
+  // with a fault, is read again the general way, which names the fault.
+  const std::size_t poczatek = wyj.size();
+  std::error_code ec;
+  if (const auto rozmiar = std::filesystem::file_size(a.pliki[0], ec); !ec) wyj.reserve(poczatek + rozmiar / 2);
+  if (CzytajPlanszeSzybko(a.pliki[0], rozwiaz)) return 0;
+  wyj.resize(poczatek);
+  return KazdaPlansza(a.pliki[0], nr, bledy, rozwiaz) ? 0 : 1;
 }
 
 int Trail(const TArgumenty& a, std::string& wyj, std::string& bledy) {
