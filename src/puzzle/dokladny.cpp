@@ -337,19 +337,19 @@ bool TRozwiazywaczDokladny::Propaguj() {
 bool TRozwiazywaczDokladny::PropagujLinie(int linia, bool pelna) {
   const TLinia& l = linie_[linia];
   const std::int16_t* komorki = &pola_linii_[l.poczatek];
-  MaskaCyfr wpisane = 0, suma_wolnych = 0;
+  MaskaCyfr wpisane = 0, suma_wolnych = 0, dwa_razy = 0;
   std::int16_t wolne[9];
   int k = 0;
   for (int i = 0; i < l.dlugosc; ++i) {
     const MaskaCyfr m = stan_[komorki[i]];
-    if (Pojedyncza(m)) {
-      if (wpisane & m) return false;
-      wpisane |= m;
-    } else {
-      suma_wolnych |= m;
-      wolne[k++] = komorki[i];
-    }
+    const MaskaCyfr jedna = Pojedyncza(m) ? 0xFFFF : 0;  // without branches: which way is hard to guess
+    dwa_razy |= wpisane & m & jedna;
+    wpisane |= m & jedna;
+    suma_wolnych |= m & ~jedna;
+    wolne[k] = komorki[i];
+    k += !jedna;
   }
+  if (dwa_razy) return false;
 
   if (l.zbiory < 0) {
     if (Ile(suma_wolnych & ~wpisane) < k) return false;
@@ -390,7 +390,28 @@ bool TRozwiazywaczDokladny::PropagujLinie(int linia, bool pelna) {
     if ((d & ~dozwolone) && !Ustaw(wolne[j], d & dozwolone)) return false;
   }
   if (pelne) return true;
-  // A digit every set needs that fits one cell only goes there.
+  // A digit every set needs that fits one cell only goes there. The digits free cells
+  // offer once and more than once tell which need a look, until a cell gets fixed.
+  MaskaCyfr raz = 0, wiecej = 0;
+  for (int j = 0; j < k; ++j) {
+    const MaskaCyfr d = stan_[wolne[j]];
+    wiecej |= raz & d;
+    raz |= d;
+  }
+  if (wymagane & ~raz) return false;
+  for (unsigned w = wymagane & ~wiecej; w; w &= w - 1) {
+    const MaskaCyfr bit = static_cast<MaskaCyfr>(w & -w);
+    int j = 0;
+    while (!(stan_[wolne[j]] & bit)) ++j;
+    if (stan_[wolne[j]] == bit) continue;
+    // The first fixing: the later digits are counted afresh.
+    if (!Ustaw(wolne[j], bit)) return false;
+    return UstalPozostale(wolne, k, static_cast<MaskaCyfr>(wymagane & ~((bit << 1) - 1)));
+  }
+  return true;
+}
+
+bool TRozwiazywaczDokladny::UstalPozostale(const std::int16_t* wolne, int k, MaskaCyfr wymagane) {
   for (unsigned w = wymagane; w; w &= w - 1) {
     const MaskaCyfr bit = static_cast<MaskaCyfr>(w & -w);
     int gdzie = -1, ile = 0;

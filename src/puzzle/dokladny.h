@@ -64,6 +64,7 @@ class TRozwiazywaczDokladny {
   void Cofnij(std::size_t znak);
   bool Propaguj();
   bool PropagujLinie(int linia, bool pelna);
+  bool UstalPozostale(const std::int16_t* wolne, int k, MaskaCyfr wymagane);
   bool WsparcieLinii(int linia, const std::int16_t* wolne, int k, MaskaCyfr wpisane, MaskaCyfr wolne_cyfry,
                      std::uint16_t zywe);
   bool Szukaj();
