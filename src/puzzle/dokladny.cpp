@@ -14,6 +14,7 @@ struct TTabele {
   // Every set of distinct digits grouped by sum (1..45) and size (1..9).
   std::array<MaskaCyfr, 511> zbiory{};
   std::array<std::array<std::int16_t, 10>, 46> poczatek{}, ile{};
+  std::array<std::array<MaskaCyfr, 10>, 46> cyfry{};  // the digits of all those sets
   std::array<std::uint8_t, 1024> liczebnosc{};
   // Packing of 5-bit groups: [maska][wartosc] keeps the bits of wartosc under maska,
   // side by side; rozpakuj puts them back.
@@ -30,7 +31,10 @@ constexpr TTabele ZbudujTabele() {
       if (m & (1u << d)) s += d;
     return s;
   };
-  for (unsigned m = 2; m <= WSZYSTKIE_CYFRY; m += 2) ++t.ile[suma(m)][t.liczebnosc[m]];
+  for (unsigned m = 2; m <= WSZYSTKIE_CYFRY; m += 2) {
+    ++t.ile[suma(m)][t.liczebnosc[m]];
+    t.cyfry[suma(m)][t.liczebnosc[m]] |= static_cast<MaskaCyfr>(m);
+  }
   int k = 0;
   for (int s = 1; s <= 45; ++s)
     for (int n = 1; n <= 9; ++n) {
@@ -161,6 +165,7 @@ TWynikDokladny TRozwiazywaczDokladny::Policz(const TPlansza& p, int limit) {
 
 void TRozwiazywaczDokladny::DodajLinie(int kierunek, int suma, const std::int16_t* komorki, int n) {
   TLinia l{static_cast<std::int16_t>(ile_pol_linii_), static_cast<std::int16_t>(n), -1, 0};
+  MaskaCyfr cyfry = WSZYSTKIE_CYFRY;
   if (suma != 0) {
     if (suma < 1 || suma > 45 || n > 9 || TABELE.ile[suma][n] == 0) {
       sprzecznosc_ = true;
@@ -168,16 +173,20 @@ void TRozwiazywaczDokladny::DodajLinie(int kierunek, int suma, const std::int16_
     }
     l.zbiory = TABELE.poczatek[suma][n];
     l.ile_zbiorow = TABELE.ile[suma][n];
+    cyfry = TABELE.cyfry[suma][n];
   } else if (n > 9) {
     sprzecznosc_ = true;
     return;
   } else if (n < 2) {
     return;  // a lone cell without a sum constrains nothing
   }
+  // Each cell starts with the digits of its runs' sets; the queue does the rest.
   for (int i = 0; i < n; ++i) {
     pola_linii_[ile_pol_linii_++] = komorki[i];
     pola_[komorki[i]].linia[kierunek] = static_cast<std::int16_t>(ile_linii_);
+    if ((stan_[komorki[i]] &= cyfry) == 0) sprzecznosc_ = true;
   }
+  stan_[ile_pol_ + ile_linii_] = static_cast<std::uint16_t>((1u << l.ile_zbiorow) - 1);
   linie_[ile_linii_++] = l;
 }
 
@@ -233,15 +242,6 @@ bool TRozwiazywaczDokladny::Zbuduj(const TPlansza& p) {
     }
   if (sprzecznosc_) return false;
 
-  // Each cell starts with the digits of its runs' sets; the queue does the rest.
-  for (int l = 0; l < ile_linii_; ++l) {
-    const TLinia& linia = linie_[l];
-    stan_[ile_pol_ + l] = static_cast<std::uint16_t>((1u << linia.ile_zbiorow) - 1);
-    MaskaCyfr cyfry = linia.zbiory < 0 ? WSZYSTKIE_CYFRY : 0;
-    for (int i = 0; i < linia.ile_zbiorow; ++i) cyfry |= TABELE.zbiory[linia.zbiory + i];
-    for (int i = 0; i < linia.dlugosc; ++i)
-      if ((stan_[pola_linii_[linia.poczatek + i]] &= cyfry) == 0) return false;
-  }
   for (int c = 0; c < ile_pol_; ++c)
     if (Pojedyncza(stan_[c]) && p.robocze[pola_[c].x][pola_[c].y] == 0)
       sciezka_.push_back(static_cast<std::uint32_t>(c));

@@ -43,7 +43,11 @@ void DopiszWierszLiczb(std::string& w, const std::array<std::int32_t, ROZMIAR>& 
   char* k = t;
   for (int y = 0; y < ROZMIAR; ++y) {
     if (y > 0) *k++ = '.';
-    if (kolumna[y] != 0) k = std::to_chars(k, t + sizeof t, kolumna[y]).ptr;
+    const std::int32_t v = kolumna[y];
+    if (v > 0 && v < 10)
+      *k++ = static_cast<char>('0' + v);
+    else if (v != 0)
+      k = std::to_chars(k, t + sizeof t, v).ptr;
   }
   w.append(t, k);
 }

@@ -53,6 +53,10 @@ TEST(Wiersz, WritesAndReadsBack) {
   EXPECT_EQ(t, "-1....1607................9");
   const TPolaWiersza pola = RozbijWiersz(t);
   for (int y = 0; y < ROZMIAR; ++y) EXPECT_EQ(CzytajPoleLiczby(pola[y]), kol[y]);
+  kol[2] = 10;
+  std::string w = "x";
+  DopiszWierszLiczb(w, kol);
+  EXPECT_EQ(w, "x-1..10..1607................9");
   std::array<std::string, ROZMIAR> nt{};
   nt[1] = "52";
   nt[20] = "9";

@@ -61,7 +61,8 @@ class TCzytnik {
     return Dokladnie(z);
   }
   bool Dokladnie(std::string_view z) {
-    if (std::memcmp(p_, z.data(), z.size()) != 0) return false;
+    for (std::size_t i = 0; i < z.size(); ++i)
+      if (p_[i] != z[i]) return false;
     p_ += z.size();
     return true;
   }
