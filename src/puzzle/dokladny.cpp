@@ -158,6 +158,7 @@ TWynikDokladny TRozwiazywaczDokladny::Policz(const TPlansza& p, int limit) {
   galezie_ = 0;
   wynik_ = {};
   cofanie_.clear();
+  cofaj_ = false;
   sciezka_.clear();
   if (Zbuduj(p)) Szukaj();
   return std::move(wynik_);
@@ -282,7 +283,7 @@ void TRozwiazywaczDokladny::TKolejka::Oproznij() {
 
 bool TRozwiazywaczDokladny::Ustaw(int pole, MaskaCyfr nowa, bool zapisz_wniosek) {
   if (nowa == 0) return false;
-  cofanie_.push_back(static_cast<std::uint32_t>(pole) << 16 | stan_[pole]);
+  if (cofaj_) cofanie_.push_back(static_cast<std::uint32_t>(pole) << 16 | stan_[pole]);
   stan_[pole] = nowa;
   if (zapisz_wniosek && Pojedyncza(nowa)) sciezka_.push_back(static_cast<std::uint32_t>(pole));
   for (const int l : pola_[pole].linia) {
@@ -302,7 +303,7 @@ bool TRozwiazywaczDokladny::Ustaw(int pole, MaskaCyfr nowa, bool zapisz_wniosek)
 
 void TRozwiazywaczDokladny::UstawZywe(int linia, std::uint16_t nowe) {
   const int i = ile_pol_ + linia;
-  cofanie_.push_back(static_cast<std::uint32_t>(i) << 16 | stan_[i]);
+  if (cofaj_) cofanie_.push_back(static_cast<std::uint32_t>(i) << 16 | stan_[i]);
   stan_[i] = nowe;
 }
 
@@ -506,6 +507,7 @@ bool TRozwiazywaczDokladny::Szukaj() {
     ++galezie_;
     const MaskaCyfr dziedzina = stan_[wybrane];
     const MaskaCyfr bit = static_cast<MaskaCyfr>(dziedzina & -dziedzina);
+    cofaj_ = true;
     const std::size_t znak = cofanie_.size(), znak_sciezki = sciezka_.size();
     sciezka_.push_back(static_cast<std::uint32_t>(wybrane) | static_cast<std::uint32_t>(dziedzina) << 16);
     Ustaw(wybrane, bit, false);

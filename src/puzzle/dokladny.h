@@ -85,6 +85,7 @@ class TRozwiazywaczDokladny {
   // Search state: candidates of each cell, then the still feasible digit sets of each run.
   std::array<std::uint16_t, MAKS_POL + MAKS_LINII> stan_;
   std::vector<std::uint32_t> cofanie_;  // index << 16 | old value
+  bool cofaj_ = false;                  // from the first try on: what comes before it is never undone
   std::vector<std::uint32_t> sciezka_;  // cells fixed on the current path: cell | candidates << 16 for a try
   TKolejka tania_, pelna_;              // quick checks first, exact supports once those rest
 };
