@@ -376,10 +376,11 @@ bool TRozwiazywaczDokladny::PropagujLinie(int linia, bool pelna) {
   for (unsigned z = zywe; z; z &= z - 1) {
     const int i = std::countr_zero(z);
     const MaskaCyfr m = zbiory[i], reszta = m & ~wpisane;
-    if ((wpisane & ~m) || (reszta & ~suma_wolnych)) continue;
-    nowe |= static_cast<std::uint16_t>(1u << i);
-    dozwolone |= reszta;
-    wymagane &= reszta;
+    const bool pasuje = ((wpisane & ~m) | (reszta & ~suma_wolnych)) == 0;
+    const MaskaCyfr wez = pasuje ? 0xFFFF : 0;  // without branches, as above
+    nowe |= static_cast<std::uint16_t>(static_cast<unsigned>(pasuje) << i);
+    dozwolone |= reszta & wez;
+    wymagane &= reszta | ~wez;
   }
   if (nowe == 0) return false;
 

@@ -93,6 +93,11 @@ class TCzytnik {
   bool Wiersz(std::array<std::int32_t, ROZMIAR>& w) {
     int d = 0, cyfry = 0;
     for (;;) {
+      if (*p_ == '.' && d < ROZMIAR - 1) {  // an empty field, the common case
+        w[d++] = 0;
+        ++p_;
+        continue;
+      }
       if (!Pole(w[d], cyfry)) return false;
       if (*p_ == '<') break;
       if (*p_ != '.' || d == ROZMIAR - 1) return false;
