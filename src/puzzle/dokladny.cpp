@@ -385,21 +385,19 @@ bool TRozwiazywaczDokladny::PropagujLinie(int linia, bool pelna) {
   if (nowe == 0) return false;
 
   if (nowe != zywe) UstawZywe(linia, nowe);
+  // On the way, the digits free cells offer once and more than once.
   bool pelne = true;
-  for (int j = 0; j < k; ++j) {
-    const MaskaCyfr d = stan_[wolne[j]];
-    pelne &= (dozwolone & ~d) == 0;
-    if ((d & ~dozwolone) && !Ustaw(wolne[j], d & dozwolone)) return false;
-  }
-  if (pelne) return true;
-  // A digit every set needs that fits one cell only goes there. The digits free cells
-  // offer once and more than once tell which need a look, until a cell gets fixed.
   MaskaCyfr raz = 0, wiecej = 0;
   for (int j = 0; j < k; ++j) {
-    const MaskaCyfr d = stan_[wolne[j]];
-    wiecej |= raz & d;
-    raz |= d;
+    const MaskaCyfr d = stan_[wolne[j]], zostaje = d & dozwolone;
+    pelne &= (dozwolone & ~d) == 0;
+    if (zostaje != d && !Ustaw(wolne[j], zostaje)) return false;
+    wiecej |= raz & zostaje;
+    raz |= zostaje;
   }
+  if (pelne) return true;
+  // A digit every set needs that fits one cell only goes there; the counts hold until
+  // a cell gets fixed.
   if (wymagane & ~raz) return false;
   for (unsigned w = wymagane & ~wiecej; w; w &= w - 1) {
     const MaskaCyfr bit = static_cast<MaskaCyfr>(w & -w);
