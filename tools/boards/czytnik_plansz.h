@@ -14,7 +14,7 @@ namespace sumora::plansze {
 // as TPlikPlansz::Wczytaj sets them; the other arrays are left alone). False, possibly
 // after some boards, when the file is missing or holds anything else than that layout
 // with blanks between elements: a comment, an attribute, other elements or another
-// order, an entity, a field that is not a good number, a text over 16 kB. The general
+// order, an entity, a field that is not a good number, a board over 32 kB. The general
 // reader then gives the same boards or says what is wrong.
 bool CzytajPlanszeSzybko(const std::filesystem::path& plik, const std::function<void(TPlanszaPliku&)>& f);
 
