@@ -77,14 +77,11 @@ class TCzytnik {
     const bool minus = *p_ == '-';
     if (minus) ++p_;
     const char* od = p_;
-    std::int32_t n = 0;
-    for (; static_cast<unsigned char>(*p_ - '0') < 10; ++p_) {
-      if (p_ - od == 9) return false;
-      n = n * 10 + (*p_ - '0');
-    }
+    std::uint32_t n = 0;  // wraps harmlessly past 9 digits, which are refused
+    for (; static_cast<unsigned char>(*p_ - '0') < 10; ++p_) n = n * 10 + static_cast<std::uint32_t>(*p_ - '0');
     cyfry = static_cast<int>(p_ - od);
-    if (minus && cyfry == 0) return false;
-    v = minus ? -n : n;
+    if (cyfry > 9 || (minus && cyfry == 0)) return false;
+    v = minus ? -static_cast<std::int32_t>(n) : static_cast<std::int32_t>(n);
     return true;
   }
 
@@ -146,13 +143,15 @@ class TCzytnik {
       return false;
     TPlansza& p = b.plansza;
     if (!Wiersze("PLANSZA", p.wartosci) || !Wiersze("KWADRAT", p.kwadrat)) return false;
+    bool zle = false;
     for (int x = 0; x < ROZMIAR; ++x)
       for (int y = 0; y < ROZMIAR; ++y) {
         const std::int32_t kod = p.wartosci[x][y];
-        if (kod < 0 || SumaPoziom(kod) > 45 || SumaPion(kod) > 45) return false;
+        // Sums of 0..45 both ways: codes up to 4599 whose last two digits are at most 45.
+        if (kod != 0) zle |= static_cast<std::uint32_t>(kod) > 4599u || SumaPion(kod) > 45;
         p.stale[x][y] = kod != 0 ? 1 : 0;
       }
-    return Znacznik("</SUDOKU>");
+    return !zle && Znacznik("</SUDOKU>");
   }
 
  private:
