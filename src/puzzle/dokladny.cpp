@@ -195,28 +195,30 @@ bool TRozwiazywaczDokladny::Zbuduj(const TPlansza& p) {
   ile_pol_ = ile_linii_ = ile_pol_linii_ = 0;
   sprzecznosc_ = false;
 
-  // Per direction, lines of cells along it: the cell's index, -1 outside play, -2 a clue
-  // cell, whose sum in that direction is in `sumy`. One more cell ends every line.
-  std::int16_t numer[2][ROZMIAR][ROZMIAR + 1];
+  // Per direction, lines of cells along it: the cell's index or -1, and as bit sets the
+  // play cells, the clue cells and the clues with a sum that way (in `sumy`).
+  std::int16_t numer[2][ROZMIAR][ROZMIAR];
   std::int32_t sumy[2][ROZMIAR][ROZMIAR];
-  int zasieg[2] = {0, 0};  // past the last column and row of the board
+  std::uint32_t gra[2][ROZMIAR] = {}, wskazowki[2][ROZMIAR] = {}, z_suma[2][ROZMIAR] = {};
   for (int x = 0; x < ROZMIAR; ++x) {
-    numer[0][x][ROZMIAR] = numer[1][x][ROZMIAR] = -1;
     for (int y = 0; y < ROZMIAR; ++y) {
       std::int16_t n = -1;
       if (p.kwadrat[x][y] > 0) {
-        zasieg[0] = x + 1;
-        zasieg[1] = std::max(zasieg[1], y + 1);
         const int w = p.robocze[x][y];
         if (p.stale[x][y] != 0) {
-          n = -2;
           sumy[0][y][x] = SumaPoziom(w);
           sumy[1][x][y] = SumaPion(w);
+          wskazowki[0][y] |= 1u << x;
+          wskazowki[1][x] |= 1u << y;
+          z_suma[0][y] |= static_cast<std::uint32_t>(SumaPoziom(w) != 0) << x;
+          z_suma[1][x] |= static_cast<std::uint32_t>(SumaPion(w) != 0) << y;
         } else {
           n = static_cast<std::int16_t>(ile_pol_);
           pola_[ile_pol_] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), {-1, -1}};
           if (w < 0 || w > 9) sprzecznosc_ = true;
           stan_[ile_pol_++] = w >= 1 && w <= 9 ? Bit(w) : WSZYSTKIE_CYFRY;
+          gra[0][y] |= 1u << x;
+          gra[1][x] |= 1u << y;
         }
       }
       numer[0][y][x] = numer[1][x][y] = n;
@@ -224,21 +226,16 @@ bool TRozwiazywaczDokladny::Zbuduj(const TPlansza& p) {
   }
 
   // Runs are the maximal strips of play cells; a clue cell right before a strip gives its sum.
-  std::int16_t komorki[ROZMIAR];
   for (int kierunek = 0; kierunek < 2; ++kierunek)
-    for (int a = 0; a < zasieg[1 - kierunek]; ++a) {
-      const std::int16_t* linia = numer[kierunek][a];
-      const std::int32_t* suma = sumy[kierunek][a];
-      for (int b = 0; b < zasieg[kierunek];) {
-        if (linia[b] < 0) {
-          if (linia[b] == -2 && suma[b] != 0 && linia[b + 1] < 0) sprzecznosc_ = true;
-          ++b;
-          continue;
-        }
-        const int s = b > 0 && linia[b - 1] == -2 ? suma[b - 1] : 0;
-        int n = 0;
-        for (; linia[b] >= 0; ++b) komorki[n++] = linia[b];
-        DodajLinie(kierunek, s, komorki, n);
+    for (int a = 0; a < ROZMIAR; ++a) {
+      const std::uint32_t g = gra[kierunek][a];
+      // A clue with a sum that way needs a play cell right after it.
+      if (z_suma[kierunek][a] & ~(g >> 1)) sprzecznosc_ = true;
+      for (std::uint32_t reszta = g; reszta;) {
+        const int b = std::countr_zero(reszta), n = std::countr_one(reszta >> b);
+        const int s = b > 0 && (wskazowki[kierunek][a] >> (b - 1) & 1) ? sumy[kierunek][a][b - 1] : 0;
+        DodajLinie(kierunek, s, &numer[kierunek][a][b], n);
+        reszta &= ~(((1u << n) - 1) << b);
       }
     }
   if (sprzecznosc_) return false;
