@@ -29,6 +29,30 @@ QFont Czcionka() {
   return f;
 }
 
+// A long author's name: one line in a smaller font, or two lines from 13 px down, or
+// at last cut with "…" and the whole name as the tooltip.
+void Zmiesc(QLabel& l, const QString& tekst) {
+  QFont f = Czcionka();
+  for (int px = 15; px >= 11; --px) {
+    f.setPixelSize(px);
+    const QFontMetrics m(f);
+    const QRect dwie = m.boundingRect(QRect(0, 0, l.width(), 1000), Qt::TextWordWrap, tekst);
+    const bool jedna = m.horizontalAdvance(tekst) <= l.width();
+    if (jedna || (px <= 13 && dwie.width() <= l.width() && dwie.height() <= l.height())) {
+      l.setFont(f);
+      l.setWordWrap(!jedna);
+      l.setText(tekst);
+      l.setToolTip({});
+      return;
+    }
+  }
+  l.setFont(f);
+  l.setWordWrap(false);
+  const QString widoczny = QFontMetrics(f).elidedText(tekst, Qt::ElideRight, l.width());
+  l.setText(widoczny);
+  l.setToolTip(widoczny == tekst ? QString() : tekst);
+}
+
 }  // namespace
 
 TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rodzic) : QDialog(rodzic), s_(s) {
@@ -124,30 +148,6 @@ void TfrmListaZapisow::WypelnijListeZapisow() {
                                   .arg(QString::fromUtf8(NazwaRodzaju(r.rodzaj_sud)),
                                        QString::fromUtf8(NazwaPoziomu(r.trudnosc)), QString::number(r.nr_planszy)));
   }
-}
-
-// A long author's name: one line in a smaller font, or two lines from 13 px down, or
-// at last cut with "…" and the whole name as the tooltip.
-void TfrmListaZapisow::Zmiesc(QLabel& l, const QString& tekst) {
-  QFont f = Czcionka();
-  for (int px = 15; px >= 11; --px) {
-    f.setPixelSize(px);
-    const QFontMetrics m(f);
-    const QRect dwie = m.boundingRect(QRect(0, 0, l.width(), 1000), Qt::TextWordWrap, tekst);
-    const bool jedna = m.horizontalAdvance(tekst) <= l.width();
-    if (jedna || (px <= 13 && dwie.width() <= l.width() && dwie.height() <= l.height())) {
-      l.setFont(f);
-      l.setWordWrap(!jedna);
-      l.setText(tekst);
-      l.setToolTip({});
-      return;
-    }
-  }
-  l.setFont(f);
-  l.setWordWrap(false);
-  const QString widoczny = QFontMetrics(f).elidedText(tekst, Qt::ElideRight, l.width());
-  l.setText(widoczny);
-  l.setToolTip(widoczny == tekst ? QString() : tekst);
 }
 
 void TfrmListaZapisow::PodczytajSzczegoly() {

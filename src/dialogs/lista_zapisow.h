@@ -36,7 +36,6 @@ class TfrmListaZapisow : public QDialog {
 
  private:
   void WypelnijListeZapisow();
-  static void Zmiesc(QLabel& l, const QString& tekst);
   void Zakladki();
 
   TSesja& s_;

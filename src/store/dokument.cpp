@@ -19,8 +19,7 @@ void TDokument::Nowy() { dok_ = std::make_unique<pugi::xml_document>(); }
 TWynikOtwarcia TDokument::Otworz(const fs::path& plik) {
   Nowy();
   std::error_code ec;
-  const fs::path folder = plik.has_parent_path() ? plik.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec) || !fs::is_regular_file(plik, ec)) return plik_brak;
+  if (!fs::is_regular_file(plik, ec)) return plik_brak;
   if (!dok_->load_file(plik.c_str())) {
     Nowy();
     return plik_uszkodzony;

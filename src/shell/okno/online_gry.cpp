@@ -7,7 +7,6 @@
 namespace sumora {
 
 void TOnlineGry::PolaczZOknem(TSesja& s, QWidget& okno) {
-  glowne_ = &okno;
   okno_.rodzic = &okno;
   okno_.PokazKomunikat = [&s](const QString& tresc, int znaczek) {
     s.dialogi.PokazKomunikat(tresc.toStdString(), znaczek);
@@ -27,7 +26,7 @@ void TOnlineGry::PolaczZOknem(TSesja& s, QWidget& okno) {
 
 void TOnlineGry::SprawdzTeraz() {
   serwis_.SprawdzTeraz(okno_);
-  if (koniec_ && glowne_) glowne_->close();
+  if (koniec_ && okno_.rodzic) okno_.rodzic->close();
 }
 
 }  // namespace sumora

@@ -27,7 +27,6 @@ class TOnlineGry : public TUslugiOnline {
  private:
   TSerwisOnline& serwis_;
   TOknoDlaOnline okno_;
-  QWidget* glowne_ = nullptr;
   bool koniec_ = false;
 };
 
