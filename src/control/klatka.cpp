@@ -5,6 +5,7 @@
 
 #include "gra_okna.h"
 #include "przebieg_gry.h"
+#include "wejscie.h"
 
 namespace sumora {
 
@@ -108,19 +109,42 @@ TWyswietlaczZegara ZegarGry(const TSesja& s) {
   return z;
 }
 
-void KrokKlatki(TSesja& s) {
+void KrokKlawiszy(TSesja& s) {
   TStanGry& st = s.stan;
-  KrokZegara(s);
   if (st.tryb_ekranu == ekran_kreatora) RuchKursoraKreatora(st);
   if (st.tryb_ekranu == ekran_wyboru) KlawiszeWyboru(s);
+  if (st.tryb_ekranu == ekran_gry) KlawiszeGry(s);
+  st.klaw_ruch = {};
+  st.klaw_cyfra = {};
+}
+
+void ObsluzKlawisze(TSesja& s) {
+  while (!s.koniec_programu) {
+    const auto z = s.klawisze.Pobierz();
+    if (!z) return;
+    if (z->wcisniety) {
+      FormKeyDown(s, z->klawisz, z->ctrl, z->alt);
+      if (z->znak != 0 && !s.koniec_programu) FormKeyPress(s, z->znak);
+    } else {
+      FormKeyUp(s, z->klawisz, z->ctrl);
+    }
+    KrokKlawiszy(s);
+    s.stan.klaw_ctrl = z->ctrl_teraz;
+  }
+}
+
+void KrokKlatki(TSesja& s, bool wejscie) {
+  TStanGry& st = s.stan;
+  KrokZegara(s);
+  if (wejscie) {
+    ObsluzKlawisze(s);
+    KrokKlawiszy(s);
+  }
   if (st.tryb_ekranu == ekran_gry) {
-    KlawiszeGry(s);
     UstawZaslone(s);
     UstawWyborCyfry(s);
     PodzielCzasGry(st);
   }
-  st.klaw_ruch = {};
-  st.klaw_cyfra = {};
   st.czas_klatki = s.zegar.Teraz();
 }
 

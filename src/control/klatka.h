@@ -19,9 +19,15 @@ void KlawiszeWyboru(TSesja& s);
 // Cover position from the pause, and the digit picker kept on screen.
 void UstawZaslone(TSesja& s);
 void UstawWyborCyfry(TSesja& s);
+// The latched keys of the screen shown act, then the one-frame latches are cleared.
+void KrokKlawiszy(TSesja& s);
+// Every key waiting in the queue, one by one in the order typed: its handler, then
+// the latches it set act.
+void ObsluzKlawisze(TSesja& s);
 // The frame's work in its order, without the painting; then the one-frame latches
-// are cleared.
-void KrokKlatki(TSesja& s);
+// are cleared. Without input (a window opened by the frame is up) the clock, the
+// cover and the picker move on and no key acts.
+void KrokKlatki(TSesja& s, bool wejscie = true);
 bool ZaslonaPokazana(const TStanGry& st);
 
 struct TWyswietlaczZegara {

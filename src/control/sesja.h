@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "kolejka_klawiszy.h"
 #include "magazyn.h"
 #include "plansza.h"
 #include "rozwiazywanie.h"
@@ -68,6 +69,7 @@ struct TSesja {
   // saved-games dialog fills.
   TZapisNaLiscie wlasna;
   TLosowanie los = LosowanieZZegara();
+  TKolejkaKlawiszy klawisze;  // typed in the main window, for the next frame
 
   bool reka = false;            // the pointer lies over an active rectangle
   bool koniec_programu = false; // a fatal error: the program ends without saving

@@ -104,16 +104,12 @@ bool KliknijWyborCyfry(TSesja& s, int x, int y) {
 // Top bar; true when a title was hit.
 bool KliknijGorneMenu(TSesja& s, int x, int y) {
   const bool gw = Gra(s) || Wybor(s);
-  bool trafiony = false;
   if (W(y, 2, 19) && W(x, 1, 108)) {
     Menu0(s);
     s.dialogi.OknoPomocy();
     return true;
   }
-  if (W(x, 658, 930) && W(y, 5, 47)) {
-    ZamknijMenu(s);
-    trafiony = true;
-  }
+  if (W(x, 658, 930) && W(y, 5, 47)) ZamknijMenu(s);  // the click goes on below
   if (W(y, 2, 19)) {
     if (gw && W(x, 189, 288)) {
       Menu0(s);
@@ -136,7 +132,7 @@ bool KliknijGorneMenu(TSesja& s, int x, int y) {
       return true;
     }
   }
-  return trafiony;
+  return false;
 }
 
 void KliknijPanelGry(TSesja& s, int przycisk, int x, int y) {

@@ -237,11 +237,16 @@ TEST_F(Przebieg, PanelTextsAndListColours) {
 TEST_F(Przebieg, DigitsNotesUndoRedoAndTheHeldKeys) {
   TSesja& s = Sesja();
   ASSERT_TRUE(OtworzNowaGre(s, 0));
-  // Several digits in one frame: the largest acts.
-  FormKeyUp(s, '2', false);
-  FormKeyUp(s, '7', false);
+  // Two digits typed within one frame both act, in the order typed; a release whose
+  // press the window never saw does nothing.
+  for (int kl : {'2', '7'}) {
+    s.klawisze.Wcisniety(kl, false, false, static_cast<char32_t>(kl));
+    s.klawisze.Puszczony(kl, false);
+  }
+  s.klawisze.Puszczony('3', false);
   KrokKlatki(s);
   EXPECT_EQ(s.plansza.wartosci[1][1], 7);
+  EXPECT_EQ(s.stan.poz_historii, 2);
   // Ctrl + 5 on an empty cell toggles a pencil mark, Ctrl + 0 clears them.
   FormKeyDown(s, kl_prawo, false, false);
   KrokKlatki(s);

@@ -136,7 +136,20 @@ TEST_F(Dialogi, PlayersDuplicateRemoveAndEscape) {
   QTest::keyClick(d.ListBoxGraczy(), Qt::Key_Escape);  // moving the selection chooses nobody
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(st.nr_gracza, aktywny);
-  EXPECT_FALSE(d.CzyWidoczny("pnlUsun") && st.ilosc_graczy < 2);
+}
+
+// The last player cannot be removed: the remove button is hidden with one player.
+TEST_F(Dialogi, PlayersRemoveHiddenForTheOnlyPlayer) {
+  Gracze({"Anna"});
+  TStanGry st;
+  TMagazyn m(program, uzytkownik);
+  m.OtworzPlikGraczy();
+  ASSERT_TRUE(m.WczytajGraczy(st).ok());
+  ASSERT_EQ(st.ilosc_graczy, 1);
+  TfrmListaGraczy d(m, st, dialogi, rysunki, 0);
+  d.show();
+  EXPECT_FALSE(d.CzyWidoczny("pnlUsun"));
+  EXPECT_TRUE(d.CzyWidoczny("pnlWybierz"));
 }
 
 TEST_F(Dialogi, PlayersClosingWithNobodyAsks) {

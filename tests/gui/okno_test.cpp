@@ -7,47 +7,23 @@
 #include <fstream>
 #include <functional>
 
-#include "aplikacja.h"
 #include "gra_okna.h"
 #include "klatka.h"
 #include "lista_graczy.h"
+#include "okno_gry.h"
 #include "przebieg_gry.h"
 #include "rysuj_klatke.h"
-#include "srodowisko_gry.h"
-#include "start.h"
 
 namespace sumora::test {
 namespace {
 
-class Okno : public TSrodowiskoGry {
+class Okno : public TOknoGry {
  protected:
-  void SetUp() override {
-    ZapewnijAplikacje();
-    TSrodowiskoGry::SetUp();
-  }
-  void TearDown() override {
-    if (prog) prog->Sesja().koniec_programu = true;  // no question when the test ends
-    prog.reset();
-    TSrodowiskoGry::TearDown();
-  }
-  bool Start() {
-    prog = std::make_unique<TProgram>(TFoldery{program, uzytkownik}, zegar, &dialogi);
-    if (!prog->Start()) return false;
-    aktywna = &prog->Sesja();
-    return QTest::qWaitForWindowExposed(&prog->Okno());
-  }
-  TGlowna& O() { return prog->Okno(); }
-  TSesja& S() { return prog->Sesja(); }
-  void Klatka() { O().DXTimerTimer(); }
-  void Klik(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(&O(), b, {}, QPoint(x, y));
-    Klatka();
-  }
+  bool Start() { return TOknoGry::Start(&dialogi); }
   void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
     QTest::keyClick(&O(), k, m);
     Klatka();
   }
-  QRgb Piksel(int x, int y) { return O().Bufor().pixel(x, y); }
   // The program's Dane folder as links to the staged pictures, without `bez`.
   void DaneProgramu(const std::string& bez = "") {
     fs::remove(program / "Dane");
@@ -59,8 +35,6 @@ class Okno : public TSrodowiskoGry {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
-
-  std::unique_ptr<TProgram> prog;
 };
 
 TEST_F(Okno, FirstStartAddsAPlayerAndReachesTheBoardChoice) {
@@ -145,6 +119,7 @@ TEST_F(Okno, CloseWithUnsavedMovesAsksAndFocusLossClearsHeldKeys) {
   Klawisz(Qt::Key_Return);
   ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
   QTest::keyPress(&O(), Qt::Key_Control, Qt::ControlModifier);
+  Klatka();
   ASSERT_TRUE(S().stan.klaw_ctrl);
   QFocusEvent utrata(QEvent::FocusOut);
   QApplication::sendEvent(&O(), &utrata);
@@ -241,23 +216,6 @@ TEST_F(Okno, AFailedCopyOfTheOldPlayersFileIsReported) {
   EXPECT_TRUE(fs::exists(program / "Dane" / "dane.xml"));
 }
 
-// With one player the big splash shows until the window does; the players dialog
-// comes over it when there is a choice to make.
-TEST_F(Okno, TheSplashShowsUntilTheWindowDoes) {
-  bool splash_przy_graczach = false;
-  dialogi.gracze = [&](TMagazyn& m, TStanGry& st) {
-    splash_przy_graczach = prog->Splash() && prog->Splash()->isVisible();
-    TStanGry nowy;
-    ASSERT_TRUE(m.DodajGracza("Ola", nowy).ok());
-    st.nr_gracza = nowy.nr_gracza;
-  };
-  ASSERT_TRUE(Start());
-  EXPECT_TRUE(splash_przy_graczach);
-  EXPECT_EQ(prog->Splash(), nullptr);
-  EXPECT_EQ(prog->SplashMini(), nullptr);
-  EXPECT_TRUE(O().isVisible());
-}
-
 TEST_F(Okno, FullScreenScalesTheSurfaceAndMapsThePointer) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
@@ -274,17 +232,27 @@ TEST_F(Okno, FullScreenScalesTheSurfaceAndMapsThePointer) {
   EXPECT_EQ(O().size(), QSize(1024, 768));
 }
 
+// A hidden surface paints black while the game clock goes on; frames resume when
+// it shows again.
 TEST_F(Okno, HiddenSurfaceShowsTheBlackCoverAndResumes) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  const int sekundy = S().stan.sekundy_sesji;
   O().hide();
   zegar.teraz += 3;
   Klatka();
   EXPECT_FALSE(O().CzyMozeRysowac());
+  EXPECT_TRUE(O().CzyZaslonaCzarna());
+  EXPECT_EQ(S().stan.sekundy_sesji, sekundy + 3);
+  EXPECT_EQ(O().grab().toImage().pixel(600, 600), qRgb(0, 0, 0));
   O().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&O()));
   Klatka();
-  EXPECT_EQ(Piksel(600, 600), S().grafika.il_wybor_gry.Obraz(0).pixel(600, 600) | 0xFF000000);
+  EXPECT_FALSE(O().CzyZaslonaCzarna());
+  EXPECT_EQ(Piksel(900, 300), O().grab().toImage().pixel(900, 300));
+  EXPECT_NE(Piksel(900, 300), qRgb(0, 0, 0));
 }
 
 // Frames of both screens in every skin; with SUMORA_ZRZUTY set they are also

@@ -1,5 +1,6 @@
 #include "glowna.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -63,7 +64,7 @@ TGlowna::TGlowna(TSesja& s) : s_(s), bufor_(SZER_OKNA, WYS_OKNA, QImage::Format_
   bufor_.fill(Qt::black);
   timer_.setInterval(30);
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, this, [this] { DXTimerTimer(); });
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tik(); });
   FormCreate();
   s_.okno = this;
 }
@@ -88,6 +89,18 @@ bool TGlowna::CzyMozeRysowac() const {
   return isVisible() && !isMinimized() && w && w->isExposed();
 }
 
+void TGlowna::Tik() {
+  if (klatka_czeka_) return;
+  klatka_czeka_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        klatka_czeka_ = false;
+        DXTimerTimer();
+      },
+      Qt::QueuedConnection);
+}
+
 void TGlowna::DXTimerTimer() {
   if (!CzyMozeRysowac()) {
     KrokZegara(s_);
@@ -95,9 +108,22 @@ void TGlowna::DXTimerTimer() {
     return;
   }
   zaslona_czarna_ = false;
-  KrokKlatki(s_);
+  if (w_klatce_) {
+    KrokKlatki(s_, false);
+  } else {
+    w_klatce_ = true;
+    KrokKlatki(s_);
+    w_klatce_ = false;
+  }
   RysujKlatke(bufor_, s_, pelny_);
   update();
+}
+
+void TGlowna::NadrobKlawisze() {
+  if (w_klatce_ || s_.klawisze.Pusta()) return;
+  w_klatce_ = true;
+  ObsluzKlawisze(s_);
+  w_klatce_ = false;
 }
 
 QRect TGlowna::ObszarPowierzchni() const {
@@ -132,6 +158,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
 void TGlowna::PoZdarzeniu() { setCursor(s_.reka ? Qt::PointingHandCursor : Qt::ArrowCursor); }
 
 void TGlowna::mousePressEvent(QMouseEvent* e) {
+  NadrobKlawisze();
   const QPoint p = NaPowierzchnie(e->position());
   DXDrawMouseDown(s_, Przycisk(e->button()), p.x(), p.y());
 }
@@ -141,6 +168,7 @@ void TGlowna::mouseReleaseEvent(QMouseEvent* e) {
     pomin_puszczenie_ = false;
     return;
   }
+  NadrobKlawisze();
   const QPoint p = NaPowierzchnie(e->position());
   DXDrawMouseUp(s_, Przycisk(e->button()), p.x(), p.y());
   PoZdarzeniu();
@@ -154,6 +182,7 @@ void TGlowna::mouseMoveEvent(QMouseEvent* e) {
 
 void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
+  NadrobKlawisze();
   const QPoint p = NaPowierzchnie(e->position());
   s_.stan.mysz_x = p.x();
   s_.stan.mysz_y = p.y();
@@ -163,28 +192,45 @@ void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
   pomin_puszczenie_ = ekran != s_.stan.tryb_ekranu;
 }
 
+// Keys that reach this window while a modal window is up belong to that window.
+bool TGlowna::CzyKlawiszeGdzieIndziej() const {
+  const QWidget* m = QApplication::activeModalWidget();
+  return m && m != this;
+}
+
 void TGlowna::keyPressEvent(QKeyEvent* e) {
-  const bool ctrl = e->modifiers() & Qt::ControlModifier;
-  const bool alt = e->modifiers() & Qt::AltModifier;
-  FormKeyDown(s_, KlawiszGry(e->key(), e->modifiers() & Qt::KeypadModifier), ctrl, alt);
+  if (CzyKlawiszeGdzieIndziej()) return;
   const QString t = e->text();
-  if (!t.isEmpty() && !s_.koniec_programu) FormKeyPress(s_, t.toUcs4().value(0));
+  s_.klawisze.Wcisniety(KlawiszGry(e->key(), e->modifiers() & Qt::KeypadModifier),
+                        e->modifiers() & Qt::ControlModifier, e->modifiers() & Qt::AltModifier,
+                        t.isEmpty() ? 0 : t.toUcs4().value(0));
 }
 
 void TGlowna::keyReleaseEvent(QKeyEvent* e) {
-  if (e->isAutoRepeat()) return;
-  FormKeyUp(s_, KlawiszGry(e->key(), e->modifiers() & Qt::KeypadModifier),
-            e->modifiers() & Qt::ControlModifier);
+  if (e->isAutoRepeat() || CzyKlawiszeGdzieIndziej()) return;
+  s_.klawisze.Puszczony(KlawiszGry(e->key(), e->modifiers() & Qt::KeypadModifier),
+                        e->modifiers() & Qt::ControlModifier);
 }
 
 void TGlowna::focusOutEvent(QFocusEvent* e) {
   UtrataFokusu(s_);
+  s_.klawisze.Zapomnij();
   QWidget::focusOutEvent(e);
+}
+
+bool TGlowna::event(QEvent* e) {
+  // A modal window over this one takes the keys: what is held here counts as released.
+  if (e->type() == QEvent::WindowBlocked) {
+    UtrataFokusu(s_);
+    s_.klawisze.Zapomnij();
+  }
+  return QWidget::event(e);
 }
 
 void TGlowna::closeEvent(QCloseEvent* e) {
   if (FormCloseQuery(s_)) {
     timer_.stop();
+    s_.klawisze.Wyczysc();
     e->accept();
   } else {
     e->ignore();

@@ -14,12 +14,15 @@ class TGlowna : public QWidget, public TUslugiOkna {
  public:
   explicit TGlowna(TSesja& s);
 
-  // One frame: the clock, the latched keys, the screen painted into the back
-  // buffer, shown at the next repaint.
+  // One frame: the clock, the keys typed since the last frame, the screen painted
+  // into the back buffer, shown at the next repaint. The timer runs it from the
+  // event loop, never inside its own tick, so a box a key opens leaves the frames
+  // running; while such a box is up the frames paint and take no keys.
   void DXTimerTimer();
   void WlaczZegar() { timer_.start(); }
   const QImage& Bufor() const { return bufor_; }
   bool CzyMozeRysowac() const;
+  bool CzyZaslonaCzarna() const { return zaslona_czarna_; }
   // Window point to surface point (full screen scales the surface).
   QPoint NaPowierzchnie(const QPointF& p) const;
   QRect ObszarPowierzchni() const;
@@ -38,9 +41,14 @@ class TGlowna : public QWidget, public TUslugiOkna {
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   void PoZdarzeniu();
+  void Tik();
+  // Keys typed before a click act before it.
+  void NadrobKlawisze();
+  bool CzyKlawiszeGdzieIndziej() const;
   void FormCreate();
 
   TSesja& s_;
@@ -49,6 +57,8 @@ class TGlowna : public QWidget, public TUslugiOkna {
   bool pelny_ = false;
   bool zaslona_czarna_ = false;
   bool pomin_puszczenie_ = false;
+  bool w_klatce_ = false;     // a frame is taking keys (a box it opened may be up)
+  bool klatka_czeka_ = false; // the timer has asked for a frame
 };
 
 // Qt's key code as the game's key (TKlawisz, letters and main-keyboard digits by

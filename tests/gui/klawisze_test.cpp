@@ -1,0 +1,336 @@
+// The real main window with the game's real dialogs: press and release events go to
+// whichever window has the keyboard at that moment, modal windows are answered
+// from inside their own loop, and the frame timer runs as in the game.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <typeinfo>
+
+#include "komunikat.h"
+#include "kreator.h"
+#include "lista_graczy.h"
+#include "okno_gry.h"
+#include "plansze_testowe.h"
+#include "suma_dialog.h"
+#include "wejscie.h"
+
+namespace sumora::test {
+namespace {
+
+// Answers the modal windows as they show, each with the next scripted answer, and
+// notes which windows showed. A window with no answer left is a test failure.
+class TSekretarka : public QObject {
+ public:
+  TSekretarka() { qApp->installEventFilter(this); }
+  ~TSekretarka() override { qApp->removeEventFilter(this); }
+
+  std::deque<std::function<void(QWidget*)>> odpowiedzi;
+  std::vector<std::string> okna;  // type names of the modal windows shown
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isWindow() || !w->isModal()) return false;
+    okna.push_back(typeid(*w).name());
+    QPointer<QWidget> okno = w;
+    QTimer::singleShot(0, this, [this, okno] {
+      // A person types once the window has the keyboard.
+      QTest::qWaitFor([&] { return !okno || QGuiApplication::focusWindow() == okno->windowHandle(); }, 2000);
+      if (!okno) return;
+      if (odpowiedzi.empty()) {
+        ADD_FAILURE() << "unexpected window " << typeid(*okno).name();
+        okno->close();
+        return;
+      }
+      auto f = std::move(odpowiedzi.front());
+      odpowiedzi.pop_front();
+      f(okno);
+    });
+    return false;
+  }
+};
+
+template <class T>
+std::string Nazwa() {
+  return typeid(T).name();
+}
+
+class Klawisze : public TOknoGry {
+ protected:
+  void SetUp() override {
+    ZapewnijAplikacje();
+    if (!sekretarka) sekretarka = std::make_unique<TSekretarka>();
+    TOknoGry::SetUp();
+  }
+  bool Start() { return TOknoGry::Start(nullptr); }
+
+  // The window that has the keyboard now.
+  QWindow* Fokus() {
+    QWindow* w = QGuiApplication::focusWindow();
+    return w ? w : O().windowHandle();
+  }
+  void Wcisnij(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyPress(Fokus(), k, m); }
+  void Pusc(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyRelease(Fokus(), k, m); }
+  void Stuknij(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    Wcisnij(k, m);
+    Pusc(k, m);
+  }
+  // Frames of the running timer, as the player sees them.
+  static void Czekaj(int ms) { QTest::qWait(ms); }
+  // Enters the creator through the board-choice screen's Gra menu.
+  void DoKreatora() {
+    Klik(150, 10);
+    Klik(200, 115);
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_kreatora);
+  }
+  void OtworzPierwsza() {
+    Stuknij(Qt::Key_Return);
+    Klatka();
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  }
+  QImage Pole(int x, int y) {
+    const TPozycjaPola& p = S().plansza.pola[x][y];
+    return O().Bufor().copy(p.x, p.y, p.bok, p.bok);
+  }
+  static std::string Tekst(QWidget* w) {
+    if (auto* k = dynamic_cast<TKomunikat*>(w)) return (k->lbl1()->text() + k->lbl2()->text()).toStdString();
+    if (auto* p = dynamic_cast<TPytanieTakAnuluj*>(w)) return p->lbl1()->text().toStdString();
+    return {};
+  }
+
+  std::unique_ptr<TSekretarka> sekretarka;
+};
+
+// Insert, 5, Tab, 3, Enter: the sum dialog closes once, the cell is 5/3 and the
+// Enter's release, which reaches the main window, opens nothing.
+TEST_F(Klawisze, EnterClosesTheCreatorsSumDialogOnce) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  DoKreatora();
+  const int x = S().stan.kursor_x, y = S().stan.kursor_y;
+  sekretarka->odpowiedzi.push_back([&](QWidget*) {
+    Stuknij(Qt::Key_5);
+    Stuknij(Qt::Key_Tab);
+    Stuknij(Qt::Key_3);
+    Wcisnij(Qt::Key_Return);  // accepts
+    Pusc(Qt::Key_Return);     // goes to the main window
+  });
+  Stuknij(Qt::Key_Insert);
+  Klatka();
+  for (int i = 0; i < 3; ++i) Klatka();
+  Czekaj(100);
+  EXPECT_EQ(sekretarka->okna, std::vector<std::string>{Nazwa<TFSumoraStale>()});
+  EXPECT_EQ(S().plansza.stale[x][y], 1);
+  EXPECT_EQ(S().plansza.wartosci[x][y], 503);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Enter on the clue cell opens it again, once.
+  sekretarka->odpowiedzi.push_back([&](QWidget*) { Stuknij(Qt::Key_Escape); });
+  Stuknij(Qt::Key_Return);
+  Klatka();
+  Klatka();
+  EXPECT_EQ(sekretarka->okna.size(), 2u);
+  EXPECT_EQ(S().plansza.wartosci[x][y], 503);
+}
+
+// Ctrl released within the same frame as the digit: the pencil mark all the same,
+// whichever of the two keys goes up first.
+TEST_F(Klawisze, CtrlDigitMakesAPencilMarkInEitherReleaseOrder) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  ASSERT_EQ(S().stan.kursor_x, 1);
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Wcisnij(Qt::Key_2, Qt::ControlModifier);
+  Pusc(Qt::Key_2, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Stuknij(Qt::Key_Right);
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Wcisnij(Qt::Key_2, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Pusc(Qt::Key_2);
+  Klatka();
+  EXPECT_EQ(S().plansza.notatki[1][1], "2");
+  EXPECT_EQ(S().plansza.notatki[2][1], "2");
+  EXPECT_EQ(S().plansza.wartosci[1][1], 0);
+  EXPECT_EQ(S().plansza.wartosci[2][1], 0);
+  // Ctrl is up: the next digit is a value.
+  Stuknij(Qt::Key_4);
+  Klatka();
+  EXPECT_EQ(S().plansza.wartosci[2][1], 4);
+}
+
+// Ten digits with a move after each, all typed between two frames: every one lands.
+TEST_F(Klawisze, TenDigitsTypedWithinOneFrameAllLand) {
+  fs::remove(program / "Plansza" / "plansza2.xml");
+  std::ofstream(program / "Plansza" / "plansza2.xml")
+      << TekstPlikuPlansz({{1101, 0,
+                            Narysuj({"# 6\\ 9\\ 8\\ 7\\", "\\10 . . . .", "\\10 . . . .", "\\10 . . . ."})}});
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  Klik(800, 100);  // family 2
+  ASSERT_EQ(S().stan.rodz_sud, 2);
+  OtworzPierwsza();
+  std::vector<TPunkt> pola;
+  TPunkt k{S().stan.kursor_x, S().stan.kursor_y};
+  for (int i = 0; i < 10; ++i) {
+    pola.push_back(k);
+    Stuknij(static_cast<Qt::Key>(Qt::Key_0 + 1 + i % 9));
+    Stuknij(Qt::Key_Right);
+    k = NastepnePoleGry(S().plansza, k.x, k.y);
+  }
+  Klatka();
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(S().plansza.wartosci[pola[i].x][pola[i].y], 1 + i % 9) << "digit " << i;
+  EXPECT_EQ(S().stan.poz_historii, 10);
+  EXPECT_EQ(S().stan.kursor_x, k.x);
+  EXPECT_EQ(S().stan.kursor_y, k.y);
+  // A held arrow repeats: each of the system's repeated presses moves once.
+  Wcisnij(Qt::Key_Left);
+  for (int i = 0; i < 2; ++i) {
+    QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &puszczony);
+    QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &wcisniety);
+  }
+  Pusc(Qt::Key_Left);
+  Klatka();
+  EXPECT_EQ(S().stan.kursor_x, pola[7].x);
+  EXPECT_EQ(S().stan.kursor_y, pola[7].y);
+}
+
+// The frames go on under "BRAWO!": the winning digit shows while the box is up.
+TEST_F(Klawisze, TheWinningDigitShowsUnderBrawo) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  // 1 3 / 2 1, the last cell left empty.
+  for (Qt::Key d : {Qt::Key_1, Qt::Key_Right, Qt::Key_3, Qt::Key_Right, Qt::Key_2, Qt::Key_Right}) Stuknij(d);
+  Klatka();
+  ASSERT_EQ(S().stan.kursor_x, 2);
+  ASSERT_EQ(S().stan.kursor_y, 2);
+  const QImage pusta = Pole(2, 2);
+  QImage pod_brawo;
+  std::string tresc;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    tresc = Tekst(w);
+    Czekaj(150);  // several ticks of the frame timer
+    pod_brawo = Pole(2, 2);
+    Stuknij(Qt::Key_Return);
+  });
+  Stuknij(Qt::Key_1);
+  // The game's own timer runs the frame that takes the digit and opens the box.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !pod_brawo.isNull(); }, 3000));
+  EXPECT_EQ(S().stan.stan_gry, GRA_ZAKONCZONA);
+  EXPECT_EQ(tresc.rfind("BRAWO!", 0), 0u) << tresc;
+  Klatka();
+  EXPECT_NE(pod_brawo, pusta);
+  EXPECT_EQ(pod_brawo, Pole(2, 2));
+  EXPECT_EQ(sekretarka->okna, std::vector<std::string>{Nazwa<TKomunikat>()});
+}
+
+// Ctrl+S held when saving fails: the box takes both releases, and a character typed
+// after it closes does not save (and fail) again.
+TEST_F(Klawisze, AHeldKeyDoesNotActAgainAfterTheBoxCloses) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  Stuknij(Qt::Key_1);
+  Klatka();
+  const fs::path zapisy = uzytkownik / "Gra" / "gra_tl1.xml";
+  fs::remove(zapisy);
+  fs::create_directories(zapisy / "zajete");  // a folder where the file goes: saving fails
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    EXPECT_EQ(Tekst(w).rfind("Nie udało się zapisać gry.", 0), 0u) << Tekst(w);
+    Pusc(Qt::Key_S, Qt::ControlModifier);
+    Pusc(Qt::Key_Control);
+    Stuknij(Qt::Key_Return);
+  });
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Wcisnij(Qt::Key_S, Qt::ControlModifier);
+  Klatka();
+  ASSERT_EQ(sekretarka->okna.size(), 1u);
+  const int znaki = S().Gracz().rodz_znakow;
+  Stuknij(Qt::Key_Period);
+  Klatka();
+  Klatka();
+  EXPECT_EQ(sekretarka->okna.size(), 1u);
+  EXPECT_EQ(S().Gracz().rodz_znakow, (znaki + 1) % 3);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 1);
+}
+
+// The top bar's zone at X 658..930, Y 5..47 only closes the menus: a click at
+// (700, 40) goes on to the creator's cell below.
+TEST_F(Klawisze, AClickUnderTheTopBarReachesTheCreatorsCell) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  DoKreatora();
+  const TPunkt p = PoleKreatoraPodKursorem(S().plansza, 700, 40);
+  ASSERT_GE(p.x, 0);
+  ASSERT_EQ(S().plansza.kwadrat[p.x][p.y], 0);
+  Klik(980, 620);  // the play-cell tool
+  ASSERT_EQ(S().stan.narzedzie_kreatora, narz_pole);
+  Klik(700, 40);
+  EXPECT_EQ(S().plansza.kwadrat[p.x][p.y], 1);
+  EXPECT_EQ(S().plansza.stale[p.x][p.y], 0);
+  EXPECT_EQ(S().stan.kursor_x, p.x);
+  EXPECT_EQ(S().stan.kursor_y, p.y);
+}
+
+// Start-up's splash windows with the real players dialog: the big splash is gone
+// before the dialog shows and the small one follows it; with one player the big
+// splash stays until the main window shows.
+TEST_F(Klawisze, SplashWindowsAroundThePlayersDialog) {
+  struct TPokazy : QObject {
+    std::function<const TProgram*()> prog;
+    std::vector<std::string> kolejno;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() != QEvent::Show || !o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+      auto* w = static_cast<QWidget*>(o);
+      std::string n = dynamic_cast<TfrmListaGraczy*>(w) ? "gracze"
+                      : dynamic_cast<TGlowna*>(w)       ? "okno"
+                      : w->size() == QSize(374, 378)    ? "duzy"
+                      : w->size() == QSize(400, 100)    ? "maly"
+                                                        : "";
+      if (n.empty()) return false;
+      const TProgram* p = prog();
+      if (p && p->Splash() && p->Splash()->isVisible()) n += "+duzy";
+      if (p && p->SplashMini() && p->SplashMini()->isVisible()) n += "+maly";
+      kolejno.push_back(n);
+      return false;
+    }
+  } pokazy;
+  pokazy.prog = [&] { return prog.get(); };
+  qApp->installEventFilter(&pokazy);
+  const struct {
+    std::vector<std::string> gracze;
+    std::vector<std::string> kolejno;
+  } przypadki[] = {
+      {{"Ala", "Bartek"}, {"duzy", "gracze", "maly", "okno+maly"}},
+      {{"Ala"}, {"duzy", "okno+duzy"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.gracze.size());
+    TearDown();
+    SetUp();
+    pokazy.kolejno.clear();
+    Gracze(p.gracze);
+    if (p.gracze.size() > 1)
+      sekretarka->odpowiedzi.push_back([](QWidget* w) { static_cast<TfrmListaGraczy*>(w)->pnlWybierzClick(); });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(pokazy.kolejno, p.kolejno);
+    EXPECT_EQ(prog->Splash(), nullptr);
+    EXPECT_EQ(prog->SplashMini(), nullptr);
+  }
+  qApp->removeEventFilter(&pokazy);
+}
+
+}  // namespace
+}  // namespace sumora::test
