@@ -138,6 +138,18 @@ TEST_F(Klawisze, EnterClosesTheCreatorsSumDialogOnce) {
   Klatka();
   EXPECT_EQ(sekretarka->okna.size(), 2u);
   EXPECT_EQ(S().plansza.wartosci[x][y], 503);
+
+  // The check's message closed with Enter leaves the cursor on the clue cell: the
+  // release opens no sum dialog.
+  sekretarka->odpowiedzi.push_back([&](QWidget*) {
+    Wcisnij(Qt::Key_Return);
+    Pusc(Qt::Key_Return);
+  });
+  Klik(900, 500);
+  Klatka();
+  Klatka();
+  EXPECT_EQ(sekretarka->okna, (std::vector<std::string>{Nazwa<TFSumoraStale>(), Nazwa<TFSumoraStale>(),
+                                                         Nazwa<TKomunikat>()}));
 }
 
 // Ctrl released within the same frame as the digit: the pencil mark all the same,
