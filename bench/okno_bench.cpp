@@ -82,6 +82,7 @@ struct TGotowa {
   TZegarSystemowy z;
   std::unique_ptr<TSesja> s;
   QImage bufor{SZER_OKNA, WYS_OKNA, QImage::Format_RGB32};
+  TKlatki klatki;  // as the window paints: what changed since the last frame
   TGotowa() {
     s = std::make_unique<TSesja>(w.program, w.uzytkownik, d, z);
     PoczatkowaIloscGraczy(*s);
@@ -90,8 +91,7 @@ struct TGotowa {
   void Klatki(benchmark::State& state) {
     for (auto _ : state) {
       KrokKlatki(*s);
-      RysujKlatke(bufor, *s, false);
-      benchmark::DoNotOptimize(bufor.constBits());
+      benchmark::DoNotOptimize(klatki.Rysuj(bufor, *s, false));
     }
   }
 };
@@ -103,14 +103,27 @@ void BM_KlatkaWyboru(benchmark::State& state) {
 }
 BENCHMARK(BM_KlatkaWyboru)->Unit(benchmark::kMillisecond);
 
+// A play frame of a 21 x 21 board with candidates and the picker; every frame a
+// digit changes and the cursor moves on, as when a player types.
 void BM_KlatkaGry(benchmark::State& state) {
   Aplikacja();
   TGotowa g;
-  OtworzNowaGre(*g.s, 0);
-  PrzelaczPodpowiedzi(*g.s);  // candidates in every empty cell
-  g.s->stan.wybor_cyfry = true;
-  g.s->stan.wybor_x = 400;
-  g.Klatki(state);
+  TSesja& s = *g.s;
+  OtworzNowaGre(s, 0);
+  PrzelaczPodpowiedzi(s);  // candidates in every empty cell
+  s.stan.wybor_cyfry = true;
+  s.stan.wybor_x = 400;
+  int cyfra = 0;
+  for (auto _ : state) {
+    TStanGry& st = s.stan;
+    s.plansza.wartosci[st.kursor_x][st.kursor_y] = cyfra % 10;
+    cyfra += 7;
+    const TPunkt k = NastepnePoleGry(s.plansza, st.kursor_x, st.kursor_y);
+    st.kursor_x = k.x;
+    st.kursor_y = k.y;
+    KrokKlatki(s);
+    benchmark::DoNotOptimize(g.klatki.Rysuj(g.bufor, s, false));
+  }
 }
 BENCHMARK(BM_KlatkaGry)->Unit(benchmark::kMillisecond);
 

@@ -42,7 +42,7 @@ class TSekretarka : public QObject {
     QPointer<QWidget> okno = w;
     QTimer::singleShot(0, this, [this, okno] {
       // A person types once the window has the keyboard.
-      QTest::qWaitFor([&] { return !okno || QGuiApplication::focusWindow() == okno->windowHandle(); }, 2000);
+      (void)QTest::qWaitFor([&] { return !okno || QGuiApplication::focusWindow() == okno->windowHandle(); }, 2000);
       if (!okno) return;
       if (odpowiedzi.empty()) {
         ADD_FAILURE() << "unexpected window " << typeid(*okno).name();

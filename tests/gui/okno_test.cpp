@@ -9,6 +9,7 @@
 
 #include "gra_okna.h"
 #include "klatka.h"
+#include "kreator.h"
 #include "lista_graczy.h"
 #include "okno_gry.h"
 #include "przebieg_gry.h"
@@ -291,6 +292,103 @@ TEST_F(Okno, FramesOfBothScreensInEverySkin) {
     S().stan.mozna_cofnac = false;
     ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
   }
+}
+
+}  // namespace
+}  // namespace sumora::test
+
+namespace sumora::test {
+namespace {
+
+// The window paints only what changed; every frame must still equal the whole frame
+// painted afresh, through hovers, typing, the picker, the menu, the cover, a skin
+// change and every screen.
+TEST_F(Okno, FramesPaintOnlyWhatChangedAndLookTheSameAsWholeFrames) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  int krok = 0;
+  auto sprawdz = [&](const char* co) {
+    Klatka();
+    QImage cala(O().Bufor().size(), O().Bufor().format());
+    RysujKlatke(cala, S(), O().CzyPelnyEkran());
+    EXPECT_TRUE(cala == O().Bufor()) << "step " << krok << ": " << co;
+    ++krok;
+  };
+  TKlatki klatki;
+  QImage bufor(1024, 768, QImage::Format_RGB32);
+  klatki.Rysuj(bufor, S(), false);
+  EXPECT_TRUE(klatki.Rysuj(bufor, S(), false).isEmpty());  // nothing changed, nothing painted
+
+  for (int skorka : {0, 2}) {
+    S().Gracz().skorka = skorka;
+    ASSERT_TRUE(ZaladujSkorkeGracza(S()));
+    sprawdz("skin");
+    QTest::mouseMove(&O(), QPoint(800, 100));
+    sprawdz("family hover");
+    Klik(800, 100);
+    sprawdz("family 2");
+    Klawisz(Qt::Key_Down);
+    sprawdz("list down");
+    Klik(150, 10);
+    sprawdz("menu open");
+    QTest::mouseMove(&O(), QPoint(200, 35));
+    sprawdz("menu entry lit");
+    Klawisz(Qt::Key_Escape);
+    sprawdz("menu closed");
+    Klawisz(Qt::Key_Return);
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+    sprawdz("play screen");
+    Klawisz(Qt::Key_1);
+    sprawdz("digit");
+    Klawisz(Qt::Key_Right);
+    sprawdz("cursor");
+    QTest::mouseMove(&O(), QPoint(900, 100));
+    sprawdz("button hover");
+    Klik(900, 100);
+    sprawdz("candidates on");
+    const TPozycjaPola p = S().plansza.pola[1][2];
+    Klik(p.x + 5, p.y + 5, Qt::RightButton);
+    sprawdz("picker");
+    Klik(p.x + 5, p.y + 5);
+    sprawdz("picker closed");
+    zegar.teraz += 61;
+    sprawdz("clock");
+    Klik(900, 620);
+    sprawdz("pause");
+    Klik(900, 620);
+    sprawdz("pause off");
+    Klawisz(Qt::Key_Z, Qt::ControlModifier);
+    sprawdz("undo");
+    S().stan.mozna_cofnac = false;
+    ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+    sprawdz("back to the list");
+  }
+  Klik(150, 10);
+  Klik(200, 115);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_kreatora);
+  sprawdz("creator");
+  Klik(980, 620);
+  sprawdz("tool");
+  const TPunkt k = PoleKreatoraPodKursorem(S().plansza, 300, 300);
+  const TPozycjaPola& pk = S().plansza.pola[k.x][k.y];
+  Klik(pk.x + 3, pk.y + 3);
+  sprawdz("creator cell");
+}
+
+// The clock's second repaints the clock alone.
+TEST_F(Okno, AClockSecondRepaintsTheClockAlone) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  TKlatki klatki;
+  QImage bufor(1024, 768, QImage::Format_RGB32);
+  klatki.Rysuj(bufor, S(), false);
+  zegar.teraz += 1;
+  KrokKlatki(S());
+  const QRect r = klatki.Rysuj(bufor, S(), false).boundingRect();
+  EXPECT_FALSE(r.isEmpty());
+  EXPECT_TRUE(QRect(812, 650, 212, 118).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
 }  // namespace

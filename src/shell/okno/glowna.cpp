@@ -29,7 +29,7 @@ int Przycisk(Qt::MouseButton b) {
 }  // namespace
 
 int KlawiszGry(int k, bool klawiatura_numeryczna) {
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return (klawiatura_numeryczna ? kl_num0 : '0') + (k - Qt::Key_0);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return (klawiatura_numeryczna ? static_cast<int>(kl_num0) : '0') + (k - Qt::Key_0);
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
   switch (k) {
     case Qt::Key_Right: return kl_prawo;
@@ -63,7 +63,7 @@ TGlowna::TGlowna(TSesja& s) : s_(s), bufor_(SZER_OKNA, WYS_OKNA, QImage::Format_
   setAttribute(Qt::WA_OpaquePaintEvent);
   bufor_.fill(Qt::black);
   timer_.setInterval(30);
-  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setTimerType(Qt::CoarseTimer);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tik(); });
   FormCreate();
   s_.okno = this;
@@ -90,6 +90,8 @@ bool TGlowna::CzyMozeRysowac() const {
 }
 
 void TGlowna::Tik() {
+  // Without keys waiting nothing in the frame opens a window: it runs at once.
+  if (s_.klawisze.Pusta() && !w_klatce_) return DXTimerTimer();
   if (klatka_czeka_) return;
   klatka_czeka_ = true;
   QMetaObject::invokeMethod(
@@ -107,7 +109,10 @@ void TGlowna::DXTimerTimer() {
     zaslona_czarna_ = true;
     return;
   }
-  zaslona_czarna_ = false;
+  if (zaslona_czarna_) {
+    zaslona_czarna_ = false;
+    update();
+  }
   if (w_klatce_) {
     KrokKlatki(s_, false);
   } else {
@@ -115,8 +120,10 @@ void TGlowna::DXTimerTimer() {
     KrokKlatki(s_);
     w_klatce_ = false;
   }
-  RysujKlatke(bufor_, s_, pelny_);
-  update();
+  const QRegion zmiany = klatki_.Rysuj(bufor_, s_, pelny_);
+  if (zmiany.isEmpty()) return;  // nothing to show anew
+  if (pelny_) update();
+  else update(zmiany);
 }
 
 void TGlowna::NadrobKlawisze() {

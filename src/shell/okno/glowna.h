@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "rysuj_klatke.h"
 #include "sesja.h"
 
 namespace sumora {
@@ -53,6 +54,7 @@ class TGlowna : public QWidget, public TUslugiOkna {
 
   TSesja& s_;
   QImage bufor_;
+  TKlatki klatki_;
   QTimer timer_;
   bool pelny_ = false;
   bool zaslona_czarna_ = false;

@@ -1,7 +1,9 @@
 #include "rysuj_klatke.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <map>
 
 #include "klatka.h"
 #include "przebieg_gry.h"
@@ -9,9 +11,22 @@
 
 namespace sumora {
 
+void RysujPole(TRysownik& p, const TSesja& s, int x, int y);
+void RysujPoleKreator(TRysownik& p, const TSesja& s, int x, int y);
+
 namespace {
 
 using art::Miejsce;
+
+// Groups of a frame: cells by x * 21 + y, the rest after them.
+enum : int {
+  gr_reszta = 1000, gr_naroznik, gr_gorny_pasek, gr_menu, gr_zegar, gr_zaslona, gr_wybor_cyfry,
+  gr_przycisk,                     // + 0..8
+  gr_kreator = gr_przycisk + 9,    // + 0..6 buttons lit, 7 tool, 8 cursor
+  gr_wybor = gr_kreator + 9,       // board-choice pictures + 0..15
+  gr_lista = gr_wybor + 16,        // + 0..14 list numbers
+  gr_panel = gr_lista + 15,        // + 0..8 panel texts
+};
 
 QFont Czcionka(int punkty) {
   QFont f;
@@ -21,11 +36,11 @@ QFont Czcionka(int punkty) {
   return f;
 }
 
-// Text with its top-left corner at (x, y).
-void Napis(QPainter& p, const QString& t, int x, int y, int punkty, QRgb kolor) {
-  p.setFont(Czcionka(punkty));
-  p.setPen(QColor::fromRgb(kolor));
-  p.drawText(x, y + p.fontMetrics().ascent(), t);
+const QFontMetrics& Metryka(int punkty) {
+  static std::map<int, QFontMetrics> m;
+  auto i = m.find(punkty);
+  if (i == m.end()) i = m.emplace(punkty, QFontMetrics(Czcionka(punkty))).first;
+  return i->second;
 }
 
 bool W(int v, int a, int b) { return a <= v && v <= b; }
@@ -38,62 +53,65 @@ QRgb KolorSkorki(int skorka) {
   }
 }
 
-void GornyPasek(QPainter& p, const TSesja& s) {
+void GornyPasek(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TKolekcjaObrazow& m = s.grafika.il_menu;
   const int k = s.Skorka();
   const bool kreator = st.tryb_ekranu == ekran_kreatora;
-  if (st.nad_menu[0]) m.Rysuj(p, 19, 1, k == 2 ? 1 : 2);
+  p.Grupa(gr_gorny_pasek);
+  if (st.nad_menu[0]) p.Rysuj(m, 19, 1, k == 2 ? 1 : 2);
   if (kreator) {
-    if (st.nad_menu[3]) m.Rysuj(p, 21, 109, 2);
-    if (st.nad_menu[4]) m.Rysuj(p, 22, 251, k == 2 ? 0 : 2);
+    if (st.nad_menu[3]) p.Rysuj(m, 21, 109, 2);
+    if (st.nad_menu[4]) p.Rysuj(m, 22, 251, k == 2 ? 0 : 2);
   } else {
-    if (st.nad_menu[1]) m.Rysuj(p, 0, 109, 2);
-    if (st.nad_menu[2]) m.Rysuj(p, 20, 189, 2);
-    if (st.nad_menu[3]) m.Rysuj(p, 21, 289, 2);
-    if (st.nad_menu[4]) m.Rysuj(p, 22, 431, k == 2 ? 0 : 2);
+    if (st.nad_menu[1]) p.Rysuj(m, 0, 109, 2);
+    if (st.nad_menu[2]) p.Rysuj(m, 20, 189, 2);
+    if (st.nad_menu[3]) p.Rysuj(m, 21, 289, 2);
+    if (st.nad_menu[4]) p.Rysuj(m, 22, 431, k == 2 ? 0 : 2);
   }
   const bool nowa = s.NowaWiadomosc();
   const auto& miejsce = Miejsce(nowa ? "gora.wiadomosc_nowa" : "gora.wiadomosci", k);
   const int ikona = nowa ? (st.nad_menu[5] ? 38 : 37) : (st.nad_menu[5] ? 36 : 35);
-  m.Rysuj(p, ikona, miejsce.x, miejsce.y);
+  p.Rysuj(m, ikona, miejsce.x, miejsce.y);
 }
 
-void MenuGra(QPainter& p, const TSesja& s) {
+void MenuGra(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   if (!st.menu_otwarte || !st.menu_gra) return;
+  p.Grupa(gr_menu);
   const TKolekcjaObrazow& m = s.grafika.il_menu;
-  m.Rysuj(p, 1, 109, 2);
+  p.Rysuj(m, 1, 109, 2);
   if (st.tryb_ekranu == ekran_gry) {
-    m.Rysuj(p, 39, 109, 20);
+    p.Rysuj(m, 39, 109, 20);
     const int y[5] = {28, 58, 78, 98, 128};
     for (int e = 0; e < 5; ++e) {
-      if (st.poz_menu == e + 1) m.Rysuj(p, 3 + 2 * e, 114, y[e]);
-      else if (st.menu_aktywne[e]) m.Rysuj(p, 4 + 2 * e, 114, y[e]);
+      if (st.poz_menu == e + 1) p.Rysuj(m, 3 + 2 * e, 114, y[e]);
+      else if (st.menu_aktywne[e]) p.Rysuj(m, 4 + 2 * e, 114, y[e]);
     }
     return;
   }
-  m.Rysuj(p, 25, 109, 20);
+  p.Rysuj(m, 25, 109, 20);
   const int y[4] = {28, 48, 78, 108};
   const bool czynne[4] = {true, CzyPozycjaNaLiscie(s, st.poz_listy) && s.WybranyWiersz().il_zapisow > 0,
                           st.menu_aktywne[2], true};
   for (int e = 0; e < 4; ++e) {
-    if (st.poz_menu == e + 1) m.Rysuj(p, 26 + 2 * e, 114, y[e]);
-    else if (czynne[e]) m.Rysuj(p, 27 + 2 * e, 114, y[e]);
+    if (st.poz_menu == e + 1) p.Rysuj(m, 26 + 2 * e, 114, y[e]);
+    else if (czynne[e]) p.Rysuj(m, 27 + 2 * e, 114, y[e]);
   }
 }
 
-void CyfraZegara(QPainter& p, const TSesja& s, int x, int y, int n) {
-  s.grafika.il_do_gry.Rysuj(p, 41 + std::clamp(n, 0, 9), x, y - 1);
+void CyfraZegara(TRysownik& p, const TSesja& s, int x, int y, int n) {
+  p.Rysuj(s.grafika.il_do_gry, 41 + std::clamp(n, 0, 9), x, y - 1);
 }
 
-void Zegar(QPainter& p, const TSesja& s) {
+void Zegar(TRysownik& p, const TSesja& s) {
   const TKolekcjaObrazow& d = s.grafika.il_do_gry;
   const int k = s.Skorka();
   const TWyswietlaczZegara z = ZegarGry(s);
+  p.Grupa(gr_zegar);
   const char* znak[3] = {"gra.tryb0", "gra.tryb1", "gra.tryb2"};
   const auto& m = Miejsce(znak[z.tryb], k);
-  d.Rysuj(p, 37 + z.tryb, m.x, m.y);
+  p.Rysuj(d, 37 + z.tryb, m.x, m.y);
   const int r = z.prawa % 100, l = z.lewa % 100;
   CyfraZegara(p, s, 946, 686, r % 10);
   if (r > 9) CyfraZegara(p, s, 921, 686, r / 10);
@@ -102,137 +120,167 @@ void Zegar(QPainter& p, const TSesja& s) {
     CyfraZegara(p, s, 880, 686, l % 10);
     if (l > 9) CyfraZegara(p, s, 855, 686, l / 10);
   }
-  if (z.dwukropek) d.Rysuj(p, 40, 907, 692);
-  if (z.tryb < 2 && z.godziny > 0) Napis(p, QString::number(z.godziny), 836, 700, 8, 0xFFFFFF);
+  if (z.dwukropek) p.Rysuj(d, 40, 907, 692);
+  if (z.tryb < 2 && z.godziny > 0) p.Napis(QString::number(z.godziny), 836, 700, 8, 0xFFFFFF);
 }
 
-void WyborCyfry(QPainter& p, const TSesja& s) {
+void WyborCyfry(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   if (!st.wybor_cyfry || st.kursor_x < 0 || st.kursor_y < 0) return;
   const TKolekcjaObrazow& d = s.grafika.il_do_gry;
   const int x = st.wybor_x, y = st.wybor_y;
-  d.Rysuj(p, 53, x, y);
+  p.Grupa(gr_wybor_cyfry);
+  p.Rysuj(d, 53, x, y);
   if (s.plansza.wartosci[st.kursor_x][st.kursor_y] != 0 || s.Gracz().pokaz_podpowiedzi) return;
-  d.Rysuj(p, 54, x, y + 110);
+  p.Rysuj(d, 54, x, y + 110);
   static const int ox[9] = {7, 48, 89, 130, 171, 7, 48, 89, 130};
   static const int oy[9] = {132, 132, 132, 132, 132, 173, 173, 173, 173};
   for (char c : s.plansza.notatki[st.kursor_x][st.kursor_y])
-    if (c >= '1' && c <= '9') d.Rysuj(p, 54 + (c - '0'), x + ox[c - '1'], y + oy[c - '1']);
+    if (c >= '1' && c <= '9') p.Rysuj(d, 54 + (c - '0'), x + ox[c - '1'], y + oy[c - '1']);
 }
 
-void EkranGry(QPainter& p, const TSesja& s) {
+void EkranGry(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TGracz& g = s.Gracz();
   const TKolekcjaObrazow& d = s.grafika.il_do_gry;
   const int sk = s.Skorka() == 0 ? 0 : 1;
   const bool czynna = st.stan_gry < GRA_ZAKONCZONA && !ZaslonaPokazana(st);
+  int nr = 0;
   auto przycisk = [&](int jasny, int zwykly, int nieczynny, int x, int y, bool ok, bool nad) {
-    d.Rysuj(p, !ok ? nieczynny : nad ? jasny : zwykly, x + sk, y + sk);
+    p.Grupa(gr_przycisk + nr++);
+    p.Rysuj(d, !ok ? nieczynny : nad ? jasny : zwykly, x + sk, y + sk);
   };
   const auto& np = st.nad_przyciskiem;
-  d.Rysuj(p, g.pokaz_podpowiedzi ? (np[1] ? 6 : 4) : (np[1] ? 3 : 1), 812 + sk, 67 + sk);
-  d.Rysuj(p, g.pokaz_konflikty ? (np[0] ? 12 : 10) : (np[0] ? 9 : 7), 812 + sk, 147 + sk);
+  p.Grupa(gr_przycisk + nr++);
+  p.Rysuj(d, g.pokaz_podpowiedzi ? (np[1] ? 6 : 4) : (np[1] ? 3 : 1), 812 + sk, 67 + sk);
+  p.Grupa(gr_przycisk + nr++);
+  p.Rysuj(d, g.pokaz_konflikty ? (np[0] ? 12 : 10) : (np[0] ? 9 : 7), 812 + sk, 147 + sk);
   przycisk(15, 13, 14, 812, 227, czynna, np[2]);
   przycisk(18, 16, 17, 812, 307, czynna, np[3]);
   przycisk(21, 19, 20, 812, 387, czynna, np[4]);
   przycisk(24, 22, 23, 812, 467, czynna, np[5]);
   przycisk(27, 25, 26, 812, 547, czynna && st.mozna_cofnac, np[6]);
   przycisk(30, 28, 29, 917, 547, czynna && st.mozna_powtorzyc, np[7]);
+  p.Grupa(gr_przycisk + nr);
   if (st.stan_gry > 2) {
-    d.Rysuj(p, 35, 812 + sk, 604 + sk);
-    d.Rysuj(p, 32, 812 + sk, 604 + sk);
+    p.Rysuj(d, 35, 812 + sk, 604 + sk);
+    p.Rysuj(d, 32, 812 + sk, 604 + sk);
   } else if (st.pauza) {
-    d.Rysuj(p, np[8] ? 36 : 34, 812 + sk, 604 + sk);
+    p.Rysuj(d, np[8] ? 36 : 34, 812 + sk, 604 + sk);
   } else {
-    d.Rysuj(p, np[8] ? 33 : 31, 812 + sk, 604 + sk);
+    p.Rysuj(d, np[8] ? 33 : 31, 812 + sk, 604 + sk);
   }
   for (int x = 0; x < ROZMIAR; ++x)
-    for (int y = 0; y < ROZMIAR; ++y) RysujPole(p, s, x, y);
-  if (ZaslonaPokazana(st)) d.Rysuj(p, 51, 33, 13);
+    for (int y = 0; y < ROZMIAR; ++y) {
+      p.Grupa(x * ROZMIAR + y);
+      RysujPole(p, s, x, y);
+    }
+  p.Grupa(gr_zaslona);
+  if (ZaslonaPokazana(st)) p.Rysuj(d, 51, 33, 13);
   WyborCyfry(p, s);
   GornyPasek(p, s);
   MenuGra(p, s);
   Zegar(p, s);
 }
 
-void EkranKreatora(QPainter& p, const TSesja& s) {
+void EkranKreatora(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TKolekcjaObrazow& k = s.grafika.il_kreator;
   const int d = s.Skorka() == 0 ? 0 : 1;
   const int gora[7] = {67, 147, 227, 307, 387, 467, 693};
-  for (int i = 0; i < 7; ++i)
-    if (st.nad_kreatorem[i]) k.Rysuj(p, 6 + i, 812 + d, gora[i] + d);
+  for (int i = 0; i < 7; ++i) {
+    p.Grupa(gr_kreator + i);
+    if (st.nad_kreatorem[i]) p.Rysuj(k, 6 + i, 812 + d, gora[i] + d);
+  }
   const int narzedzie = std::clamp(st.narzedzie_kreatora, 0, 2);
-  k.Rysuj(p, 3 + narzedzie, 806 + 70 * narzedzie + d, 571 + d);
+  p.Grupa(gr_kreator + 7);
+  p.Rysuj(k, 3 + narzedzie, 806 + 70 * narzedzie + d, 571 + d);
   for (int x = 0; x < ROZMIAR; ++x)
-    for (int y = 0; y < ROZMIAR; ++y) RysujPoleKreator(p, s, x, y);
+    for (int y = 0; y < ROZMIAR; ++y) {
+      p.Grupa(x * ROZMIAR + y);
+      RysujPoleKreator(p, s, x, y);
+    }
+  p.Grupa(gr_kreator + 8);
   if (W(st.kursor_x, 0, ROZMIAR - 1) && W(st.kursor_y, 0, ROZMIAR - 1)) {
     const TPozycjaPola& pole = s.plansza.pola[st.kursor_x][st.kursor_y];
-    k.Rysuj(p, 13, pole.x, pole.y);
+    p.Rysuj(k, 13, pole.x, pole.y);
   }
   GornyPasek(p, s);
 }
 
-void EkranWyboru(QPainter& p, const TSesja& s) {
+void EkranWyboru(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TGracz& g = s.Gracz();
   const TKolekcjaObrazow& w = s.grafika.il_wybor_gry;
   const int rodz = st.rodz_sud;
   const bool rodzina = W(rodz, 1, RODZIN);
-  if (W(st.nad_rodzajem, 1, RODZIN)) w.Rysuj(p, st.nad_rodzajem, 703, 9 + 40 * st.nad_rodzajem);
+  int nr = 0;
+  p.Grupa(gr_wybor + nr++);
+  if (W(st.nad_rodzajem, 1, RODZIN)) p.Rysuj(w, st.nad_rodzajem, 703, 9 + 40 * st.nad_rodzajem);
+  p.Grupa(gr_wybor + nr++);
   if (rodzina) {
-    w.Rysuj(p, 17 + rodz, 39, 50);
-    w.Rysuj(p, 36, 39, 476);
+    p.Rysuj(w, 17 + rodz, 39, 50);
+    p.Rysuj(w, 36, 39, 476);
   }
   const int poziom = s.Poziom();
-  w.Rysuj(p, 11 + poziom, 405, 128);
+  p.Grupa(gr_wybor + nr++);
+  p.Rysuj(w, 11 + poziom, 405, 128);
   const bool lista = CzyPozycjaNaLiscie(s, st.poz_listy);
-  if (lista) w.Rysuj(p, 28, 551, 124 + 18 * std::clamp(st.poz_listy - st.pierwszy_wiersz, 0, 14));
-  w.Rysuj(p, 29, 636, std::clamp(st.suwak_y, SUWAK_GORA, SUWAK_DOL));
+  p.Grupa(gr_wybor + nr++);
+  if (lista) p.Rysuj(w, 28, 551, 124 + 18 * std::clamp(st.poz_listy - st.pierwszy_wiersz, 0, 14));
+  p.Grupa(gr_wybor + nr++);
+  p.Rysuj(w, 29, 636, std::clamp(st.suwak_y, SUWAK_GORA, SUWAK_DOL));
+  p.Grupa(gr_wybor + nr++);
   for (int k = 0; k < WIERSZY_LISTY; ++k)
     if (CzyPozycjaNaLiscie(s, st.pierwszy_wiersz + k) &&
         s.magazyn.wiersze_listy[st.pierwszy_wiersz + k].il_zapisow > 0)
-      w.Rysuj(p, 30, 553, 126 + 18 * k);
+      p.Rysuj(w, 30, 553, 126 + 18 * k);
   const bool zapis = lista && s.WybranyWiersz().il_zapisow > 0;
-  if (zapis) w.Rysuj(p, 33, 735, 667);
-  if (st.nad_wyborem[0]) w.Rysuj(p, 31, 549, 402);
-  if (st.nad_wyborem[1]) w.Rysuj(p, 32, 853, 719);
-  if (zapis) w.Rysuj(p, st.nad_wyborem[2] ? 35 : 34, 694, 715);
+  p.Grupa(gr_wybor + nr++);
+  if (zapis) p.Rysuj(w, 33, 735, 667);
+  p.Grupa(gr_wybor + nr++);
+  if (st.nad_wyborem[0]) p.Rysuj(w, 31, 549, 402);
+  p.Grupa(gr_wybor + nr++);
+  if (st.nad_wyborem[1]) p.Rysuj(w, 32, 853, 719);
+  p.Grupa(gr_wybor + nr++);
+  if (zapis) p.Rysuj(w, st.nad_wyborem[2] ? 35 : 34, 694, 715);
   const bool filtry[4] = {g.los_proby, g.los_sukcesy, g.los_poddania, g.los_zapisy};
+  p.Grupa(gr_wybor + nr++);
   for (int i = 0; i < 4; ++i)
-    if (filtry[i]) w.Rysuj(p, 46, 418, 352 + 20 * i);
+    if (filtry[i]) p.Rysuj(w, 46, 418, 352 + 20 * i);
 
   GornyPasek(p, s);
   MenuGra(p, s);
 
-  p.setFont(Czcionka(11));
-  const QFontMetrics fm = p.fontMetrics();
+  const QFontMetrics& fm = Metryka(11);
   for (int k = 0; k < WIERSZY_LISTY; ++k) {
     const int nr = st.pierwszy_wiersz + k;
     if (!CzyPozycjaNaLiscie(s, nr)) break;
     const TWierszListy& r = s.magazyn.wiersze_listy[nr];
     const QString t = QString::number(r.nr_planszy);
-    Napis(p, t, 590 - fm.horizontalAdvance(t) / 2, 124 + 18 * k, 11, UstawKolorGry(r));
+    p.Grupa(gr_lista + k);
+    p.Napis(t, 590 - fm.horizontalAdvance(t) / 2, 124 + 18 * k, 11, UstawKolorGry(r));
   }
   const QRgb kolor = KolorSkorki(s.Skorka());
   const int x = art::X_NAPISOW;
   const auto& y = art::Y_NAPISOW;
-  Napis(p, QString::fromStdString(g.nazwa), x, y[0], 10, kolor);
-  if (rodzina) Napis(p, QString::fromUtf8(NazwaRodzaju(rodz)), x, y[1], 10, kolor);
-  Napis(p, QString::fromUtf8(NazwaPoziomu(poziom)), x, y[2], 10, kolor);
+  p.Grupa(gr_panel);
+  p.Napis(QString::fromStdString(g.nazwa), x, y[0], 10, kolor);
+  if (rodzina) p.Napis(QString::fromUtf8(NazwaRodzaju(rodz)), x, y[1], 10, kolor);
+  p.Napis(QString::fromUtf8(NazwaPoziomu(poziom)), x, y[2], 10, kolor);
   if (!lista) return;
   const TWierszListy& r = s.WybranyWiersz();
-  Napis(p, QString::number(r.nr_planszy), x, y[3], 10, kolor);
-  Napis(p, QString::number(r.il_prob), x, y[4], 10, 0xFFFF00);
-  Napis(p, QString::number(r.il_sukcesow), x, y[5], 10, 0x00FF00);
-  Napis(p, QString::number(r.il_poddan), x, y[6], 10, 0xFF0000);
-  Napis(p, QString::fromStdString(TekstCzasu(r.czas)), x, y[7], 10, kolor);
-  Napis(p, QString::number(r.najlepszy_czas), x, y[8], 10, kolor);
+  p.Napis(QString::number(r.nr_planszy), x, y[3], 10, kolor);
+  p.Napis(QString::number(r.il_prob), x, y[4], 10, 0xFFFF00);
+  p.Napis(QString::number(r.il_sukcesow), x, y[5], 10, 0x00FF00);
+  p.Napis(QString::number(r.il_poddan), x, y[6], 10, 0xFF0000);
+  p.Napis(QString::fromStdString(TekstCzasu(r.czas)), x, y[7], 10, kolor);
+  p.Napis(QString::number(r.najlepszy_czas), x, y[8], 10, kolor);
 }
 
 }  // namespace
 
-void RysujPole(QPainter& p, const TSesja& s, int x, int y) {
+void RysujPole(TRysownik& p, const TSesja& s, int x, int y) {
   const TPlansza& b = s.plansza;
   const TKolekcjaObrazow& c = s.grafika.il_cyferki;
   const TGracz& g = s.Gracz();
@@ -241,73 +289,208 @@ void RysujPole(QPainter& p, const TSesja& s, int x, int y) {
   const int l = pole.x, t = pole.y;
   const bool wybrane = x == s.stan.kursor_x && y == s.stan.kursor_y;
   if (D < 0) {
-    c.Rysuj(p, 167, l, t);
+    p.Rysuj(c, 167, l, t);
     return;
   }
   if (D == 0) return;
   if (B > 0) {
     const int pion = A % 100, poziom = A / 100;
-    if (pion > 0 && poziom > 0) c.Rysuj(p, 40, l, t);
-    else if (pion > 0) c.Rysuj(p, 38, l, t);
-    else if (poziom > 0) c.Rysuj(p, 39, l, t);
+    if (pion > 0 && poziom > 0) p.Rysuj(c, 40, l, t);
+    else if (pion > 0) p.Rysuj(c, 38, l, t);
+    else if (poziom > 0) p.Rysuj(c, 39, l, t);
     const TUkladPlanszy& u = b.uklad;
-    if (W(poziom, 1, 45)) c.Rysuj(p, 40 + poziom, l + u.suma_poziom_dx, t + u.suma_poziom_dy);
-    if (W(pion, 1, 45)) c.Rysuj(p, 85 + pion, l + u.suma_pion_dx, t + u.suma_pion_dy);
+    if (W(poziom, 1, 45)) p.Rysuj(c, 40 + poziom, l + u.suma_poziom_dx, t + u.suma_poziom_dy);
+    if (W(pion, 1, 45)) p.Rysuj(c, 85 + pion, l + u.suma_pion_dx, t + u.suma_pion_dy);
     return;
   }
   if (A == 0) {
-    c.Rysuj(p, wybrane ? 19 : 0, l, t);
+    p.Rysuj(c, wybrane ? 19 : 0, l, t);
     if (g.pokaz_podpowiedzi) {
       for (int d = 1; d <= 9; ++d)
-        if (b.kandydaci[x][y] & Bit(d)) c.Rysuj(p, (wybrane ? 157 : 148) + d, l, t);
+        if (b.kandydaci[x][y] & Bit(d)) p.Rysuj(c, (wybrane ? 157 : 148) + d, l, t);
     } else {
       for (char z : b.notatki[x][y])
-        if (z >= '1' && z <= '9') c.Rysuj(p, (wybrane ? 139 : 130) + (z - '0'), l, t);
+        if (z >= '1' && z <= '9') p.Rysuj(c, (wybrane ? 139 : 130) + (z - '0'), l, t);
     }
     return;
   }
   if (!W(A, 1, 9)) return;
   const bool konflikt = b.konflikty[x][y] != 0 && g.pokaz_konflikty;
-  c.Rysuj(p, A + (konflikt ? (wybrane ? 28 : 9) : (wybrane ? 19 : 0)), l, t);
+  p.Rysuj(c, A + (konflikt ? (wybrane ? 28 : 9) : (wybrane ? 19 : 0)), l, t);
 }
 
-void RysujPoleKreator(QPainter& p, const TSesja& s, int x, int y) {
+void RysujPoleKreator(TRysownik& p, const TSesja& s, int x, int y) {
   const TPlansza& b = s.plansza;
   const TKolekcjaObrazow& c = s.grafika.il_cyferki;
   const int A = b.wartosci[x][y], D = b.kwadrat[x][y];
   const TPozycjaPola& pole = b.pola[x][y];
   const int l = pole.x, t = pole.y;
   if (D < 0) {
-    c.Rysuj(p, 167, l, t);
+    p.Rysuj(c, 167, l, t);
   } else if (D > 0 && b.stale[x][y]) {
     const int pion = SumaPion(A), poziom = SumaPoziom(A);
-    c.Rysuj(p, pion > 0 && poziom > 0 ? 40 : pion > 0 ? 38 : 39, l, t);
+    p.Rysuj(c, pion > 0 && poziom > 0 ? 40 : pion > 0 ? 38 : 39, l, t);
     const TUkladPlanszy& u = b.uklad;
-    if (poziom > 0) c.Rysuj(p, 40 + poziom, l + u.suma_poziom_dx, t + u.suma_poziom_dy);
-    if (pion > 0) c.Rysuj(p, 85 + pion, l + u.suma_pion_dx, t + u.suma_pion_dy);
+    if (poziom > 0) p.Rysuj(c, 40 + poziom, l + u.suma_poziom_dx, t + u.suma_poziom_dy);
+    if (pion > 0) p.Rysuj(c, 85 + pion, l + u.suma_pion_dx, t + u.suma_pion_dy);
   } else if (D > 0) {
-    c.Rysuj(p, A <= 0 ? 0 : b.konflikty[x][y] ? A + 9 : A, l, t);
+    p.Rysuj(c, A <= 0 ? 0 : b.konflikty[x][y] ? A + 9 : A, l, t);
   }
 }
 
-void RysujKlatke(QImage& bufor, const TSesja& s, bool pelny_ekran) {
-  QPainter p(&bufor);
+namespace {
+
+void Klatka(TRysownik& p, const TSesja& s, bool pelny_ekran) {
   const TStanGry& st = s.stan;
-  s.grafika.aaa.Rysuj(p, 1, 0, 0);
+  p.Tlo(s.grafika.aaa, 1);
   const int naroznik = pelny_ekran ? 24 : 23;
   if (st.tryb_ekranu == ekran_gry) {
-    s.grafika.aaa.Rysuj(p, 0, 0, 0);
-    s.grafika.il_menu.Rysuj(p, naroznik, 946, 1);
+    p.Tlo(s.grafika.aaa, 0);
+    p.Grupa(gr_naroznik);
+    p.Rysuj(s.grafika.il_menu, naroznik, 946, 1);
     EkranGry(p, s);
   } else if (st.tryb_ekranu == ekran_wyboru) {
-    s.grafika.il_wybor_gry.Rysuj(p, 0, 0, 0);
-    s.grafika.il_menu.Rysuj(p, naroznik, 946, 1);
+    p.Tlo(s.grafika.il_wybor_gry, 0);
+    p.Grupa(gr_naroznik);
+    p.Rysuj(s.grafika.il_menu, naroznik, 946, 1);
     EkranWyboru(p, s);
   } else if (st.tryb_ekranu == ekran_kreatora) {
-    s.grafika.il_kreator.Rysuj(p, 0, 0, 0);
-    s.grafika.il_menu.Rysuj(p, naroznik, 946, 1);
+    p.Tlo(s.grafika.il_kreator, 0);
+    p.Grupa(gr_naroznik);
+    p.Rysuj(s.grafika.il_menu, naroznik, 946, 1);
     EkranKreatora(p, s);
   }
+}
+
+void NapiszNa(QPainter& p, const QString& t, int x, int y, int punkty, QRgb kolor) {
+  p.setFont(Czcionka(punkty));
+  p.setPen(QColor::fromRgb(kolor));
+  p.drawText(x, y + Metryka(punkty).ascent(), t);
+}
+
+class TMalarz : public TRysownik {
+ public:
+  explicit TMalarz(QPainter& p) : p_(p) {}
+  void Rysuj(const TKolekcjaObrazow& k, int nr, int x, int y) override { k.Rysuj(p_, nr, x, y); }
+  void Napis(const QString& t, int x, int y, int punkty, QRgb kolor) override { NapiszNa(p_, t, x, y, punkty, kolor); }
+
+ private:
+  QPainter& p_;
+};
+
+class TZapisujacy : public TRysownik {
+ public:
+  explicit TZapisujacy(TKlatki::TZapisKlatki& z) : z_(z) { Grupa(gr_reszta); }
+  void Tlo(const TKolekcjaObrazow& k, int nr) override {
+    if (nr >= 0 && nr < k.Ilosc()) z_.tlo.push_back(&k.Obraz(nr));
+  }
+  void Rysuj(const TKolekcjaObrazow& k, int nr, int x, int y) override {
+    if (nr < 0 || nr >= k.Ilosc()) return;
+    Dodaj({&k, nr, x, y, {}, 0, 0}, QRect(QPoint(x, y), k.Obraz(nr).size()));
+  }
+  void Napis(const QString& t, int x, int y, int punkty, QRgb kolor) override {
+    Dodaj({nullptr, 0, x, y, t, punkty, kolor}, {});
+    z_.grupy.back().teksty = true;
+  }
+  void Grupa(int g) override { z_.grupy.push_back({g, z_.elementy.size(), z_.elementy.size(), {}}); }
+
+ private:
+  void Dodaj(TKlatki::TElement e, const QRect& r) {
+    z_.elementy.push_back(std::move(e));
+    TKlatki::TGrupa& g = z_.grupy.back();
+    g.doo = z_.elementy.size();
+    g.r |= r;
+  }
+  TKlatki::TZapisKlatki& z_;
+};
+
+void Odtworz(QPainter& p, const TKlatki::TElement& e) {
+  if (e.k) e.k->Rysuj(p, e.nr, e.x, e.y);
+  else NapiszNa(p, e.tekst, e.x, e.y, e.punkty, e.kolor);
+}
+
+bool TeSame(const TKlatki::TZapisKlatki& a, const TKlatki::TGrupa& ga, const TKlatki::TZapisKlatki& b,
+            const TKlatki::TGrupa& gb) {
+  return ga.doo - ga.od == gb.doo - gb.od &&
+         std::equal(a.elementy.begin() + ga.od, a.elementy.begin() + ga.doo, b.elementy.begin() + gb.od);
+}
+
+}  // namespace
+
+void RysujKlatke(QImage& bufor, const TSesja& s, bool pelny_ekran) {
+  QPainter p(&bufor);
+  TMalarz m(p);
+  Klatka(m, s, pelny_ekran);
+}
+
+const QRect& TKlatki::Obszar(const TZapisKlatki& z, TGrupa& g) {
+  if (g.teksty) {
+    for (std::size_t i = g.od; i < g.doo; ++i) {
+      const TElement& e = z.elementy[i];
+      if (e.k) continue;
+      const QFontMetrics& fm = Metryka(e.punkty);
+      g.r |= QRect(e.x - 2, e.y - 2, fm.horizontalAdvance(e.tekst) + 5, fm.height() + 4);
+    }
+    g.teksty = false;
+  }
+  return g.r;
+}
+
+QRegion TKlatki::Rysuj(QImage& bufor, const TSesja& s, bool pelny_ekran) {
+  TZapisKlatki& nowa = nowa_;
+  nowa.tlo.clear();
+  nowa.elementy.clear();
+  nowa.grupy.clear();
+  TZapisujacy z(nowa);
+  Klatka(z, s, pelny_ekran);
+  // A picture collection loaded anew, or another background: everything is new.
+  std::vector<qint64> klucz;
+  for (const QImage* t : nowa.tlo) klucz.push_back(t->cacheKey());
+  const TGrafika& g = s.grafika;
+  for (const TKolekcjaObrazow* k : {&g.il_do_gry, &g.il_menu, &g.il_wybor_gry, &g.il_kreator, &g.il_cyferki, &g.aaa})
+    klucz.push_back(k->Ilosc() > 0 ? k->Obraz(0).cacheKey() : 0);
+  QRegion zmiany;
+  if (wszystko_ || klucz != klucz_ || baza_.size() != bufor.size()) {
+    klucz_ = std::move(klucz);
+    baza_ = QImage(bufor.size(), bufor.format());
+    baza_.fill(Qt::black);
+    QPainter b(&baza_);
+    for (const QImage* t : nowa.tlo) b.drawImage(0, 0, *t);
+    zmiany = QRect(QPoint(0, 0), bufor.size());
+    wszystko_ = false;
+  } else {
+    std::vector<bool> byla(stara_.grupy.size(), false);
+    for (TGrupa& n : nowa.grupy) {
+      const int i = n.id >= 0 && n.id < static_cast<int>(gdzie_.size()) ? gdzie_[n.id] : -1;
+      if (i < 0) {
+        zmiany += Obszar(nowa, n);
+        continue;
+      }
+      TGrupa& st = stara_.grupy[i];
+      byla[i] = true;
+      if (!TeSame(nowa, n, stara_, st)) zmiany += Obszar(nowa, n).united(Obszar(stara_, st));
+    }
+    for (std::size_t i = 0; i < byla.size(); ++i)
+      if (!byla[i]) zmiany += Obszar(stara_, stara_.grupy[i]);
+  }
+  if (!zmiany.isEmpty()) {
+    QPainter p(&bufor);
+    p.setClipRegion(zmiany);
+    p.drawImage(0, 0, baza_);
+    for (TGrupa& n : nowa.grupy)
+      if (zmiany.intersects(Obszar(nowa, n)))
+        for (std::size_t e = n.od; e < n.doo; ++e) Odtworz(p, nowa.elementy[e]);
+  }
+  for (const TGrupa& n : stara_.grupy)
+    if (n.id >= 0 && n.id < static_cast<int>(gdzie_.size())) gdzie_[n.id] = -1;
+  std::swap(stara_, nowa_);
+  for (std::size_t i = 0; i < stara_.grupy.size(); ++i) {
+    const int id = stara_.grupy[i].id;
+    if (id < 0) continue;
+    if (id >= static_cast<int>(gdzie_.size())) gdzie_.resize(id + 1, -1);
+    gdzie_[id] = static_cast<int>(i);
+  }
+  return zmiany;
 }
 
 }  // namespace sumora
