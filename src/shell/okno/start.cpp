@@ -7,6 +7,7 @@
 
 #include "kombinacje.h"
 #include "przebieg_gry.h"
+#include "wymiana.h"
 
 namespace sumora {
 
@@ -72,6 +73,8 @@ TProgram::~TProgram() {
 }
 
 bool TProgram::Start() {
+  // An update or installation that died half-way is undone (or finished) first.
+  DokonczPrzerwanaWymiane(QString::fromStdString(foldery_.program.string()));
   std::error_code ec;
   fs::create_directories(foldery_.uzytkownik, ec);
   blokada_.setStaleLockTime(0);
