@@ -9,11 +9,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QTemporaryDir>
-#include <filesystem>
 
 #include "rozpakuj.h"
 #include "skroty.h"
+#include "wymiana.h"
 
 namespace instalator {
 
@@ -43,21 +42,23 @@ void ZapiszTekst(const QString& plik, const QStringList& wiersze) {
   Wymagaj(ok && f.commit(), QStringLiteral("Nie można zapisać pliku:\n%1").arg(plik));
 }
 
-// Moves every file of the staged tree into the install folder, replacing what is there.
-void PrzeniesNaMiejsce(const QString& z, const QString& do_) {
-  QDirIterator it(z, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+// Moves every staged file into the install folder as one transaction: a failure puts
+// the previous installation back as it was.
+void PrzeniesNaMiejsce(TWymiana& wymiana) {
+  const QDir etap(wymiana.Nowe());
+  QStringList foldery, pliki;
+  QDirIterator it(etap.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
   while (it.hasNext()) {
-    const QFileInfo zrodlo(it.next());
-    const QString cel = QDir(do_).filePath(QDir(z).relativeFilePath(zrodlo.filePath()));
-    if (zrodlo.isDir() && !zrodlo.isSymLink()) {
-      UtworzFolder(cel);
-      continue;
-    }
-    std::error_code e;
-    std::filesystem::rename(QFile::encodeName(zrodlo.filePath()).toStdString(),
-                            QFile::encodeName(cel).toStdString(), e);
-    Wymagaj(!e, QStringLiteral("Nie można zastąpić pliku:\n%1").arg(cel));
+    const QFileInfo f(it.next());
+    (f.isDir() && !f.isSymLink() ? foldery : pliki) << etap.relativeFilePath(f.filePath());
   }
+  foldery.sort();
+  pliki.sort();
+  QString blad;
+  for (const QString& f : foldery) Wymagaj(wymiana.Folder(f, blad), blad);
+  for (const QString& p : pliki) Wymagaj(wymiana.Zastap(p, blad), blad);
+  Wymagaj(wymiana.Zatwierdz(blad), blad);
 }
 
 QString UtworzSkrotDo(const TZadanieInstalacji& z, const QString& folder) {
@@ -87,7 +88,7 @@ void Sprawdz(const TZadanieInstalacji& z) {
 }
 
 void Kroki(const TZadanieInstalacji& z, const TFolderySystemowe& foldery, const TTekstyPostepu& teksty,
-           const TPostep& postep, TWynikInstalacji& wynik) {
+           const TPostep& postep, const TPrzeniesPlik& przenies, TWynikInstalacji& wynik) {
   const auto pokaz = [&](const QString& tekst, const QString& sciezka) {
     if (postep.pokaz) postep.pokaz(tekst, sciezka);
   };
@@ -98,11 +99,12 @@ void Kroki(const TZadanieInstalacji& z, const TFolderySystemowe& foldery, const 
     pokaz(teksty.komunikat1, folder);
     UtworzFolder(folder);
   }
-  // Everything new is staged beside the install folder and moved in only when complete.
-  QTemporaryDir przygotowanie(QFileInfo(folder).absolutePath() + "/.sumora-instalacja-XXXXXX");
-  Wymagaj(przygotowanie.isValid(),
-          QStringLiteral("Nie można utworzyć folderu tymczasowego obok:\n%1").arg(folder));
-  const QDir etap(przygotowanie.path());
+  // Everything new is staged in the exchange folder and moved in only when complete;
+  // what a dead installation or update left there is undone first.
+  TWymiana wymiana(folder, przenies ? przenies : TPrzeniesPlik(PrzeniesPlik));
+  QString blad;
+  Wymagaj(wymiana.Rozpocznij(blad), blad);
+  const QDir etap(wymiana.Nowe());
 
   pokaz(teksty.komunikat2, ZbijSeparatory(DodajSeparator(folder) + z.nazwa_programu));
   const QString program = etap.filePath(z.nazwa_programu);
@@ -119,7 +121,7 @@ void Kroki(const TZadanieInstalacji& z, const TFolderySystemowe& foldery, const 
     pokaz(teksty.komunikat3, folder);
     RozpakujArchiwum(zrodlo.filePath(archiwum), etap.path(), postep);
   }
-  PrzeniesNaMiejsce(etap.path(), folder);
+  PrzeniesNaMiejsce(wymiana);
 
   ZapiszTekst(QDir(folder).filePath("dates.dat"), {"[Jezyk]", "domysl=pl"});
   QString grupa = DodajSeparator(foldery.programy);
@@ -148,10 +150,10 @@ TFolderySystemowe TFolderySystemowe::Xdg() {
 }
 
 TWynikInstalacji Instaluj(const TZadanieInstalacji& zadanie, const TFolderySystemowe& foldery,
-                          const TTekstyPostepu& teksty, const TPostep& postep) {
+                          const TTekstyPostepu& teksty, const TPostep& postep, const TPrzeniesPlik& przenies) {
   TWynikInstalacji wynik;
   try {
-    Kroki(zadanie, foldery, teksty, postep, wynik);
+    Kroki(zadanie, foldery, teksty, postep, przenies, wynik);
     wynik.ok = true;
   } catch (const TBlad& b) {
     wynik.blad = b.opis;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "wymiana.h"
+
 namespace instalator {
 
 inline const QString PLIK_PROGRAMU = QStringLiteral("control.mt_");
@@ -51,8 +53,13 @@ struct TWynikInstalacji {
   QString skrot_grupy, skrot_pulpit, skrot_menu_start;  // shortcuts made, empty when none
 };
 
+// The steps in order. The program, the companion files and the archives are staged in
+// the install folder's exchange folder and moved in as one transaction (TWymiana), after
+// what a dead installation or update left there has been undone; `przenies` moves each
+// file into place.
 TWynikInstalacji Instaluj(const TZadanieInstalacji& zadanie, const TFolderySystemowe& foldery,
-                          const TTekstyPostepu& teksty, const TPostep& postep);
+                          const TTekstyPostepu& teksty, const TPostep& postep,
+                          const TPrzeniesPlik& przenies = {});
 
 // Bytes the installation takes: the program plus the unpacked archives; -1 when
 // the program or the archive is missing or unreadable.

@@ -1,6 +1,7 @@
 #include "opcje.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 
@@ -114,9 +115,14 @@ TFOpcje::TFOpcje(TSesja& s, TUstawienia& u, const TFRys& rysunki, std::function<
     p->UstawObraz(rysunki.Obraz(obraz), QString::fromUtf8(napis));
     przyciski_.push_back(p);
   };
+  // Disabled while its check runs: a second click then does nothing.
   przycisk("prz_sprawdz_teraz", {336, 352, 115, 25}, QString("Image%1").arg(100 + k), "Sprawdź teraz",
-           [f = std::move(sprawdz_teraz)] {
-             if (f) f();
+           [this, f = std::move(sprawdz_teraz)] {
+             QPointer<QWidget> p = Przycisk("prz_sprawdz_teraz");
+             if (!f || !p || !p->isEnabled()) return;
+             p->setEnabled(false);
+             f();
+             if (p) p->setEnabled(true);
            });
   przycisk("prz_zapisz", {313, 391, 201, 31}, Obraz(2, k), "Zapisz", [this] { prz_zapiszClick(); });
   przycisk("prz_zamknij", {313, 425, 201, 31}, Obraz(4, k), "Zamknij", [this] { reject(); });

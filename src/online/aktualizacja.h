@@ -18,7 +18,7 @@ struct TOdpowiedzAktualizacji {
   QString wersja;
   QString adres_url;  // trimmed; empty: nothing to download
   QString rozmiar;    // 1024-byte blocks, as sent
-  QString podpis;     // base64 Ed25519 signature of the archive's bytes
+  QString podpis;     // base64 Ed25519 signature of the release's statement (TrescWydania)
 };
 
 QString AdresZapytaniaAktualizacji(const QString& serwer, const QString& wersja,

@@ -7,14 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "aktualizacja.h"
 #include "klient_http.h"
 #include "podpis.h"
+#include "wymiana.h"
 
 namespace sumora {
 
@@ -33,9 +34,22 @@ struct TWpis {
   zip_uint64_t indeks;
   QString sciezka;
   bool katalog;
+  QFileDevice::Permissions wykonywanie;  // the execute bits the archive gives it
 };
 
 TWynikAktualizacji Blad(const QString& powod) { return {TWynikAktualizacji::blad, powod}; }
+
+constexpr QFileDevice::Permissions kWykonywanie =
+    QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+
+// The execute bits of a Unix mode as Qt names them (owner and user alike).
+QFileDevice::Permissions Wykonywanie(zip_uint32_t tryb) {
+  QFileDevice::Permissions p;
+  if (tryb & S_IXUSR) p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+  if (tryb & S_IXGRP) p |= QFileDevice::ExeGroup;
+  if (tryb & S_IXOTH) p |= QFileDevice::ExeOther;
+  return p;
+}
 
 std::unique_ptr<zip_t, ZamknijArchiwum> OtworzArchiwum(const QByteArray& dane) {
   zip_error_t blad;
@@ -62,22 +76,26 @@ TWynikAktualizacji SprawdzWpisy(zip_t* archiwum, const TMiejsceProgramu& miejsce
     if (sciezka.isEmpty()) return Blad("niedozwolona ścieżka w archiwum: " + nazwa);
     zip_uint8_t system;
     zip_uint32_t atrybuty;
-    if (zip_file_get_external_attributes(archiwum, i, 0, &system, &atrybuty) == 0 &&
-        system == ZIP_OPSYS_UNIX && S_ISLNK(atrybuty >> 16))
-      return Blad("dowiązanie w archiwum: " + nazwa);
+    const bool unix_ = zip_file_get_external_attributes(archiwum, i, 0, &system, &atrybuty) == 0 &&
+                       system == ZIP_OPSYS_UNIX;
+    if (unix_ && S_ISLNK(atrybuty >> 16)) return Blad("dowiązanie w archiwum: " + nazwa);
     const bool katalog = nazwa.endsWith('/') || nazwa.endsWith('\\');
     if (!katalog) {
       razem += (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(stat.size) : 0;
       if (razem > kLimitRozpakowania) return Blad("archiwum jest za duże");
       if (sciezka == miejsce.plik) jest_program = true;
     }
-    wpisy.push_back({static_cast<zip_uint64_t>(i), sciezka, katalog});
+    wpisy.push_back({static_cast<zip_uint64_t>(i), sciezka, katalog,
+                     unix_ ? Wykonywanie(atrybuty >> 16) : QFileDevice::Permissions()});
   }
   if (!jest_program) return Blad("w archiwum brak pliku programu " + miejsce.plik);
   return {TWynikAktualizacji::zainstalowano, {}};
 }
 
-bool Rozpakuj(zip_t* archiwum, const TWpis& wpis, const QString& cel, QString& powod) {
+// Unpacks one entry to `cel`; `rozpakowano` counts the bytes of every entry so far,
+// which may not pass the limit whatever the entries declared.
+bool Rozpakuj(zip_t* archiwum, const TWpis& wpis, const QString& cel, qint64& rozpakowano,
+              QString& powod) {
   std::unique_ptr<zip_file_t, ZamknijWpis> plik(zip_fopen_index(archiwum, wpis.indeks, 0));
   QFile wyjscie(cel);
   if (!plik || !QDir().mkpath(QFileInfo(cel).absolutePath()) || !wyjscie.open(QIODevice::WriteOnly)) {
@@ -85,7 +103,6 @@ bool Rozpakuj(zip_t* archiwum, const TWpis& wpis, const QString& cel, QString& p
     return false;
   }
   char bufor[64 * 1024];
-  qint64 razem = 0;
   for (;;) {
     const zip_int64_t n = zip_fread(plik.get(), bufor, sizeof bufor);
     if (n < 0) {
@@ -93,8 +110,12 @@ bool Rozpakuj(zip_t* archiwum, const TWpis& wpis, const QString& cel, QString& p
       return false;
     }
     if (n == 0) break;
-    razem += n;
-    if (razem > kLimitRozpakowania || wyjscie.write(bufor, n) != n) {
+    rozpakowano += n;
+    if (rozpakowano > kLimitRozpakowania) {
+      powod = "archiwum jest za duże";
+      return false;
+    }
+    if (wyjscie.write(bufor, n) != n) {
       powod = "nie można rozpakować " + wpis.sciezka;
       return false;
     }
@@ -103,28 +124,11 @@ bool Rozpakuj(zip_t* archiwum, const TWpis& wpis, const QString& cel, QString& p
     powod = "nie można zapisać " + wpis.sciezka;
     return false;
   }
+  if (wpis.wykonywanie) wyjscie.setPermissions(wyjscie.permissions() | wpis.wykonywanie);
   return true;
 }
 
-bool PrzeniesNaMiejsce(const QString& z, const QString& na) {
-  std::error_code blad;
-  std::filesystem::rename(z.toStdString(), na.toStdString(), blad);
-  return !blad;
-}
-
-// Puts the previous program file back; the one from the archive (if placed) goes.
-void PrzywrocProgram(const TMiejsceProgramu& miejsce) {
-  if (!QFileInfo::exists(miejsce.Kopia())) return;
-  QFile::remove(miejsce.Sciezka());
-  if (!PrzeniesNaMiejsce(miejsce.Kopia(), miejsce.Sciezka()))
-    QFile::copy(miejsce.Kopia(), miejsce.Sciezka());
-}
-
 }  // namespace
-
-qint64 LimitPobierania(int bloki) {
-  return std::min<qint64>(kTwardyLimitPobierania, 4 * kBlok * std::max(bloki, 1));
-}
 
 bool PobierzPlik(TKlientHttp& klient, const QString& adres, const QString& plik, int bloki,
                  qint64 limit, TPostepAktualizacji& postep, QString* powod) {
@@ -154,7 +158,7 @@ bool PobierzPlik(TKlientHttp& klient, const QString& adres, const QString& plik,
   wyjscie.cancelWriting();
   if (powod)
     *powod = anulowano ? QStringLiteral("przerwane przez gracza")
-             : za_duzo ? QStringLiteral("plik jest większy niż zapowiedziano")
+             : za_duzo ? QStringLiteral("plik aktualizacji jest za duży")
              : blad.isEmpty() ? QStringLiteral("nie można zapisać ") + plik : blad;
   return false;
 }
@@ -176,7 +180,8 @@ QString BezpiecznaSciezkaWpisu(const QString& nazwa) {
 
 TWynikAktualizacji ZainstalujArchiwum(const QByteArray& dane, const TMiejsceProgramu& miejsce,
                                       TPostepAktualizacji& postep,
-                                      const std::function<bool()>& koniec_gry) {
+                                      const std::function<bool()>& koniec_gry,
+                                      const TPrzeniesPlik& przenies) {
   auto archiwum = OtworzArchiwum(dane);
   if (!archiwum) return Blad("uszkodzone archiwum");
   std::vector<TWpis> wpisy;
@@ -185,73 +190,75 @@ TWynikAktualizacji ZainstalujArchiwum(const QByteArray& dane, const TMiejsceProg
     return wynik;
   if (koniec_gry && !koniec_gry()) return {TWynikAktualizacji::odlozono, {}};
 
-  // Everything is unpacked beside the program first, so a damaged archive touches nothing.
-  QTemporaryDir tymczasowy(miejsce.folder + "/.aktualizacja-XXXXXX");
-  if (!tymczasowy.isValid()) return Blad("nie można pisać w folderze programu");
+  // Everything is unpacked into the exchange folder first, so a damaged archive touches
+  // nothing; then the files go in as one transaction.
+  TWymianaPlikow wymiana(miejsce.folder, przenies ? przenies : TPrzeniesPlik(PrzeniesPlik));
+  QString powod;
+  if (!wymiana.Rozpocznij(powod)) return Blad(powod);
   postep.Zakres(100);
   postep.Pozycja(0);
-  QString powod;
+  qint64 rozpakowano = 0;
   for (std::size_t i = 0; i < wpisy.size(); ++i) {
-    if (!wpisy[i].katalog &&
-        !Rozpakuj(archiwum.get(), wpisy[i], tymczasowy.filePath(wpisy[i].sciezka), powod))
+    if (!wpisy[i].katalog && !Rozpakuj(archiwum.get(), wpisy[i], wymiana.Nowe() + "/" + wpisy[i].sciezka,
+                                       rozpakowano, powod))
       return Blad(powod);
     postep.Pozycja(static_cast<int>((i + 1) * 100 / wpisy.size()));
   }
+  // The program runs whatever the archive says of its mode.
+  const QString program = wymiana.Nowe() + "/" + miejsce.plik;
+  QFile::setPermissions(program, QFile::permissions(program) | kWykonywanie | QFileDevice::ReadOwner |
+                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
-  if (QFileInfo::exists(miejsce.Kopia()) && !QFile::remove(miejsce.Kopia()))
-    return Blad("nie można usunąć " + miejsce.Kopia());
-  if (!PrzeniesNaMiejsce(miejsce.Sciezka(), miejsce.Kopia()))
-    return Blad("nie można odłożyć pliku programu");
-  for (const TWpis& wpis : wpisy) {
-    const QString cel = miejsce.folder + "/" + wpis.sciezka;
-    const bool ok = wpis.katalog ? QDir().mkpath(cel)
-                                 : QDir().mkpath(QFileInfo(cel).absolutePath()) &&
-                                       PrzeniesNaMiejsce(tymczasowy.filePath(wpis.sciezka), cel);
-    if (!ok) {
-      PrzywrocProgram(miejsce);
-      return Blad("nie można zapisać " + wpis.sciezka);
-    }
-  }
-  QFile::setPermissions(miejsce.Sciezka(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                               QFileDevice::ExeOther);
+  // The old program stays as "_bcp"; the new one is renamed over it, so a program file
+  // is there at every moment.
+  if (!wymiana.Kopia(miejsce.plik, miejsce.plik + "_bcp", powod)) return Blad(powod);
+  for (const TWpis& wpis : wpisy)
+    if (!(wpis.katalog ? wymiana.Folder(wpis.sciezka, powod) : wymiana.Zastap(wpis.sciezka, powod)))
+      return Blad(powod);
+  if (!wymiana.Zatwierdz(powod)) return Blad(powod);
   return {TWynikAktualizacji::zainstalowano, {}};
 }
 
 TWynikAktualizacji Aktualizuj(TKlientHttp& klient, const TZadanieAktualizacji& zadanie,
                               const TMiejsceProgramu& miejsce, const QString& klucz_publiczny,
                               TPostepAktualizacji& postep,
-                              const std::function<bool()>& koniec_gry) {
+                              const std::function<bool()>& koniec_gry,
+                              const TPrzeniesPlik& przenies) {
   const auto klucz = ZHex(klucz_publiczny.toStdString());
   const auto podpis = ZBase64(zadanie.podpis.trimmed().toStdString());
-  if (!klucz || klucz->size() != 32) return Blad("niepoprawny klucz sprzedawcy");
-  if (zadanie.podpis.trimmed().isEmpty()) return Blad("aktualizacja nie jest podpisana");
-  if (!podpis || podpis->size() != 64) return Blad("niepoprawny podpis aktualizacji");
+  if (!klucz || klucz->size() != 32) return Blad("niepoprawny klucz wydawcy");
+  if (!CzyNowszaWersja(zadanie.wersja_pliku))
+    return Blad("wersja " + zadanie.wersja_pliku + " nie jest nowsza od " + kWersjaProgramu);
+  if (zadanie.podpis.trimmed().isEmpty())
+    return {TWynikAktualizacji::niepodpisana, "brak podpisu"};
+  if (!podpis || podpis->size() != 64)
+    return {TWynikAktualizacji::niepodpisana, "niepoprawny podpis"};
 
   postep.Akcja(QStringLiteral("pobieram nową wersję..."));
   postep.MoznaAnulowac(true);
   QString powod;
-  const bool pobrano =
-      PobierzPlik(klient, zadanie.adres_pliku, miejsce.Archiwum(), zadanie.rozmiar_pliku,
-                  LimitPobierania(zadanie.rozmiar_pliku), postep, &powod);
+  const bool pobrano = PobierzPlik(klient, zadanie.adres_pliku, miejsce.Archiwum(),
+                                   zadanie.rozmiar_pliku, kTwardyLimitPobierania, postep, &powod);
   const bool anulowano = postep.Anulowano();
   postep.MoznaAnulowac(false);
   if (!pobrano)
-    return {anulowano ? TWynikAktualizacji::anulowano : TWynikAktualizacji::blad, powod};
+    return {anulowano ? TWynikAktualizacji::anulowano : TWynikAktualizacji::nie_pobrano, powod};
 
   QFile plik(miejsce.Archiwum());
   QByteArray dane;
   if (plik.open(QIODevice::ReadOnly)) dane = plik.read(kTwardyLimitPobierania + 1);
   plik.close();
   QFile::remove(miejsce.Archiwum());
-  if (dane.isEmpty()) return Blad("nie można odczytać pobranego pliku");
-  if (!SprawdzPodpis(*klucz, reinterpret_cast<const unsigned char*>(dane.constData()),
-                     static_cast<std::size_t>(dane.size()), *podpis))
-    return Blad("podpis aktualizacji się nie zgadza");
+  if (dane.isEmpty()) return {TWynikAktualizacji::nie_pobrano, "nie można odczytać pobranego pliku"};
+  // The signature must cover this product, the announced version and these bytes.
+  if (!SprawdzPodpisWydania(*klucz, zadanie.wersja_pliku.toStdString(),
+                            reinterpret_cast<const unsigned char*>(dane.constData()),
+                            static_cast<std::size_t>(dane.size()), *podpis))
+    return {TWynikAktualizacji::niepodpisana,
+            "podpis nie pasuje do wersji " + zadanie.wersja_pliku.trimmed() + " i pobranego pliku"};
 
   postep.Akcja(QStringLiteral("aktualizuję..."));
-  return ZainstalujArchiwum(dane, miejsce, postep, koniec_gry);
+  return ZainstalujArchiwum(dane, miejsce, postep, koniec_gry, przenies);
 }
 
 }  // namespace sumora

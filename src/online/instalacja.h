@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "wymiana.h"
+
 namespace sumora {
 
 class TKlientHttp;
@@ -36,20 +38,19 @@ struct TZadanieAktualizacji {
   QString adres_pliku;
   int rozmiar_pliku = 0;  // 1024-byte blocks
   QString wersja_pliku;
-  QString podpis;         // base64
+  QString podpis;         // base64, of TrescWydania(wersja_pliku, archive)
 };
 
 struct TWynikAktualizacji {
-  // odlozono: verified, but the game did not end, so nothing was replaced
-  enum TStan { zainstalowano, anulowano, odlozono, blad } stan = blad;
+  // odlozono: verified, but the game did not end, so nothing was replaced;
+  // nie_pobrano: the download failed; niepodpisana: the vendor's signature is missing or
+  // does not cover this product, version and archive; blad: it could not be installed.
+  enum TStan { zainstalowano, anulowano, odlozono, nie_pobrano, niepodpisana, blad } stan = blad;
   QString powod;
 };
 
 inline constexpr qint64 kTwardyLimitPobierania = 256LL * 1024 * 1024;
 inline constexpr qint64 kLimitRozpakowania = 1024LL * 1024 * 1024;
-
-// The most bytes a download announced as `bloki` blocks may bring.
-qint64 LimitPobierania(int bloki);
 
 // Writes the body to `plik` only when all of it came, in time and within `limit` bytes;
 // the bar counts 1024-byte blocks up to `bloki`. Otherwise nothing is left behind.
@@ -61,20 +62,26 @@ bool PobierzPlik(TKlientHttp& klient, const QString& adres, const QString& plik,
 QString BezpiecznaSciezkaWpisu(const QString& nazwa);
 
 // Unpacks the archive over the program folder. Every entry is checked first and one bad
-// entry abandons the whole update; the archive must hold the program file. The program
-// file is moved aside as "_bcp" and is restored from there when anything fails later.
-// `koniec_gry` is asked once every entry has passed, before anything is touched.
+// entry abandons the whole update; the archive must hold the program file. `koniec_gry`
+// is asked once every entry has passed, before anything is touched. The files go in as
+// one transaction (TWymianaPlikow): a failure puts every replaced file back and removes
+// what was added. The previous program stays as "_bcp". Execute bits of the entries
+// are kept; the program file is always executable. `przenies` moves each file into place.
 TWynikAktualizacji ZainstalujArchiwum(const QByteArray& archiwum, const TMiejsceProgramu& miejsce,
                                       TPostepAktualizacji& postep,
-                                      const std::function<bool()>& koniec_gry = {});
+                                      const std::function<bool()>& koniec_gry = {},
+                                      const TPrzeniesPlik& przenies = {});
 
-// The whole update: checks the signature's form, downloads "sum.cab", verifies its
-// signature with the vendor key (hex) and checks every entry; then asks `koniec_gry`
-// (the game's normal close; none means yes) and only after a yes installs. The archive
-// is removed in every case.
+// The whole update: checks that the version is newer than the running one and the
+// signature's form, downloads "sum.cab" (within the hard limit, whatever was announced),
+// verifies the signature of the release's statement (TrescWydania: product, announced
+// version, the archive's SHA-256) with the vendor key (hex) and checks every entry; then
+// asks `koniec_gry` (the game's normal close; none means yes) and only after a yes
+// installs. The archive is removed in every case.
 TWynikAktualizacji Aktualizuj(TKlientHttp& klient, const TZadanieAktualizacji& zadanie,
                               const TMiejsceProgramu& miejsce, const QString& klucz_publiczny,
                               TPostepAktualizacji& postep,
-                              const std::function<bool()>& koniec_gry = {});
+                              const std::function<bool()>& koniec_gry = {},
+                              const TPrzeniesPlik& przenies = {});
 
 }  // namespace sumora

@@ -90,6 +90,34 @@ bool SprawdzPodpis(const TBajty& publiczny, const unsigned char* dane, std::size
          EVP_DigestVerify(ctx.get(), podpis.data(), podpis.size(), dane, dlugosc) == 1;
 }
 
+std::string PrzytnijBiale(const std::string& tekst) {
+  static const char* biale = " \t\r\n\v\f";
+  const std::size_t p = tekst.find_first_not_of(biale);
+  if (p == std::string::npos) return {};
+  return tekst.substr(p, tekst.find_last_not_of(biale) - p + 1);
+}
+
+std::string Sha256Hex(const unsigned char* dane, std::size_t dlugosc) {
+  TBajty skrot(EVP_MAX_MD_SIZE);
+  unsigned int n = 0;
+  if (EVP_Digest(dane, dlugosc, skrot.data(), &n, EVP_sha256(), nullptr) != 1) return {};
+  skrot.resize(n);
+  return DoHex(skrot);
+}
+
+std::string TrescWydania(const std::string& wersja, const unsigned char* archiwum,
+                         std::size_t dlugosc) {
+  return std::string(kProduktWydania) + "\n" + PrzytnijBiale(wersja) + "\n" +
+         Sha256Hex(archiwum, dlugosc) + "\n";
+}
+
+bool SprawdzPodpisWydania(const TBajty& publiczny, const std::string& wersja,
+                          const unsigned char* archiwum, std::size_t dlugosc, const TBajty& podpis) {
+  const std::string tresc = TrescWydania(wersja, archiwum, dlugosc);
+  return SprawdzPodpis(publiczny, reinterpret_cast<const unsigned char*>(tresc.data()), tresc.size(),
+                       podpis);
+}
+
 std::string DoHex(const TBajty& bajty) {
   static const char* cyfry = "0123456789abcdef";
   std::string wynik;
@@ -101,10 +129,7 @@ std::string DoHex(const TBajty& bajty) {
 }
 
 std::optional<TBajty> ZHex(const std::string& tekst) {
-  std::size_t p = tekst.find_first_not_of(" \t\r\n");
-  std::size_t k = tekst.find_last_not_of(" \t\r\n");
-  if (p == std::string::npos) return TBajty{};
-  std::string s = tekst.substr(p, k - p + 1);
+  const std::string s = PrzytnijBiale(tekst);
   if (s.size() % 2) return std::nullopt;
   auto wartosc = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';

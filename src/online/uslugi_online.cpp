@@ -9,17 +9,35 @@
 
 namespace sumora {
 
+const char* const kKluczWydawcy = SUMORA_KLUCZ_PUBLICZNY;
+
+namespace {
+
+// Marks the service busy for the life of the object.
+class TZajetosc {
+ public:
+  explicit TZajetosc(bool& zajety) : zajety_(zajety) { zajety_ = true; }
+  ~TZajetosc() { zajety_ = false; }
+
+ private:
+  bool& zajety_;
+};
+
+}  // namespace
+
 TMiejsceProgramu MiejsceUruchomionegoProgramu() {
   const QFileInfo program(QCoreApplication::applicationFilePath());
   return {program.absolutePath(), program.fileName()};
 }
 
 TSerwisOnline::TSerwisOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
-                             std::shared_ptr<TKlientHttp> klient, const TLimityCzasu& limity)
+                             std::shared_ptr<TKlientHttp> klient, const TLimityCzasu& limity,
+                             QString klucz_publiczny)
     : miejsce_(std::move(miejsce)),
       ustawienia_(folder_uzytkownika + "/settings.ini"),
       klient_(klient ? std::move(klient) : std::make_shared<TKlientQt>()),
-      limity_(limity) {}
+      limity_(limity),
+      klucz_publiczny_(std::move(klucz_publiczny)) {}
 
 void TSerwisOnline::SprawdzKomunikaty() {
   sumora::SprawdzKomunikaty(*klient_, ustawienia_, komunikaty_, limity_);
@@ -36,6 +54,8 @@ QString TSerwisOnline::AdresInnychProgramow() const {
 }
 
 TSerwisOnline::TOdpowiedzSerwisu TSerwisOnline::Zapytaj(bool zapytany, TOknoDlaOnline& okno) {
+  if (zajety_) return TOdpowiedzSerwisu::zajety;
+  const TZajetosc zajetosc(zajety_);
   QString tekst;
   if (!ZapytajSerwisAktualizacji(*klient_, ustawienia_.Adres(TSerwer::aktualizacje),
                                  kWersjaProgramu, tekst, {}, limity_))
@@ -43,7 +63,13 @@ TSerwisOnline::TOdpowiedzSerwisu TSerwisOnline::Zapytaj(bool zapytany, TOknoDlaO
   const TOdpowiedzAktualizacji oferta = CzytajOdpowiedzAktualizacji(tekst);
   if (!CzyNowszaWersja(oferta.wersja) || oferta.adres_url.isEmpty())
     return TOdpowiedzSerwisu::aktualna;
-  if (ustawienia_.CzyPobieraj() || zapytany) ZaproponujPobranie(oferta, okno);
+  if (!ustawienia_.CzyPobieraj() && !zapytany) return TOdpowiedzSerwisu::oferta;
+  if (MoznaPisac(miejsce_.folder)) {
+    Zaproponuj(oferta, okno);
+  } else if (zapytany || ustawienia_.BrakUprawnien() != oferta.wersja.trimmed()) {
+    ustawienia_.ZapiszBrakUprawnien(oferta.wersja);
+    okno.PokazKomunikat(kTekstBrakuUprawnien.arg(oferta.wersja.trimmed()), 0);
+  }
   return TOdpowiedzSerwisu::oferta;
 }
 
@@ -55,14 +81,21 @@ void TSerwisOnline::SprawdzTeraz(TOknoDlaOnline& okno) {
   switch (Zapytaj(true, okno)) {
     case TOdpowiedzSerwisu::brak: okno.PokazKomunikat(kTekstBrakuPolaczenia, 0); break;
     case TOdpowiedzSerwisu::aktualna: okno.PokazKomunikat(kTekstAktualnejWersji, 0); break;
+    case TOdpowiedzSerwisu::zajety:
     case TOdpowiedzSerwisu::oferta: break;
   }
 }
 
 bool TSerwisOnline::ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta,
                                        TOknoDlaOnline& okno) {
+  if (zajety_) return false;
+  const TZajetosc zajetosc(zajety_);
+  return Zaproponuj(oferta, okno);
+}
+
+bool TSerwisOnline::Zaproponuj(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnline& okno) {
   if (!okno.PytanieTakAnuluj(kTekstNowejWersji.arg(oferta.wersja))) return false;
-  TfrmAktualizacja okienko(*klient_, miejsce_, ustawienia_.KluczPubliczny(), okno.rodzic);
+  TfrmAktualizacja okienko(*klient_, miejsce_, klucz_publiczny_, okno.rodzic);
   okienko.AdresPliku = oferta.adres_url;
   okienko.RozmiarPliku = LiczbaBlokow(oferta.rozmiar);
   okienko.WersjaPliku = oferta.wersja;
@@ -74,9 +107,13 @@ bool TSerwisOnline::ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta,
     case TWynikAktualizacji::zainstalowano: czeka_na_uruchomienie_ = true; return true;
     case TWynikAktualizacji::anulowano: return false;
     case TWynikAktualizacji::odlozono: okno.PokazKomunikat(kTekstOdlozonejAktualizacji, 0); return false;
+    case TWynikAktualizacji::nie_pobrano: okno.PokazKomunikat(kTekstBleduPobierania, 0); return false;
+    case TWynikAktualizacji::niepodpisana:
+      okno.PokazKomunikat(kTekstBrakuPodpisu + "\r\n" + wynik.powod, 0);
+      return false;
     case TWynikAktualizacji::blad: break;
   }
-  okno.PokazKomunikat(kTekstBleduPobierania + "\n\r(" + wynik.powod + ")", 0);
+  okno.PokazKomunikat(kTekstBleduInstalacji + "\r\n" + wynik.powod, 0);
   return false;
 }
 

@@ -45,6 +45,14 @@ inline const QString kTekstNowejWersji = QStringLiteral(
     "Pojawiła się nowa wersja programu  (%1).\r\nCzy chcesz ją teraz pobrać?");
 inline const QString kTekstBleduPobierania = QStringLiteral(
     "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.");
+// The other failures: the text, then the reason on the next line.
+inline const QString kTekstBrakuPodpisu =
+    QStringLiteral("Pobrana aktualizacja nie jest podpisana przez wydawcę gry.");
+inline const QString kTekstBleduInstalacji =
+    QStringLiteral("Nie udało się zainstalować aktualizacji.");
+inline const QString kTekstBrakuUprawnien = QStringLiteral(
+    "Dostępna jest nowa wersja programu (%1).\r\n"
+    "Aby ją zainstalować, potrzebne są uprawnienia do folderu programu.");
 inline const QString kTekstAktualnejWersji =
     QStringLiteral("Posiadasz aktualną wersję programu.");
 inline const QString kTekstBrakuPolaczenia = QStringLiteral(
@@ -56,13 +64,18 @@ inline const QString kTekstOdlozonejAktualizacji = QStringLiteral(
 // The running program's folder and file name.
 TMiejsceProgramu MiejsceUruchomionegoProgramu();
 
+// The vendor's update-signing public key (hex), fixed when the game is built.
+extern const char* const kKluczWydawcy;
+
 class TSerwisOnline {
  public:
   // `folder_uzytkownika` holds settings.ini. Without a client, Qt Network is used.
-  // `limity` bound the feed and the version query.
+  // `limity` bound the feed and the version query. Updates must be signed with the
+  // key whose public half is `klucz_publiczny` (hex).
   TSerwisOnline(TMiejsceProgramu miejsce, const QString& folder_uzytkownika,
                 std::shared_ptr<TKlientHttp> klient = {},
-                const TLimityCzasu& limity = kLimityTekstu);
+                const TLimityCzasu& limity = kLimityTekstu,
+                QString klucz_publiczny = QString::fromLatin1(kKluczWydawcy));
 
   void SprawdzKomunikaty();
   const TStanKomunikatow& Komunikaty() const { return komunikaty_; }
@@ -75,8 +88,13 @@ class TSerwisOnline {
   QString AdresWiadomosci() const;
   QString AdresInnychProgramow() const;
 
+  // One check or installation at a time: a call made while one runs (from inside its
+  // event loop) does nothing and returns false.
+  //
   // True when the program is up to date or nothing is offered. A newer version is
-  // offered when CzyPobieraj is on or the player asked (zapytany).
+  // offered when CzyPobieraj is on or the player asked (zapytany), and only when a
+  // trial write in the program folder succeeds; otherwise the player is told that
+  // permissions are needed, once per announced version (every time when asked).
   bool SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno);
   // The options' check-now button: as above, and says when the program is up to date
   // or the service cannot be reached.
@@ -84,6 +102,7 @@ class TSerwisOnline {
   // Asks, downloads, verifies, ends the game, installs; true when the update ran to its
   // end (the new program then waits for UruchomNowaWersje).
   bool ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnline& okno);
+  bool Zajety() const { return zajety_; }
 
   // Starts the installed new program when an accepted update is waiting for it.
   bool UruchomNowaWersje();
@@ -93,15 +112,18 @@ class TSerwisOnline {
   const TMiejsceProgramu& Miejsce() const { return miejsce_; }
 
  private:
-  enum class TOdpowiedzSerwisu { brak, aktualna, oferta };
+  enum class TOdpowiedzSerwisu { zajety, brak, aktualna, oferta };
   TOdpowiedzSerwisu Zapytaj(bool zapytany, TOknoDlaOnline& okno);
+  bool Zaproponuj(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnline& okno);
 
   TMiejsceProgramu miejsce_;
   TUstawienia ustawienia_;
   std::shared_ptr<TKlientHttp> klient_;
   TLimityCzasu limity_;
+  QString klucz_publiczny_;
   TStanKomunikatow komunikaty_;
   bool czeka_na_uruchomienie_ = false;
+  bool zajety_ = false;
 };
 
 }  // namespace sumora

@@ -7,8 +7,6 @@
 
 namespace sumora {
 
-const char* const kDomyslnyKluczPubliczny = SUMORA_KLUCZ_PUBLICZNY;
-
 namespace {
 
 constexpr qint64 kNajwiekszyPlik = 1024 * 1024;
@@ -98,9 +96,13 @@ bool TUstawienia::ZapiszAdres(TSerwer serwer, const QString& adres) {
   return Zapisz(KluczSerwera(serwer), &adres);
 }
 
-QString TUstawienia::KluczPubliczny() const {
-  const QString klucz = Czytaj(QStringLiteral("Serwery/KluczPubliczny")).trimmed();
-  return klucz.isEmpty() ? QString::fromLatin1(kDomyslnyKluczPubliczny) : klucz;
+QString TUstawienia::BrakUprawnien() const {
+  return Czytaj(QStringLiteral("Aktualizacja/BrakUprawnien")).trimmed();
+}
+
+bool TUstawienia::ZapiszBrakUprawnien(const QString& wersja) {
+  const QString w = wersja.trimmed();
+  return Zapisz(QStringLiteral("Aktualizacja/BrakUprawnien"), &w);
 }
 
 }  // namespace sumora

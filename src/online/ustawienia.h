@@ -1,6 +1,7 @@
 #pragma once
-// settings.ini in the user data folder: the update switch, the messages already seen,
-// the vendor's server addresses and the key that update archives are checked with.
+// settings.ini in the user data folder: the update switch, the messages already seen
+// and the vendor's server addresses. The key updates are checked with is no setting:
+// it is fixed when the game is built.
 // A missing or unreadable file reads as all defaults; a write never loses an unreadable
 // file (it is moved aside as settings.ini.damaged first) and replaces the file atomically.
 
@@ -15,9 +16,6 @@ enum class TSerwer {
   inne_programy  // the vendor's other programs
 };
 
-// The vendor's update-signing public key (hex) that a missing setting stands for.
-extern const char* const kDomyslnyKluczPubliczny;
-
 class TUstawienia {
  public:
   explicit TUstawienia(QString plik);
@@ -26,6 +24,10 @@ class TUstawienia {
   // [Aktualizacja] CzyPobieraj, default on.
   bool CzyPobieraj() const;
   bool ZapiszCzyPobieraj(bool wlaczone);
+  // [Aktualizacja] BrakUprawnien: the last announced version the player was told needs
+  // permissions to the program folder.
+  QString BrakUprawnien() const;
+  bool ZapiszBrakUprawnien(const QString& wersja);
 
   // [Komunikaty] Kom<nr>: 1 once message nr was shown, 0 when missing.
   int Komunikat(int nr) const;
@@ -34,7 +36,6 @@ class TUstawienia {
   // [Serwery]: empty by default, and then no request is made.
   QString Adres(TSerwer serwer) const;
   bool ZapiszAdres(TSerwer serwer, const QString& adres);
-  QString KluczPubliczny() const;
 
  private:
   QString Czytaj(const QString& klucz) const;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <map>
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +17,7 @@
 #include "pomoc.h"
 #include "rozpakuj.h"
 #include "skroty.h"
+#include "wymiana.h"
 
 namespace instalator {
 namespace {
@@ -42,12 +47,34 @@ class Instalacja : public ::testing::Test {
   QString zrodlo(const QString& plik) const { return dom.Sciezka("zrodlo/" + plik); }
   QString cel(const QString& plik) const { return zadanie.folder_instalacji + "/" + plik; }
 
-  TWynikInstalacji Uruchom() {
+  TWynikInstalacji Uruchom(const TPrzeniesPlik& przenies = {}) {
     statusy.clear();
     paski.clear();
     TPostep postep{[this](const QString& t, const QString& s) { statusy.push_back({t, s}); },
                    [this](int p) { paski.push_back(p); }};
-    return Instaluj(zadanie, TFolderySystemowe::Xdg(), {"K1", "K2", "K3"}, postep);
+    return Instaluj(zadanie, TFolderySystemowe::Xdg(), {"K1", "K2", "K3"}, postep, przenies);
+  }
+  // Every file and folder of the install folder with its bytes.
+  std::map<QString, QByteArray> Migawka() const {
+    std::map<QString, QByteArray> m;
+    QDirIterator it(zadanie.folder_instalacji, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QFileInfo f(it.next());
+      m[QDir(zadanie.folder_instalacji).relativeFilePath(f.filePath())] =
+          f.isDir() ? QByteArray("<folder>") : Czytaj(f.filePath()) + (f.isExecutable() ? "<x>" : "");
+    }
+    return m;
+  }
+  // A second version to install over the first: the program, a changed, an added and
+  // a new-folder file.
+  void DrugaWersja() {
+    Zapisz(zrodlo("control.mt_"), "#!/bin/sh\necho nowa\n");
+    ZapiszZip(zrodlo("su.cab"), {{"Dane/japonskie_menu.dxg", "nowe obrazki"},
+                                 {"Dane/nowy.dxg", "n"},
+                                 {"Plansza/plansza1.xml", "<PLANSZE>nowe</PLANSZE>"},
+                                 {"Zagadki/", {}},
+                                 {"Zagadki/z1.xml", "z"}});
   }
 
   // Every path below the home whose name contains `fragment`.
@@ -216,6 +243,65 @@ TEST_F(Instalacja, UszkodzonyWpisWPolowieNieRuszaPoprzedniejInstalacji) {
   EXPECT_EQ(Czytaj(cel("Plansza/plansza1.xml")), "<PLANSZE/>");
   EXPECT_EQ(Czytaj(cel("mt.dat")), mt);
   EXPECT_EQ(Znajdz(".sumora-instalacja"), QStringList{});
+}
+
+TEST_F(Instalacja, BladPrzyDowolnymPrzeniesieniuZostawiaPoprzedniaInstalacjeBajtPoBajcie) {
+  ASSERT_TRUE(Uruchom().ok);
+  const auto pierwsza = Migawka();
+  DrugaWersja();
+  constexpr int kPrzeniesienia = 5;  // four archive files and the program
+  for (int ktory = 1; ktory <= kPrzeniesienia; ++ktory) {
+    for (bool po_przeniesieniu : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "move " << ktory << (po_przeniesieniu ? ", after it" : ", instead"));
+      int licznik = 0;
+      const TWynikInstalacji w = Uruchom([&](const QString& z, const QString& na) {
+        if (++licznik != ktory) return PrzeniesPlik(z, na);
+        if (po_przeniesieniu) PrzeniesPlik(z, na);
+        return false;
+      });
+      EXPECT_FALSE(w.ok);
+      EXPECT_TRUE(w.blad.startsWith("Nie można zastąpić pliku:\n")) << w.blad.toStdString();
+      EXPECT_EQ(Migawka(), pierwsza);
+    }
+  }
+  int licznik = 0;
+  ASSERT_TRUE(Uruchom([&](const QString& z, const QString& na) { return ++licznik, PrzeniesPlik(z, na); }).ok);
+  EXPECT_EQ(licznik, kPrzeniesienia);
+  EXPECT_EQ(Czytaj(cel("Zagadki/z1.xml")), "z");
+  EXPECT_EQ(Czytaj(cel("sprytne-sumora")), "#!/bin/sh\necho nowa\n");
+}
+
+TEST_F(Instalacja, InstalacjaZabitaWPolowieJestCofanaPrzedNastepna) {
+  ASSERT_TRUE(Uruchom().ok);
+  const auto przed = Migawka();
+  DrugaWersja();
+  const pid_t dziecko = fork();
+  ASSERT_GE(dziecko, 0);
+  if (dziecko == 0) {
+    int licznik = 0;
+    Uruchom([&](const QString& z, const QString& na) {
+      const bool ok = PrzeniesPlik(z, na);
+      if (++licznik == 3) raise(SIGKILL);
+      return ok;
+    });
+    _exit(0);
+  }
+  int stan = 0;
+  ASSERT_EQ(waitpid(dziecko, &stan, 0), dziecko);
+  ASSERT_TRUE(WIFSIGNALED(stan));
+  const QByteArray dziennik = Czytaj(cel(".sumora-wymiana/dziennik"));
+  EXPECT_TRUE(dziennik.startsWith("SUMORA-WYMIANA 1\n")) << dziennik.toStdString();
+  EXPECT_TRUE(dziennik.contains("\nzastapiony Plansza/plansza1.xml\n")) << dziennik.toStdString();
+  EXPECT_NE(Migawka(), przed);
+  // The next installation undoes it first: failing at its own first move, it leaves the
+  // first installation exactly as it was.
+  const TWynikInstalacji w = Uruchom([](const QString&, const QString&) { return false; });
+  EXPECT_FALSE(w.ok);
+  EXPECT_EQ(Migawka(), przed);
+  // And the game's start finds nothing left to do.
+  EXPECT_EQ(DokonczPrzerwanaWymiane(zadanie.folder_instalacji), TStanWymiany::brak);
+  ASSERT_TRUE(Uruchom().ok);
+  EXPECT_EQ(Czytaj(cel("Zagadki/z1.xml")), "z");
 }
 
 TEST_F(Instalacja, BrakujaceLubZlePlikiZatrzymujaPrzedPierwszymKrokiem) {

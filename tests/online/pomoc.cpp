@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -72,6 +73,16 @@ QString TKluczTestowy::Podpis(const QByteArray& dane) const {
   auto podpis = sumora::Podpisz(para.prywatny, reinterpret_cast<const unsigned char*>(dane.constData()),
                                 static_cast<std::size_t>(dane.size()));
   return QString::fromStdString(DoBase64(*podpis));
+}
+
+QByteArray TrescWydaniaTestowa(const QString& produkt, const QString& wersja, const QByteArray& archiwum) {
+  return produkt.toUtf8() + "\n" + wersja.toUtf8() + "\n" +
+         QCryptographicHash::hash(archiwum, QCryptographicHash::Sha256).toHex() + "\n";
+}
+
+QString TKluczTestowy::PodpisWydania(const QString& wersja, const QByteArray& archiwum,
+                                     const QString& produkt) const {
+  return Podpis(TrescWydaniaTestowa(produkt, wersja, archiwum));
 }
 
 TOknoDlaOnline TOknoSkryptowe::Okno() {

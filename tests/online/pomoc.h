@@ -40,8 +40,13 @@ struct TKluczTestowy {
   TKluczTestowy();
   QString Publiczny() const { return QString::fromStdString(DoHex(para.publiczny)); }
   QString Podpis(const QByteArray& dane) const;
+  // The signature of a release: the statement "SUMORA_FREE\n" + version + "\n" +
+  // SHA-256 hex + "\n", built here on its own (not with the program's code).
+  QString PodpisWydania(const QString& wersja, const QByteArray& archiwum,
+                        const QString& produkt = QStringLiteral("SUMORA_FREE")) const;
   TParaKluczy para;
 };
+QByteArray TrescWydaniaTestowa(const QString& produkt, const QString& wersja, const QByteArray& archiwum);
 
 // The game window as the online services see it: answers questions from a queue and
 // records what it was shown and asked.

@@ -23,8 +23,7 @@ TEST_F(UstawieniaTest, AMissingFileReadsAsDefaultsAndIsNotCreatedByReading) {
   for (TSerwer s : {TSerwer::komunikaty, TSerwer::aktualizacje, TSerwer::wiadomosci,
                     TSerwer::inne_programy})
     EXPECT_TRUE(u.Adres(s).isEmpty());
-  EXPECT_EQ(u.KluczPubliczny(), QString(kDomyslnyKluczPubliczny));
-  EXPECT_EQ(QString(kDomyslnyKluczPubliczny).size(), 64);
+  EXPECT_TRUE(u.BrakUprawnien().isEmpty());
   EXPECT_FALSE(QFile::exists(Plik()));
 }
 
@@ -33,8 +32,10 @@ TEST_F(UstawieniaTest, WritesTheKeysInTheirSectionsAsPlainNumbers) {
   ASSERT_TRUE(u.ZapiszCzyPobieraj(false));
   ASSERT_TRUE(u.OznaczKomunikat(7));
   ASSERT_TRUE(u.OznaczKomunikat(12));
+  ASSERT_TRUE(u.ZapiszBrakUprawnien(" 2.0.0.0 "));
   const QString tekst = QString::fromUtf8(test::CzytajPlik(Plik()));
-  EXPECT_TRUE(tekst.contains("[Aktualizacja]\nCzyPobieraj=0")) << tekst.toStdString();
+  EXPECT_TRUE(tekst.contains("[Aktualizacja]\nBrakUprawnien=2.0.0.0\nCzyPobieraj=0")) << tekst.toStdString();
+  EXPECT_EQ(u.BrakUprawnien(), "2.0.0.0");
   EXPECT_TRUE(tekst.contains("[Komunikaty]\nKom12=1\nKom7=1")) << tekst.toStdString();
   EXPECT_FALSE(u.CzyPobieraj());
   EXPECT_EQ(u.Komunikat(7), 1);
@@ -54,8 +55,6 @@ TEST_F(UstawieniaTest, ReadsAFileWrittenByHand) {
   EXPECT_EQ(u.Komunikat(4), 0);
   EXPECT_EQ(u.Adres(TSerwer::komunikaty), "http://127.0.0.1:9/");
   EXPECT_TRUE(u.Adres(TSerwer::aktualizacje).isEmpty());
-  EXPECT_EQ(u.KluczPubliczny(),
-            "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
 }
 
 TEST_F(UstawieniaTest, AnUnreadableFileReadsAsDefaultsAndIsKeptAsideOnWrite) {

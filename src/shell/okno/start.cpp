@@ -7,6 +7,7 @@
 
 #include "kombinacje.h"
 #include "przebieg_gry.h"
+#include "wymiana.h"
 
 namespace sumora {
 
@@ -58,6 +59,9 @@ TProgram::TProgram(TFoldery f, const TZegar& zegar, TUslugiDialogow* dialogi, TU
       blokada_(QString::fromStdString((foldery_.uzytkownik / "sprytne-sumora.lock").string())),
       dialogi_(dialogi),
       online_(online ? online : &online_bez_serwera_) {
+  // An update or installation that died half-way is undone (or finished) before
+  // anything of the program folder is read.
+  DokonczPrzerwanaWymiane(QString::fromStdString(foldery_.program.string()));
   rysunki_.Wczytaj(foldery_.program);
   if (!dialogi_) {
     dialogi_qt_ = std::make_unique<TDialogiQt>(rysunki_, [this] { return sesja_ ? sesja_->Skorka() : 0; });
