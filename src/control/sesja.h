@@ -4,6 +4,8 @@
 // out to (dialogs, clock, the window, the online module).
 
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "magazyn.h"
 #include "plansza.h"
@@ -68,6 +70,9 @@ struct TSesja {
   // saved-games dialog fills.
   TZapisNaLiscie wlasna;
   TLosowanie los = LosowanieZZegara();
+
+  // Families (and players) whose damaged game records have been reported this run.
+  std::set<std::pair<int, int>> zgloszone_uszkodzenia;
 
   bool reka = false;            // the pointer lies over an active rectangle
   bool koniec_programu = false; // a fatal error: the program ends without saving

@@ -74,7 +74,7 @@ TEST_F(ListaZapisow, EachPlayerSeesHisOwnSavesInFamilyOrder) {
   sesja->stan.nr_gracza = ala;
   d = Otworz();
   EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ SAMURAI - poziom ŁATWY - nr 9101"}));
-  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5"}));
+  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5", "0"}));
   EXPECT_TRUE(d->pnlWybierz()->isVisible());
 
   // Enter opens the selected save where the choice screen will stand afterwards.
@@ -117,7 +117,7 @@ TEST_F(ListaZapisow, OpeningLeavesTheGameOnScreenAsLeavingDoes) {
 TEST_F(ListaZapisow, OwnTabListsUnsavedBoardsAndOpensOneByDoubleClick) {
   auto d = Otworz();
   EXPECT_TRUE(Wiersze(*d).isEmpty());  // an empty maker's tab: nothing to show or open
-  EXPECT_EQ(d->Szczegoly(), QStringList(5, ""));
+  EXPECT_EQ(d->Szczegoly(), QStringList(6, ""));
   EXPECT_FALSE(d->pnlWybierz()->isVisible());
   Enter(*d);
   EXPECT_TRUE(d->isVisible());

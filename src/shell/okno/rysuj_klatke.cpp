@@ -227,7 +227,8 @@ void EkranWyboru(QPainter& p, const TSesja& s) {
   Napis(p, QString::number(r.il_sukcesow), x, y[5], 10, 0x00FF00);
   Napis(p, QString::number(r.il_poddan), x, y[6], 10, 0xFF0000);
   Napis(p, QString::fromStdString(TekstCzasu(r.czas)), x, y[7], 10, kolor);
-  Napis(p, QString::number(r.najlepszy_czas), x, y[8], 10, kolor);
+  Napis(p, QString::fromStdString(TekstCzasu(r.najlepszy_czas)), x, y[8], 10, kolor);
+  Napis(p, QString::number(r.il_podpowiedzi), x, y[9], 10, kolor);
 }
 
 }  // namespace
