@@ -237,3 +237,58 @@ TEST_F(ListaZapisow, LooksInEverySkin) {
 
 }  // namespace
 }  // namespace sumora::test
+
+namespace sumora::test {
+namespace {
+
+// The dialog stands centred on the main window it belongs to, wherever that window is.
+TEST_F(ListaZapisow, OpensCentredOnTheMainWindow) {
+  QWidget glowne;
+  glowne.setGeometry(300, 150, 1024, 768);
+  glowne.show();
+  TfrmListaZapisow d(*sesja, rysunki, &glowne);
+  d.show();
+  EXPECT_LE((d.geometry().center() - glowne.geometry().center()).manhattanLength(), 2)
+      << d.geometry().center().x() << "," << d.geometry().center().y();
+}
+
+// Hints given in a saved game show among the details; a damaged record of one family
+// hides neither that family's rows nor the others', and is named once.
+TEST_F(ListaZapisow, DetailsShowHintsAndADamagedRecordKeepsItsFamilyListed) {
+  TSesja& s = *sesja;
+  WybierzRodzine(s, 8);
+  ASSERT_TRUE(OtworzNowaGre(s, 0));
+  PokazWLosowymPolu(s);
+  PokazWLosowymPolu(s);
+  ZapiszGre(s, 8, 0, s.stan.nr_gracza);
+  ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
+  Zapisz(2);
+  auto d = Otworz();
+  ASSERT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ TRIO - poziom ŁATWY - nr 8101"}));
+  d->ListBoxZapisow()->setCurrentRow(1);
+  EXPECT_EQ(d->Szczegoly()[5], "2");
+  d->ListBoxZapisow()->setCurrentRow(0);
+  EXPECT_EQ(d->Szczegoly()[5], "0");
+  d.reset();
+
+  const fs::path gra2 = uzytkownik / "Gra" / "gra2.xml";
+  std::ifstream f(gra2, std::ios::binary);
+  std::string t((std::istreambuf_iterator<char>(f)), {});
+  f.close();
+  const auto i = t.find("<IL_PODDAN>0</IL_PODDAN>");
+  ASSERT_NE(i, std::string::npos);
+  t.replace(i, 24, "<IL_PODDAN>-2</IL_PODDAN>");
+  std::ofstream(gra2, std::ios::binary) << t;
+  dialogi.komunikaty.clear();
+  d = Otworz();
+  EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ TRIO - poziom ŁATWY - nr 8101"}));
+  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5", "0"}));
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_NE(dialogi.komunikaty[0].tresc.find(gra2.string()), std::string::npos) << dialogi.komunikaty[0].tresc;
+  EXPECT_NE(dialogi.komunikaty[0].tresc.find("nr 1101."), std::string::npos) << dialogi.komunikaty[0].tresc;
+  d = Otworz();
+  EXPECT_EQ(dialogi.komunikaty.size(), 1u);
+}
+
+}  // namespace
+}  // namespace sumora::test
