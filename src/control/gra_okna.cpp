@@ -6,17 +6,18 @@ namespace sumora {
 
 namespace {
 
-// One more win or surrender: in the own board's record while it is played, else in
-// the list row of the board.
-void Policz(TSesja& s, std::int32_t TWierszListy::*licznik, std::int32_t TZapisNaLiscie::*licznik_wlasnej) {
+// Changes the record of the board in play and writes it: the own board's record
+// while it is played, else the board's list row.
+template <class TZmiana>
+void ZmienRekord(TSesja& s, TZmiana zmien) {
   TStanGry& st = s.stan;
   TStatus w;
   if (st.gra_wlasna) {
-    s.wlasna.*licznik_wlasnej += 1;
+    zmien(s.wlasna);
     w = ZapiszStatystykeWlasnej(s);
   } else {
     if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
-    s.Wiersz(st.poz_listy).*licznik += 1;
+    zmien(s.Wiersz(st.poz_listy));
     w = s.magazyn.ZapiszStatystyke(st.rodz_sud, st.poz_listy, st.nr_gracza);
   }
   if (!w.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
@@ -26,7 +27,7 @@ void Poddanie(TSesja& s) {
   TGra g = s.Gra();
   PokazRozwiazanie(g);
   s.stan.menu_aktywne[3] = s.stan.menu_aktywne[4] = false;
-  Policz(s, &TWierszListy::il_poddan, &TZapisNaLiscie::il_poddan);
+  ZmienRekord(s, [](auto& r) { r.il_poddan += 1; });
 }
 
 bool Rozwiazywalna(TSesja& s) {
@@ -42,6 +43,7 @@ void Wskazowka(TSesja& s, bool losowe) {
   TGra g = s.Gra();
   if (losowe) Podpowiedz(g, -1, -1, s.los);
   else Podpowiedz(g, s.stan.kursor_x, s.stan.kursor_y, s.los);
+  ZmienRekord(s, [](auto& r) { r.il_podpowiedzi += 1; });
   if (s.stan.stan_gry < GRA_ZAKONCZONA) GraZakonczona(s, CzyUkonczona(g));
   if (s.Gracz().pokaz_podpowiedzi) OdswiezPodpowiedzi(g);
 }
@@ -61,7 +63,12 @@ void GraZakonczona(TSesja& s, int nr) {
   st.stan_gry = GRA_ZAKONCZONA;
   PodzielCzasGry(st);
   st.menu_aktywne[3] = st.menu_aktywne[4] = false;
-  Policz(s, &TWierszListy::il_sukcesow, &TZapisNaLiscie::il_sukcesow);
+  // The best time is this game's time when none is kept yet or it is shorter.
+  const int czas = st.czas_bazowy + st.sekundy_sesji;
+  ZmienRekord(s, [czas](auto& r) {
+    r.il_sukcesow += 1;
+    if (r.najlepszy_czas == 0 || r.najlepszy_czas > czas) r.najlepszy_czas = czas;
+  });
   s.dialogi.PokazKomunikat(TekstBrawo(st.zegar_godz, st.zegar_min, st.zegar_sek), znaczek_brak);
 }
 
@@ -96,11 +103,12 @@ void PoddajeSie(TSesja& s) {
     return;
   }
   if (!Zapytaj(s, "Ta plansza sumora jest nie do rozwiązania.\r\nCzy podać prawidłowe rozwiązanie?")) return;
-  if (!st.gra_wlasna && CzyPozycjaNaLiscie(s, st.poz_listy)) {
-    TWierszListy& w = s.Wiersz(st.poz_listy);
+  auto czasy = [&st](auto& w) {
     w.czas = st.czas_calkowity + st.sekundy_sesji;
     if (st.gra_zapisana) w.czas_ost_zapis = st.sekundy_sesji + st.czas_bazowy;
-  }
+  };
+  if (st.gra_wlasna) czasy(s.wlasna);
+  else if (CzyPozycjaNaLiscie(s, st.poz_listy)) czasy(s.Wiersz(st.poz_listy));
   if (!WczytajPlanszeOdNowa(s)) return;
   Poddanie(s);
 }

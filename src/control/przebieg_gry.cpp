@@ -32,6 +32,18 @@ bool SprawdzRodzine(TSesja& s, const TStatus& st) {
   return false;
 }
 
+// One message per family and player: the games file and the boards whose records
+// hold bad values (read as 0).
+void ZglosUszkodzoneRekordy(TSesja& s, int rodz, const std::vector<std::int32_t>& plansze) {
+  if (plansze.empty() || !s.zgloszone_uszkodzenia.insert({rodz, s.stan.nr_gracza}).second) return;
+  std::string nr;
+  for (const std::int32_t p : plansze) nr += (nr.empty() ? "" : ", ") + std::to_string(p);
+  s.dialogi.PokazKomunikat("W pliku " + s.magazyn.PlikGier(rodz).string() +
+                               " są uszkodzone zapisy plansz nr " + nr +
+                               ".\r\nBłędne wartości liczą się jako 0, pozostałe dane zostają bez zmian.",
+                           znaczek_blad);
+}
+
 void ZaslonaIMenu(TSesja& s) {
   ZamknijMenu(s);
   s.stan.wybor_cyfry = false;
@@ -89,6 +101,7 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana) {
     if (TStatus w = s.magazyn.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa); !w.ok())
       return ZglosBlad(s, "Nie można wczytać zapisanej gry.", w), false;
 
+  s.magazyn.DoczytajWiersz(st.nr_gracza, nr);
   TWierszListy& wiersz = s.Wiersz(nr);
   wiersz.nr_gracza = st.nr_gracza;
   st.poz_listy = nr;
@@ -179,6 +192,7 @@ void ZaladujPlikZSudoku(TSesja& s) {
     s.stan.poz_listy = s.stan.pierwszy_wiersz = 0;
     return;
   }
+  ZglosUszkodzoneRekordy(s, rodz, s.magazyn.UszkodzoneRekordy(s.stan.nr_gracza));
   WczytajListePoziomu(s);
 }
 
@@ -302,16 +316,21 @@ bool OtworzZapisanaGre(TSesja& s, int nr) {
 }
 
 bool WczytajPlanszeOdNowa(TSesja& s) {
+  TStanGry& st = s.stan;
+  // The board in play: an own board stands at poz_wlasnych of the own boards' file.
+  const int nr = st.gra_wlasna ? st.poz_wlasnych : st.poz_listy;
   TPlansza nowa;
   WyczyscPlansze(nowa);
-  if (TStatus w = s.magazyn.WczytajPlansze(s.stan.poz_listy, nowa); !w.ok())
+  if (TStatus w = s.magazyn.WczytajPlansze(nr, nowa); !w.ok())
     return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
   s.plansza = std::move(nowa);
-  WyczyscHistorie(s.stan);
-  s.stan.mozna_cofnac = s.stan.mozna_powtorzyc = false;
+  WyczyscHistorie(st);
+  st.mozna_cofnac = st.mozna_powtorzyc = false;
   KopiujDoRoboczych(s.plansza);
   PrzygotujRozwiazywanie(s.plansza, s.rozwiazanie);
   UstawGeometrie(s.plansza);
+  if (ZrobCien(s.grafika, s.plansza, s.Skorka(), st.folder_programu, st.folder_uzytkownika) == GRAFIKA_BRAK_PLIKOW)
+    return KoniecProgramu(s, 328), false;
   return true;
 }
 
@@ -434,10 +453,12 @@ int WypelnijZapisyProducenta(TSesja& s) {
     m.WybierzZapisaneGryGracza(s.stan.nr_gracza);
     const int a = static_cast<int>(m.wybrane_zapisy.size());
     if (a == 0) continue;
-    if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, rodz, ile, a - 1); !w.ok()) {
+    std::vector<std::int32_t> uszkodzone;
+    if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, rodz, ile, a - 1, &uszkodzone); !w.ok()) {
       ZglosBlad(s, "Nie można odczytać zapisanych gier.", w);
       continue;
     }
+    ZglosUszkodzoneRekordy(s, rodz, uszkodzone);
     ile += a;
   }
   return ile;
@@ -449,8 +470,10 @@ int WypelnijZapisyWlasne(TSesja& s) {
   if (!m.NaprawPlikZapisow(RODZAJ_WLASNY, m.OtworzPlikZapisow(RODZAJ_WLASNY)).ok()) return 0;
   m.wybrane_zapisy = Dzieci(m.dok_zapisow.Korzen());
   const int a = static_cast<int>(m.wybrane_zapisy.size());
-  if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, 0, 0, a - 1); !w.ok())
+  std::vector<std::int32_t> uszkodzone;
+  if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, 0, 0, a - 1, &uszkodzone); !w.ok())
     return ZglosBlad(s, "Nie można odczytać plansz własnych.", w), 0;
+  ZglosUszkodzoneRekordy(s, RODZAJ_WLASNY, uszkodzone);
   return a;
 }
 
@@ -514,11 +537,24 @@ bool ZaladujSkorkeGracza(TSesja& s) {
 bool PoczatkowaIloscGraczy(TSesja& s) {
   TStanGry& st = s.stan;
   st.wynik_otwarcia = s.magazyn.OtworzPlikGraczy();
+  const std::string plik = s.magazyn.PlikGraczy().string();
   if (TStatus n = s.magazyn.NaprawPlikGraczy(static_cast<TWynikOtwarcia>(st.wynik_otwarcia)); !n.ok())
     ZglosBlad(s, "Nie można przygotować pliku graczy.", n);
+  else if (st.wynik_otwarcia == plik_uszkodzony)
+    s.dialogi.PokazKomunikat("Plik graczy " + plik + " był uszkodzony.\r\nJego kopia leży w pliku " + plik +
+                                 ".damaged.\r\nGra zaczyna z nową listą graczy.",
+                             znaczek_blad);
   if (TStatus w = s.magazyn.WczytajGraczy(st); !w.ok()) {
     ZglosBlad(s, "Nie można odczytać pliku graczy.", w);
     return false;
+  }
+  if (!s.magazyn.bledy_graczy.empty()) {
+    std::string co;
+    for (const std::string& b : s.magazyn.bledy_graczy) co += "\r\n" + b;
+    s.dialogi.PokazKomunikat("Plik graczy " + plik + " zawiera błędne wartości:" + co +
+                                 "\r\nBłędne ustawienia przyjęły wartości domyślne; pominięci gracze "
+                                 "zostają w pliku bez zmian.",
+                             znaczek_blad);
   }
   if (st.ilosc_graczy != 1) {
     st.pierwszy_gracz = st.ilosc_graczy == 0;

@@ -4,6 +4,8 @@
 // out to (dialogs, clock, the window, the online module).
 
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "kolejka_klawiszy.h"
 #include "magazyn.h"
@@ -70,6 +72,9 @@ struct TSesja {
   TZapisNaLiscie wlasna;
   TLosowanie los = LosowanieZZegara();
   TKolejkaKlawiszy klawisze;  // typed in the main window, for the next frame
+
+  // Families (and players) whose damaged game records have been reported this run.
+  std::set<std::pair<int, int>> zgloszone_uszkodzenia;
 
   bool reka = false;            // the pointer lies over an active rectangle
   bool koniec_programu = false; // a fatal error: the program ends without saving

@@ -69,7 +69,7 @@ void TDialogiQt::OknoWiadomosci() {
 
 void TDialogiQt::OknoDrukowania(int rodzaj) {
   if (!stan_ || !plansza_ || !magazyn_) return;
-  TFrmDrukujOpcje okno(rysunki_, skorka_(), rodzaj, *plansza_, NaglowekWydruku(*stan_, *magazyn_), rodzic_);
+  TFrmDrukujOpcje okno(rysunki_, skorka_(), rodzaj, *plansza_, NaglowekWydruku(*stan_, *magazyn_, sesja_ ? sesja_->wlasna : TZapisNaLiscie{}), rodzic_);
   okno.exec();
 }
 

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 
 #include "przebieg_gry.h"
 #include "rysunki.h"
@@ -95,10 +94,10 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   const QColor kolor = KolorSzczegolow(k);
   // Yellow and lime, deepened to stay readable on the light ground of skin 0.
   const bool jasne = k == 0;
-  const QColor kolory[5] = {kolor, QColor(jasne ? 0xB08800 : 0xFFFF00), QColor(jasne ? 0x008800 : 0x00FF00),
-                            QColor(Qt::red), kolor};
-  const int y[5] = {122, 152, 172, 192, 222};
-  for (int i = 0; i < 5; ++i) {
+  const QColor kolory[6] = {kolor, QColor(jasne ? 0xB08800 : 0xFFFF00), QColor(jasne ? 0x008800 : 0x00FF00),
+                            QColor(Qt::red), kolor, kolor};
+  const int y[6] = {122, 152, 172, 192, 222, 242};
+  for (int i = 0; i < 6; ++i) {
     auto* l = new QLabel(this);
     // The author's name may take two lines, down to the tries.
     if (i == 0) l->setGeometry(585, y[i] + 1, SZER - 585 - 6, y[1] - y[0] - 1), l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -114,7 +113,6 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   // Shown as on the maker's dialog; they do nothing.
   (new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, {}))->UstawObraz(obraz("5"), "Nowa gra");
   (new TPrzyciskObrazkowy(this, {410, 347, 134, 37}, {}))->UstawObraz(obraz("6"), "Usuń");
-  if (const QScreen* e = screen()) move(PolozenieOkna(e->size(), size()));
   producenta_aClick();
 }
 
@@ -163,6 +161,7 @@ void TfrmListaZapisow::PodczytajSzczegoly() {
   etykiety_[2]->setNum(r.il_sukcesow);
   etykiety_[3]->setNum(r.il_poddan);
   etykiety_[4]->setNum(r.czas);
+  etykiety_[5]->setNum(r.il_podpowiedzi);
   pnl_wybierz_->setVisible(r.il_zapisow > 0);
 }
 
@@ -187,6 +186,11 @@ bool TfrmListaZapisow::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QDialog::eventFilter(o, e);
+}
+
+void TfrmListaZapisow::showEvent(QShowEvent* e) {
+  WysrodkujNaGlownym(*this);
+  QDialog::showEvent(e);
 }
 
 QWidget* TfrmListaZapisow::pnlWybierz() const { return pnl_wybierz_; }

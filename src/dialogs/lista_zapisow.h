@@ -27,12 +27,13 @@ class TfrmListaZapisow : public QDialog {
   QListWidget* ListBoxZapisow() const { return lista_; }
   QWidget* pnlWybierz() const;
   QWidget* Zakladka(bool wlasne) const;
-  // The texts of the five detail labels: author, tries, successes, surrenders, time.
+  // The texts of the detail labels: author, tries, successes, surrenders, time, hints.
   QStringList Szczegoly() const;
   const QLabel* Autor() const { return etykiety_[0]; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void WypelnijListeZapisow();
@@ -47,7 +48,7 @@ class TfrmListaZapisow : public QDialog {
   QWidget* producenta_a_;
   QWidget* wlasne_a_;
   TPrzyciskObrazkowy* pnl_wybierz_;
-  std::array<QLabel*, 5> etykiety_{};
+  std::array<QLabel*, 6> etykiety_{};
 };
 
 }  // namespace sumora

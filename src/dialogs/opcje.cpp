@@ -1,7 +1,13 @@
 #include "opcje.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+<<<<<<< HEAD
 #include <QPointer>
+=======
+#include <QSaveFile>
+>>>>>>> i15
 #include <QScreen>
 #include <algorithm>
 
@@ -41,6 +47,20 @@ const TOpisPrzelacznika PRZELACZNIKI[] = {
 
 QString Obraz(int nr, int skorka) { return QString("Image%1").arg(nr + 33 * skorka); }
 
+// Why the settings file cannot be written: the system's answer to writing it anew.
+QString PowodBleduZapisu(const QString& plik) {
+  const QFileInfo info(plik);
+  if (info.dir().exists()) {
+    QSaveFile f(plik);
+    if (!f.open(QIODevice::WriteOnly)) return plik + ": " + f.errorString();
+    f.cancelWriting();
+    return plik + ": " + QString::fromUtf8("zapis się nie powiódł");
+  }
+  const QFileInfo folder(info.absolutePath());
+  return QString::fromUtf8("Nie można utworzyć folderu ") + folder.filePath() +
+         (folder.exists() ? QString::fromUtf8(": w jego miejscu jest plik.") : QString("."));
+}
+
 }  // namespace
 
 TPrzelacznikiOpcji PrzelacznikiGracza(const TGracz& g, bool czy_pobieraj) {
@@ -72,7 +92,11 @@ bool zapisz_zmiany(TSesja& s, TUstawienia& u, const TPrzelacznikiOpcji& p) {
   g.skorka = p.skorka;
   g.wyswietl_czas = p.wyswietl_czas;
   g.dwuklik_listy_gier = p.dwuklik_listy_gier;
-  u.ZapiszCzyPobieraj(p.czy_pobieraj);
+  const bool zapisano = u.ZapiszCzyPobieraj(p.czy_pobieraj);
+  if (!zapisano)
+    s.dialogi.PokazKomunikat("Nie udało się zapisać ustawienia pobierania nowych wersji.\r\n" +
+                                 PowodBleduZapisu(u.Plik()).toStdString(),
+                             znaczek_blad);
 
   const TStanGry& st = s.stan;
   const int k = s.Skorka();
@@ -85,7 +109,7 @@ bool zapisz_zmiany(TSesja& s, TUstawienia& u, const TPrzelacznikiOpcji& p) {
   if (byla != g.skorka && st.tryb_ekranu == ekran_gry &&
       ZrobCien(s.grafika, s.plansza, k, st.folder_programu, st.folder_uzytkownika) == GRAFIKA_BRAK_PLIKOW)
     return KoniecProgramu(s, 328), false;
-  return true;
+  return zapisano;
 }
 
 TFOpcje::TFOpcje(TSesja& s, TUstawienia& u, const TFRys& rysunki, std::function<void()> sprawdz_teraz,
@@ -187,9 +211,9 @@ QWidget* TFOpcje::Przycisk(const QString& nazwa) const {
   return nullptr;
 }
 
+// After a failed write the dialog stays open with its switches, to try again.
 void TFOpcje::prz_zapiszClick() {
-  zapisz_zmiany(s_, u_, p_);
-  accept();
+  if (zapisz_zmiany(s_, u_, p_) || s_.koniec_programu) accept();
 }
 
 // Every way of closing asks about changes not stored yet.

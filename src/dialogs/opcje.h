@@ -32,7 +32,8 @@ TPrzelacznikiOpcji PrzelacznikiGracza(const TGracz& g, bool czy_pobieraj);
 bool zmieniono_opcje(const TPrzelacznikiOpcji& p, const TGracz& g, bool czy_pobieraj);
 // Stores the switches: the player's fields, CzyPobieraj, the skin's pictures
 // reloaded and, when the skin changed during a game, its shadow background.
-// False after #328 (the program ends).
+// False after #328 (the program ends) and when settings.ini could not be written
+// (the player is told what and why; everything else is stored).
 bool zapisz_zmiany(TSesja& s, TUstawienia& u, const TPrzelacznikiOpcji& p);
 
 class TFOpcje : public QDialog {

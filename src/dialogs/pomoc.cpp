@@ -1,7 +1,6 @@
 #include "pomoc.h"
 
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
@@ -131,11 +130,7 @@ void TFPomoc::ZaznaczWpis(const QUrl& strona) {
 }
 
 void TFPomoc::showEvent(QShowEvent* e) {
-  const QWidget* glowne = parentWidget() ? parentWidget()->window() : nullptr;
-  if (glowne)
-    move(glowne->geometry().center() - rect().center());
-  else if (const QScreen* ekran = screen())
-    move(PolozenieOkna(ekran->size(), size()));
+  WysrodkujNaGlownym(*this);
   QDialog::showEvent(e);
 }
 

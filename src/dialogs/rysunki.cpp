@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace sumora {
 
@@ -81,6 +82,14 @@ QLabel* Obrazek(QWidget* rodzic, const QRect& miejsce, const QPixmap& obraz, con
 QPoint PolozenieOkna(const QSize& ekran, const QSize& okno) {
   const int w = ekran.height() < ekran.width() / 2 ? ekran.width() / 2 : ekran.width();
   return {(w - okno.width()) / 2, (ekran.height() - okno.height()) / 2};
+}
+
+void WysrodkujNaGlownym(QWidget& okno) {
+  const QWidget* glowne = okno.parentWidget() ? okno.parentWidget()->window() : nullptr;
+  if (glowne)
+    okno.move(glowne->geometry().center() - okno.rect().center());
+  else if (const QScreen* ekran = okno.screen())
+    okno.move(PolozenieOkna(ekran->size(), okno.size()));
 }
 
 void TPasekPrzeciagania::mousePressEvent(QMouseEvent* e) {

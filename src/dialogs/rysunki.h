@@ -51,6 +51,8 @@ QLabel* Obrazek(QWidget* rodzic, const QRect& miejsce, const QPixmap& obraz, con
 // Top-left corner of a window of this size: centred on the screen, on the left
 // half of a desktop of two screens side by side.
 QPoint PolozenieOkna(const QSize& ekran, const QSize& okno);
+// Centres a dialog on the main window it belongs to; without one, as PolozenieOkna.
+void WysrodkujNaGlownym(QWidget& okno);
 
 // Moves its window while the left button drags it.
 class TPasekPrzeciagania : public QLabel {

@@ -70,7 +70,8 @@ void pokazOstatniKomunikat(TKlientHttp& klient, TUstawienia& ustawienia, TStanKo
   TFWiadomosci okno(klient, AdresUslugi(ustawienia.Adres(TSerwer::wiadomosci), kSciezkaWiadomosci),
                     QSize(stan.szer_wiadomosci, stan.wys_wiadomosci), rodzic);
   okno.po_pokazaniu = [&] {
-    if (stan.nr_komunikatu != 0) OznaczPrzeczytany(ustawienia, stan);
+    // Only a message the feed announced is marked, whatever its number.
+    if (stan.nieprzeczytany_komunikat) OznaczPrzeczytany(ustawienia, stan);
   };
   okno.exec();
   stan.nieprzeczytany_komunikat = false;

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace sumora {
 
@@ -81,10 +80,7 @@ void TFrmDrukujOpcje::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrmDrukujOpcje::showEvent(QShowEvent* e) {
-  if (const QScreen* ekran = screen()) {
-    const QWidget* glowne = parentWidget() ? parentWidget()->window() : nullptr;
-    move(glowne ? glowne->geometry().center() - rect().center() : PolozenieOkna(ekran->size(), size()));
-  }
+  WysrodkujNaGlownym(*this);
   QDialog::showEvent(e);
 }
 

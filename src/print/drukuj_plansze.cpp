@@ -14,15 +14,12 @@ static void ZarejestrujSzablon() { Q_INIT_RESOURCE(sumora); }
 
 namespace sumora {
 
-TNaglowekWydruku NaglowekWydruku(const TStanGry& st, const TMagazyn& m) {
+TNaglowekWydruku NaglowekWydruku(const TStanGry& st, const TMagazyn& m, const TZapisNaLiscie& wlasna) {
   TNaglowekWydruku n;
   if (st.gra_wlasna) {
     n.wlasna = true;
-    if (st.poz_wlasnych >= 0 && st.poz_wlasnych < static_cast<int>(m.lista_zapisow_okna.size())) {
-      const TZapisNaLiscie& z = m.lista_zapisow_okna[st.poz_wlasnych];
-      n.nr_planszy = z.nr_planszy;
-      n.opis = QString::fromStdString(z.opis);
-    }
+    n.poziom = std::clamp(wlasna.trudnosc, 0, 2);
+    n.nr_planszy = wlasna.nr_planszy;
     return n;
   }
   n.rodz_sud = st.rodz_sud;
@@ -67,13 +64,7 @@ void TDrukujPlansze::WypelnijNaglowek(TRaport& raport, const TNaglowekWydruku& n
   auto ustaw = [&](const char* nazwa, const QString& tekst) {
     if (TObiektRaportu* o = raport.ZnajdzObiekt(nazwa)) o->tekst = tekst;
   };
-  if (n.wlasna) {
-    ustaw("typ", QString::fromUtf8("SUMORA WŁASNA"));
-    ustaw("poziom", n.opis);
-    ustaw("nrPlanszy", QString::number(n.nr_planszy));
-    return;
-  }
-  const QString tytul = TytulRodzaju(n.rodz_sud);
+  const QString tytul = n.wlasna ? QString::fromUtf8("SUMORA WŁASNA") : TytulRodzaju(n.rodz_sud);
   if (tytul.isEmpty()) return;
   ustaw("typ", tytul);
   ustaw("poziom", QString::fromUtf8(NazwaPoziomu(n.poziom)));

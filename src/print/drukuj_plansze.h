@@ -19,13 +19,13 @@ struct TNaglowekWydruku {
   int rodz_sud = 0;     // 1..10; others leave the family field alone
   int poziom = 0;       // 0..2
   int nr_planszy = 0;
-  bool wlasna = false;  // an own board: "SUMORA WŁASNA", its description as the level
-  QString opis;
+  bool wlasna = false;  // an own board: "SUMORA WŁASNA" with its own level and number
 };
 
 // The header of the board in play: its family, the player's level of that family and
-// the selected list row's number; for an own board its row of the own-boards list.
-TNaglowekWydruku NaglowekWydruku(const TStanGry& stan, const TMagazyn& magazyn);
+// the selected list row's number; for an own board the level and number of its record
+// `wlasna` (the game's own, not the saved-games dialog's rows, which it refills).
+TNaglowekWydruku NaglowekWydruku(const TStanGry& stan, const TMagazyn& magazyn, const TZapisNaLiscie& wlasna);
 
 // The template text (the program's resource XML/SUMORA).
 QByteArray SzablonSumora();

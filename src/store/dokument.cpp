@@ -229,18 +229,19 @@ TWiersze CzytajWiersze(pugi::xml_node wiersze) {
   return w;
 }
 
+void TOdczyt::Zle(const char* nazwa, std::string opis) {
+  if (!blad_) blad_ = TStatus{TKodStatusu::bledne_dane, std::string(nazwa) + ": " + std::move(opis)};
+  pola_.emplace_back(nazwa);
+}
+
 std::int32_t TOdczyt::Liczba(pugi::xml_node wezel, const char* nazwa, std::int32_t od, std::int32_t do_) {
-  if (blad_) return 0;
   const auto v = CzytajLiczbe(wezel, nazwa);
   if (!v) {
-    blad_ = TStatus{TKodStatusu::bledne_dane,
-                    std::string(nazwa) + ": \"" + CzytajTekst(wezel, nazwa) + "\" nie jest liczbą"};
+    Zle(nazwa, "\"" + CzytajTekst(wezel, nazwa) + "\" nie jest liczbą");
     return 0;
   }
   if (*v < od || *v > do_) {
-    blad_ = TStatus{TKodStatusu::bledne_dane, std::string(nazwa) + ": " + std::to_string(*v) +
-                                                  " poza zakresem " + std::to_string(od) + ".." +
-                                                  std::to_string(do_)};
+    Zle(nazwa, std::to_string(*v) + " poza zakresem " + std::to_string(od) + ".." + std::to_string(do_));
     return 0;
   }
   return *v;

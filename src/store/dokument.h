@@ -75,16 +75,20 @@ std::string CzytajWiersz(pugi::xml_node wiersze, int i);
 void ZapiszWiersz(pugi::xml_node wiersze, int i, std::string_view tekst);
 TWiersze CzytajWiersze(pugi::xml_node wiersze);
 
-// Reads the fields of one record and keeps the first bad value it meets.
+// Reads the fields of one record: a bad value reads as 0 (false); the first one is
+// kept as the error and the names of all of them are listed.
 class TOdczyt {
  public:
   std::int32_t Liczba(pugi::xml_node wezel, const char* nazwa, std::int32_t od, std::int32_t do_);
   std::int32_t Licznik(pugi::xml_node wezel, const char* nazwa);  // 0 and up
   bool Logiczna(pugi::xml_node wezel, const char* nazwa);
   const std::optional<TStatus>& Blad() const { return blad_; }
+  const std::vector<std::string>& BlednePola() const { return pola_; }
 
  private:
+  void Zle(const char* nazwa, std::string opis);
   std::optional<TStatus> blad_;
+  std::vector<std::string> pola_;
 };
 
 // Writes the text to the file atomically: temporary file in the same folder,

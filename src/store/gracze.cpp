@@ -16,11 +16,14 @@ namespace {
 std::string NazwaRodziny(int f) { return "SUD_PLANSZA" + std::to_string(f); }
 const char* const POLA_POZIOMOW[] = {"PLANSZA_TRUDNOSC0", "PLANSZA_TRUDNOSC1", "PLANSZA_TRUDNOSC2"};
 
-TGracz CzytajGracza(TOdczyt& o, pugi::xml_node e) {
+// A player's settings; a bad one takes its default (0, false; family 1) and its name
+// goes to the reader's list. The number is read apart: it is no setting.
+TGracz CzytajGracza(TOdczyt& o, pugi::xml_node e, std::int32_t nr) {
   TGracz g;
-  g.id_gracza = o.Licznik(e, "NR_GRACZA");
+  g.id_gracza = nr;
   g.nazwa = CzytajTekst(e, "NAZWA");
   g.ost_rodz_sud = o.Liczba(e, "OST_RODZ_SUD", 0, RODZIN);
+  if (!o.BlednePola().empty()) g.ost_rodz_sud = 1;
   g.skorka = o.Liczba(e, "SKORKA", 0, 2);
   g.rodz_znakow = o.Liczba(e, "RODZ_ZNAKOW", 0, 2);
   g.pokaz_podpowiedzi = o.Logiczna(e, "POKAZ_PODPOWIEDZI");
@@ -73,16 +76,17 @@ pugi::xml_node ElementGracza(const TDokument& dok, int nr) {
   return {};
 }
 
-TStatus BladGraczy(const fs::path& plik, TStatus b) {
-  b.opis = plik.filename().string() + ": " + b.opis;
-  return b;
-}
-
 }  // namespace
 
 TWynikOtwarcia TMagazyn::OtworzPlikGraczy() {
   elementy_graczy.clear();
-  return dok_graczy.Otworz(PlikGraczy());
+  const TWynikOtwarcia w = dok_graczy.Otworz(PlikGraczy());
+  // Well-formed but without its ROOT: damaged in structure, as a broken file.
+  if (w == plik_otwarty && std::string_view(dok_graczy.Korzen().name()) != "ROOT") {
+    dok_graczy.Nowy();
+    return plik_uszkodzony;
+  }
+  return w;
 }
 
 TStatus TMagazyn::NowyPlikGraczy() {
@@ -112,23 +116,39 @@ TStatus TMagazyn::NaprawPlikGraczy(TWynikOtwarcia status) {
 }
 
 TStatus TMagazyn::WczytajGraczy(TStanGry& stan) {
+  std::vector<std::string> uwagi;
   TOdczyt o;
-  const std::int32_t aktywny = o.Licznik(dok_graczy.Korzen(), "NR_GRACZ_AKTYWNY");
-  if (o.Blad()) return BladGraczy(PlikGraczy(), *o.Blad());
-  TWezly elementy = WszyscyGracze(dok_graczy);
+  std::int32_t aktywny = o.Licznik(dok_graczy.Korzen(), "NR_GRACZ_AKTYWNY");
+  if (o.Blad()) uwagi.push_back("NR_GRACZ_AKTYWNY");
+  TWezly elementy;
   std::map<int, TGracz> nowi;
   std::vector<TListaPomocnicza> lista;
-  lista.reserve(elementy.size());
-  for (std::size_t i = 0; i < elementy.size(); ++i) {
-    TGracz g = CzytajGracza(o, elementy[i]);
-    if (o.Blad())
-      return BladGraczy(PlikGraczy(), {o.Blad()->kod, "gracz " + std::to_string(i) + ": " + o.Blad()->opis});
+  for (pugi::xml_node e : WszyscyGracze(dok_graczy)) {
+    // The number ties the player to his records: without a good and single one he is left out.
+    const auto nr = CzytajLiczbe(e, "NR_GRACZA");
+    if (!nr || *nr < 1 || nowi.count(*nr)) {
+      uwagi.push_back("gracz \"" + CzytajTekst(e, "NAZWA") + "\" pominięty: NR_GRACZA \"" +
+                      CzytajTekst(e, "NR_GRACZA") + "\"");
+      continue;
+    }
+    TOdczyt ustawienia;
+    TGracz g = CzytajGracza(ustawienia, e, *nr);
+    if (!ustawienia.BlednePola().empty()) {
+      std::string pola;
+      for (const std::string& p : ustawienia.BlednePola()) pola += (pola.empty() ? "" : ", ") + p;
+      uwagi.push_back("gracz \"" + g.nazwa + "\": " + pola);
+    }
     lista.push_back({g.id_gracza, g.nazwa, KluczSortowania(g.nazwa)});
     nowi[g.id_gracza] = std::move(g);
+    elementy.push_back(e);
   }
+  TOdczyt ostatni;
+  ostatni.Licznik(dok_graczy.Korzen(), "NR_GRACZ_OSTATNI");
+  if (ostatni.Blad()) uwagi.push_back("NR_GRACZ_OSTATNI");
   gracze = std::move(nowi);
   lista_graczy = std::move(lista);
   elementy_graczy = std::move(elementy);
+  bledy_graczy = std::move(uwagi);
   stan.nr_gracza = aktywny;
   stan.ilosc_graczy = static_cast<int>(lista_graczy.size());
   return TStatus::Ok();
@@ -151,11 +171,13 @@ void TMagazyn::ZapiszAktywnegoGracza(int nr_gracza) {
 TStatus TMagazyn::DodajGracza(const std::string& nazwa, TStanGry& stan) {
   pugi::xml_node korzen = dok_graczy.Korzen();
   if (!korzen) return {TKodStatusu::brak_pliku, "plik graczy nie jest otwarty"};
-  TOdczyt o;
   std::int64_t m = 0;
-  for (pugi::xml_node e : WszyscyGracze(dok_graczy)) m = std::max<std::int64_t>(m, o.Licznik(e, "NR_GRACZA"));
-  const std::int64_t ostatni = o.Licznik(korzen, "NR_GRACZ_OSTATNI");
-  if (o.Blad()) return BladGraczy(PlikGraczy(), *o.Blad());
+  for (pugi::xml_node e : WszyscyGracze(dok_graczy))
+    if (const auto nr = CzytajLiczbe(e, "NR_GRACZA")) m = std::max<std::int64_t>(m, *nr);
+  // A bad last number falls back to the highest one found.
+  TOdczyt o;
+  std::int64_t ostatni = o.Licznik(korzen, "NR_GRACZ_OSTATNI");
+  if (o.Blad()) ostatni = m;
   const std::int64_t nowy = ostatni >= m ? ostatni + 1 : m + 11;
   if (nowy > INT32_MAX) return {TKodStatusu::bledne_dane, "brak wolnego numeru gracza"};
 

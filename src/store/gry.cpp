@@ -79,6 +79,20 @@ void ZapiszLiczniki(pugi::xml_node g, int gracz, const TWiersz& w) {
   ZapiszLiczbe(g, "IL_ZAPISOW", w.il_zapisow);
 }
 
+// The row fields of one board: its number, level and the player's counters. A bad value
+// reads as 0; a bad TRUDNOSC is asked of `trudnosc` (the board file) by the board's
+// number. True when the record was damaged.
+template <class TWiersz, class TTrudnosc>
+bool CzytajRekord(pugi::xml_node plansza, int gracz, TWiersz& w, const TTrudnosc& trudnosc) {
+  TOdczyt o;
+  w.nr_planszy = o.Licznik(plansza, "NR_PLANSZY");
+  w.trudnosc = o.Liczba(plansza, "TRUDNOSC", 0, 2);
+  const bool zla_trudnosc = !o.BlednePola().empty() && o.BlednePola().back() == std::string("TRUDNOSC");
+  if (zla_trudnosc) w.trudnosc = trudnosc(w.nr_planszy);
+  PrzepiszLiczniki(CzytajLiczniki(o, RekordGracza(plansza, gracz)), w);
+  return o.Blad().has_value();
+}
+
 // The first `ile` characters of a UTF-8 text.
 std::string Poczatek(const std::string& tekst, std::size_t ile) {
   std::size_t i = 0;
@@ -231,27 +245,38 @@ TStatus TMagazyn::WczytajWierszeListy(int gracz, int pierwszy) {
     pierwszy = 0;
   else if (ile - 1 < pierwszy + 15)
     pierwszy = std::max(ile - 16, 0);
-  if (wiersze_listy.size() < gry_poziomu.size()) wiersze_listy.resize(gry_poziomu.size());
-
-  std::vector<std::pair<int, TWierszListy>> nowe;
-  TOdczyt o;
-  for (int k = pierwszy; k < std::min(pierwszy + 16, ile); ++k) {
-    if (wiersze_listy[k].wczytany) continue;
-    const pugi::xml_node s = gry_poziomu[k];
-    TWierszListy w;
-    w.wczytany = true;
-    w.nr_planszy = o.Licznik(s, "NR_PLANSZY");
-    w.trudnosc = o.Liczba(s, "TRUDNOSC", 0, 2);
-    PrzepiszLiczniki(CzytajLiczniki(o, RekordGracza(s, gracz)), w);
-    if (o.Blad()) {
-      TStatus b = *o.Blad();
-      b.opis = PlikGier(rodzaj_gier).filename().string() + ", pozycja " + std::to_string(k) + ": " + b.opis;
-      return b;
-    }
-    nowe.emplace_back(k, w);
-  }
-  for (auto& [k, w] : nowe) wiersze_listy[k] = w;
+  for (int k = pierwszy; k < std::min(pierwszy + 16, ile); ++k) DoczytajWiersz(gracz, k);
   return TStatus::Ok();
+}
+
+void TMagazyn::DoczytajWiersz(int gracz, int pozycja) {
+  if (Poza(pozycja, gry_poziomu.size())) return;
+  if (wiersze_listy.size() < gry_poziomu.size()) wiersze_listy.resize(gry_poziomu.size());
+  TWierszListy& w = wiersze_listy[pozycja];
+  if (w.wczytany) return;
+  w = TWierszListy{};
+  CzytajRekord(gry_poziomu[pozycja], gracz, w, [&](std::int32_t nr) { return TrudnoscZPlikuPlansz(rodzaj_gier, nr); });
+  w.wczytany = true;
+}
+
+std::int32_t TMagazyn::TrudnoscZPlikuPlansz(int rodzaj, std::int32_t nr_planszy) const {
+  TDokument plansze;
+  if (plansze.Otworz(PlikPlansz(rodzaj)) != plik_otwarty) return 0;
+  for (pugi::xml_node s : Elementy(plansze.Korzen(), "SUDOKU"))
+    if (CzytajLiczbe(s, "NR_PLANSZY") == nr_planszy) {
+      const auto t = CzytajLiczbe(s, "TRUDNOSC");
+      return t && *t >= 0 && *t <= 2 ? *t : 0;
+    }
+  return 0;
+}
+
+std::vector<std::int32_t> TMagazyn::UszkodzoneRekordy(int gracz) const {
+  std::vector<std::int32_t> nr;
+  for (pugi::xml_node s : Dzieci(dok_gier.Korzen())) {
+    TWierszListy w;
+    if (CzytajRekord(s, gracz, w, [](std::int32_t) { return 0; })) nr.push_back(w.nr_planszy);
+  }
+  return nr;
 }
 
 TStatus TMagazyn::ZapiszStatystyke(int rodzaj, int pozycja, int gracz) {
@@ -262,6 +287,9 @@ TStatus TMagazyn::ZapiszStatystyke(int rodzaj, int pozycja, int gracz) {
   if (Poza(pozycja, lista.size())) return PozaLista("gry_poziomu", pozycja);
   if (Poza(pozycja, wlasne ? lista_zapisow_okna.size() : wiersze_listy.size()))
     return PozaLista(wlasne ? "lista_zapisow_okna" : "wiersze_listy", pozycja);
+  // Only a row read from this file goes back into it.
+  if (!wlasne && !wiersze_listy[pozycja].wczytany)
+    return {TKodStatusu::poza_lista, "wiersze_listy: pozycja " + std::to_string(pozycja) + " nie została odczytana"};
 
   pugi::xml_node plansza = lista[pozycja];
   pugi::xml_node g = RekordGracza(plansza, gracz);
@@ -327,30 +355,22 @@ void TMagazyn::WybierzZapisaneGryGracza(int gracz) {
   wybrane_zapisy = dok_zapisow.Wybierz(TekstZapisanychGier(gracz));
 }
 
-TStatus TMagazyn::WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int ostatni) {
+TStatus TMagazyn::WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int ostatni,
+                                      std::vector<std::int32_t>* uszkodzone) {
   if (Poza(pierwszy, lista_zapisow_okna.size() + 1)) return PozaLista("lista_zapisow_okna", pierwszy);
-  const int ile = std::min(ostatni + 1, static_cast<int>(wybrane_zapisy.size()));
-  std::vector<TZapisNaLiscie> nowe;
-  TOdczyt o;
+  const int ile = std::max(std::min(ostatni + 1, static_cast<int>(wybrane_zapisy.size())), 0);
+  if (lista_zapisow_okna.size() < static_cast<std::size_t>(pierwszy + ile)) lista_zapisow_okna.resize(pierwszy + ile);
+  const int plik = rodzaj == 0 ? RODZAJ_WLASNY : rodzaj;
   for (int k = 0; k < ile; ++k) {
     const pugi::xml_node s = wybrane_zapisy[k];
     TZapisNaLiscie w;
     w.rodzaj_sud = rodzaj;
-    w.nr_planszy = o.Licznik(s, "NR_PLANSZY");
-    w.trudnosc = o.Liczba(s, "TRUDNOSC", 0, 2);
     w.autor = Poczatek(CzytajTekst(s, "AUTOR"), 100);
     w.opis = Poczatek(CzytajTekst(s, "OPIS"), 100);
-    PrzepiszLiczniki(CzytajLiczniki(o, RekordGracza(s, gracz)), w);
-    if (o.Blad()) {
-      TStatus b = *o.Blad();
-      b.opis = "pozycja " + std::to_string(k) + ": " + b.opis;
-      return b;
-    }
-    nowe.push_back(std::move(w));
+    const bool zly = CzytajRekord(s, gracz, w, [&](std::int32_t nr) { return TrudnoscZPlikuPlansz(plik, nr); });
+    if (zly && uszkodzone) uszkodzone->push_back(w.nr_planszy);
+    lista_zapisow_okna[pierwszy + k] = std::move(w);
   }
-  if (lista_zapisow_okna.size() < static_cast<std::size_t>(pierwszy) + nowe.size())
-    lista_zapisow_okna.resize(static_cast<std::size_t>(pierwszy) + nowe.size());
-  std::move(nowe.begin(), nowe.end(), lista_zapisow_okna.begin() + pierwszy);
   return TStatus::Ok();
 }
 

@@ -128,19 +128,31 @@ class TMagazyn {
   void WybierzZapisanePoziomu(bool latwy, bool sredni, bool trudny);
   void WyczyscWierszeListy(int ostatni);
   void WyczyscListeZapisow(int ostatni);
+  // Rows are read one by one: a damaged record reads its bad values as 0 and its bad
+  // TRUDNOSC from the board file; the other rows read as they are.
   TStatus WczytajWierszeListy(int gracz, int pierwszy);
+  // Reads the row at that position of gry_poziomu unless it is read already.
+  void DoczytajWiersz(int gracz, int pozycja);
+  // NR_PLANSZY of the boards of dok_gier whose record of the player (or whose own
+  // number or level) holds a bad value.
+  std::vector<std::int32_t> UszkodzoneRekordy(int gracz) const;
+  // Writes only a row read from the file (own boards: the caller's row).
   TStatus ZapiszStatystyke(int rodzaj, int pozycja, int gracz);
   TStatus ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const TPlansza& p);
   TStatus WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) const;
   bool CzySaWlasnePlansze();
   bool CzySaZapisaneGry(int gracz);
   void WybierzZapisaneGryGracza(int gracz);
-  TStatus WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int ostatni);
+  // Row by row as WczytajWierszeListy; the numbers of damaged records go to `uszkodzone`.
+  TStatus WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int ostatni,
+                              std::vector<std::int32_t>* uszkodzone = nullptr);
 
   // Players file.
   TWynikOtwarcia OtworzPlikGraczy();
   TStatus NaprawPlikGraczy(TWynikOtwarcia status);
-  // Sets nr_gracza and ilosc_graczy of the state.
+  // Sets nr_gracza and ilosc_graczy of the state. A bad setting takes its default; a
+  // player without a good, single NR_GRACZA is left out (and left in the file); both
+  // are listed in bledy_graczy.
   TStatus WczytajGraczy(TStanGry& stan);
   TStatus ZapiszGracza(int nr, TStanGry& stan);
   void ZapiszAktywnegoGracza(int nr_gracza);
@@ -174,12 +186,15 @@ class TMagazyn {
   TWezly elementy_graczy;
   std::map<int, TGracz> gracze;  // by player number
   std::vector<TListaPomocnicza> lista_graczy;
+  std::vector<std::string> bledy_graczy;  // what the last WczytajGraczy could not take as it stood
 
  private:
   TWezly ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool sredni, bool trudny) const;
   TStatus Wyprowadz(int rodzaj, bool zapisane) const;
   TStatus NaprawRodzine(int rodzaj, TWynikOtwarcia status, TWynikOtwarcia (TMagazyn::*otworz)(int));
   TStatus NowyPlikGraczy();
+  // TRUDNOSC of the board of that number in the family's board file; 0 when unknown.
+  std::int32_t TrudnoscZPlikuPlansz(int rodzaj, std::int32_t nr_planszy) const;
 
   std::filesystem::path folder_programu_;
   std::filesystem::path folder_uzytkownika_;

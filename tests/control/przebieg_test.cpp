@@ -545,7 +545,10 @@ TEST_F(Przebieg, DrawWhenEveryBoardIsExcluded) {
   UstawPoziomLatwy(s);
   DXDrawMouseUp(s, mysz_lewy, 450, 355);  // only boards never opened
   EXPECT_TRUE(s.Gracz().los_proby);
-  for (int i = 0; i < 20; ++i) s.Wiersz(i).il_prob = 1, s.magazyn.ZapiszStatystyke(1, i, s.stan.nr_gracza);
+  for (int i = 0; i < 20; ++i) {
+    s.magazyn.DoczytajWiersz(s.stan.nr_gracza, i);  // only a row read from the file is written
+    s.Wiersz(i).il_prob = 1, s.magazyn.ZapiszStatystyke(1, i, s.stan.nr_gracza);
+  }
   UstawNaPozycji(s, 3);
   DXDrawMouseUp(s, mysz_lewy, 590, 410);
   EXPECT_EQ(dialogi.komunikaty.back().tresc, "Brak planszy spelniajacej warunki losowania.");

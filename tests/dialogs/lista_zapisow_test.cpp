@@ -74,7 +74,7 @@ TEST_F(ListaZapisow, EachPlayerSeesHisOwnSavesInFamilyOrder) {
   sesja->stan.nr_gracza = ala;
   d = Otworz();
   EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ SAMURAI - poziom ŁATWY - nr 9101"}));
-  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5"}));
+  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5", "0"}));
   EXPECT_TRUE(d->pnlWybierz()->isVisible());
 
   // Enter opens the selected save where the choice screen will stand afterwards.
@@ -117,7 +117,7 @@ TEST_F(ListaZapisow, OpeningLeavesTheGameOnScreenAsLeavingDoes) {
 TEST_F(ListaZapisow, OwnTabListsUnsavedBoardsAndOpensOneByDoubleClick) {
   auto d = Otworz();
   EXPECT_TRUE(Wiersze(*d).isEmpty());  // an empty maker's tab: nothing to show or open
-  EXPECT_EQ(d->Szczegoly(), QStringList(5, ""));
+  EXPECT_EQ(d->Szczegoly(), QStringList(6, ""));
   EXPECT_FALSE(d->pnlWybierz()->isVisible());
   Enter(*d);
   EXPECT_TRUE(d->isVisible());
@@ -233,6 +233,61 @@ TEST_F(ListaZapisow, LooksInEverySkin) {
     if (folder) d->grab().toImage().save(QString("%1/zapisy_wlasne_%2.png").arg(folder).arg(skorka));
     EXPECT_EQ(o.size(), QSize(716, 402));
   }
+}
+
+}  // namespace
+}  // namespace sumora::test
+
+namespace sumora::test {
+namespace {
+
+// The dialog stands centred on the main window it belongs to, wherever that window is.
+TEST_F(ListaZapisow, OpensCentredOnTheMainWindow) {
+  QWidget glowne;
+  glowne.setGeometry(300, 150, 1024, 768);
+  glowne.show();
+  TfrmListaZapisow d(*sesja, rysunki, &glowne);
+  d.show();
+  EXPECT_LE((d.geometry().center() - glowne.geometry().center()).manhattanLength(), 2)
+      << d.geometry().center().x() << "," << d.geometry().center().y();
+}
+
+// Hints given in a saved game show among the details; a damaged record of one family
+// hides neither that family's rows nor the others', and is named once.
+TEST_F(ListaZapisow, DetailsShowHintsAndADamagedRecordKeepsItsFamilyListed) {
+  TSesja& s = *sesja;
+  WybierzRodzine(s, 8);
+  ASSERT_TRUE(OtworzNowaGre(s, 0));
+  PokazWLosowymPolu(s);
+  PokazWLosowymPolu(s);
+  ZapiszGre(s, 8, 0, s.stan.nr_gracza);
+  ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
+  Zapisz(2);
+  auto d = Otworz();
+  ASSERT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ TRIO - poziom ŁATWY - nr 8101"}));
+  d->ListBoxZapisow()->setCurrentRow(1);
+  EXPECT_EQ(d->Szczegoly()[5], "2");
+  d->ListBoxZapisow()->setCurrentRow(0);
+  EXPECT_EQ(d->Szczegoly()[5], "0");
+  d.reset();
+
+  const fs::path gra2 = uzytkownik / "Gra" / "gra2.xml";
+  std::ifstream f(gra2, std::ios::binary);
+  std::string t((std::istreambuf_iterator<char>(f)), {});
+  f.close();
+  const auto i = t.find("<IL_PODDAN>0</IL_PODDAN>");
+  ASSERT_NE(i, std::string::npos);
+  t.replace(i, 24, "<IL_PODDAN>-2</IL_PODDAN>");
+  std::ofstream(gra2, std::ios::binary) << t;
+  dialogi.komunikaty.clear();
+  d = Otworz();
+  EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ TRIO - poziom ŁATWY - nr 8101"}));
+  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5", "0"}));
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_NE(dialogi.komunikaty[0].tresc.find(gra2.string()), std::string::npos) << dialogi.komunikaty[0].tresc;
+  EXPECT_NE(dialogi.komunikaty[0].tresc.find("nr 1101."), std::string::npos) << dialogi.komunikaty[0].tresc;
+  d = Otworz();
+  EXPECT_EQ(dialogi.komunikaty.size(), 1u);
 }
 
 }  // namespace

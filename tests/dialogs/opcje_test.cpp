@@ -163,3 +163,35 @@ TEST_F(Opcje, LooksInEverySkin) {
 
 }  // namespace
 }  // namespace sumora::test
+
+namespace sumora::test {
+namespace {
+
+// settings.ini cannot be written (a file stands where its folder should be): Zapisz says
+// what and why and keeps the dialog open with its switches; closing with yes says it
+// again and closes.
+TEST_F(Opcje, AFailedSettingsWriteIsShownAndZapiszKeepsTheDialog) {
+  { std::ofstream(korzen / "zajete") << "plik"; }
+  ustawienia = std::make_unique<TUstawienia>(QString::fromStdString((korzen / "zajete" / "settings.ini").string()));
+  auto d = Otworz();
+  Kliknij(*d, "prz_aktu0");
+  Kliknij(*d, "prz_zegar");
+  Przycisk(*d, "prz_zapisz");
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  const std::string& tresc = dialogi.komunikaty[0].tresc;
+  EXPECT_NE(tresc.find("Nie udało się zapisać ustawienia pobierania nowych wersji."), std::string::npos) << tresc;
+  EXPECT_NE(tresc.find((korzen / "zajete").string()), std::string::npos) << tresc;
+  EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_blad);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_TRUE(Widoczne(*d, "prz_aktu0"));
+  EXPECT_TRUE(Widoczne(*d, "prz_zegar"));
+  EXPECT_EQ(sesja->Gracz().wyswietl_czas, 2);  // the player's own fields are kept
+  dialogi.odpowiedzi = {1};
+  d->close();
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{"Czy zapisać zmiany?"});
+  EXPECT_EQ(dialogi.komunikaty.size(), 2u);
+  EXPECT_FALSE(d->isVisible());
+}
+
+}  // namespace
+}  // namespace sumora::test

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "pomoc.h"
 
@@ -183,6 +184,38 @@ TEST(StronyPomocy, EveryLinkAndStylesheetResolves) {
       EXPECT_TRUE(folder.exists(cel)) << s.toStdString() << " -> " << cel.toStdString();
     }
     EXPECT_GE(linki, 2) << s.toStdString();  // the stylesheet and at least one other page
+  }
+}
+
+// The pages describe the game as it is: what its dialogs ask, which buttons they have,
+// what each key does and what the panels count, and nothing the game does not have.
+TEST(StronyPomocy, DescribeTheGameItself) {
+  const QDir folder(SUMORA_POMOC);
+  auto tekst = [&](const char* strona) {
+    QFile f(folder.filePath(strona));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << strona;
+    QString t = QString::fromUtf8(f.readAll());
+    t.remove(QRegularExpression("<[^>]*>"));
+    return t.simplified();
+  };
+  const struct {
+    const char* strona;
+    std::vector<const char*> jest, nie_ma;
+  } przypadki[] = {
+      {"ustawienia.html", {"Czy zapisać zmiany?", "settings.ini"}, {"pełny ekran", "bez zmian"}},
+      {"przebieg_gry.html",
+       {"Zacznij od nowa (N) – ta sama plansza od początku; gdy masz niezapisane ruchy, gra najpierw zapyta",
+        "Najlepszy czas", "Podpowiedzi"},
+       {"bez pytania"}},
+      {"klawiszologia.html", {"przy niezapisanych ruchach gra najpierw zapyta", "listę zapisanych gier"}, {}},
+      {"wybor_gry.html", {"najlepszy czas", "liczbę podpowiedzi"}, {}},
+      {"gracze.html", {"Wyjdź (albo Escape)", "dane.xml.damaged"}, {"Zamknij (albo Escape)"}},
+      {"kreator.html", {"„SUMORA WŁASNA”, a w polach poziom i nr planszy"}, {}},
+  };
+  for (const auto& p : przypadki) {
+    const QString t = tekst(p.strona);
+    for (const char* z : p.jest) EXPECT_TRUE(t.contains(QString::fromUtf8(z))) << p.strona << ": " << z;
+    for (const char* z : p.nie_ma) EXPECT_FALSE(t.contains(QString::fromUtf8(z))) << p.strona << ": " << z;
   }
 }
 

@@ -99,6 +99,19 @@ TEST_F(Wiadomosci, AFailedFetchStillMarksTheMessageSeen) {
   EXPECT_FALSE(stan.nieprzeczytany_komunikat);
 }
 
+TEST_F(Wiadomosci, MessageNumberZeroIsMarkedSeenAndNotAnnouncedAgain) {
+  TUstawienia u = Ustawienia();
+  TStanKomunikatow stan;
+  ZapamietajKomunikat(u, stan, 0, true);
+  ASSERT_TRUE(stan.nieprzeczytany_komunikat);
+  const TWidok w = Pokaz(u, stan);
+  EXPECT_TRUE(w.oznaczony_przy_pokazaniu);
+  EXPECT_EQ(Ustawienia().Komunikat(0), 1);
+  TStanKomunikatow nastepny_start;
+  ZapamietajKomunikat(Ustawienia(), nastepny_start, 0, true);
+  EXPECT_FALSE(nastepny_start.nieprzeczytany_komunikat);
+}
+
 TEST_F(Wiadomosci, OtherProgramsOpenOnlyWithAnAddressAndIgnoreAFailingBrowser) {
   TUstawienia u = Ustawienia();
   int otwarte = 0;

@@ -18,7 +18,7 @@ struct TWydruk {
 TWydruk Uruchom(int rodzaj, const std::function<void(TFrmDrukujOpcje&)>& akcja, int* wynik = nullptr) {
   static TFRys rysunki;
   const TPlansza plansza = test::PlanszaDwanascie();
-  TFrmDrukujOpcje okno(rysunki, 0, rodzaj, plansza, {1, 0, 1, false, {}});
+  TFrmDrukujOpcje okno(rysunki, 0, rodzaj, plansza, {1, 0, 1, false});
   TWydruk w;
   okno.drukowanie = [&w](TDrukujPlansze& d) {
     ++w.ile;

@@ -9,6 +9,7 @@
 
 #include "drukuj_plansze.h"
 #include "plansza_wydruku.h"
+#include "magazyn.h"
 
 namespace sumora {
 namespace {
@@ -64,7 +65,7 @@ class DrukPdf : public ::testing::Test {
 
 TEST_F(DrukPdf, FilledSheetShowsHeaderCluesDigitsAndTheHighestMark) {
   TDrukujPlansze d({});
-  d.PrzygotujSumora(test::PlanszaDwanascie(), {9, 1, 314, false, {}}, false);
+  d.PrzygotujSumora(test::PlanszaDwanascie(), {9, 1, 314, false}, false);
   const auto slowa = SlowaPdf(d, folder_.path());
   QStringList wszystkie;
   for (const auto& s : slowa) wszystkie << s.tekst;
@@ -103,11 +104,60 @@ TEST_F(DrukPdf, FilledSheetShowsHeaderCluesDigitsAndTheHighestMark) {
 
 TEST_F(DrukPdf, EmptySheetHasNoDigitsOrMarks) {
   TDrukujPlansze d({});
-  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 2, false, {}}, true);
+  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 2, false}, true);
   const auto slowa = SlowaPdf(d, folder_.path());
   for (int x = 1; x < 12; ++x)
     for (int y = 1; y < 12; ++y) EXPECT_TRUE(W(slowa, Pole(x, y)).empty()) << x << "," << y;
   EXPECT_EQ(W(slowa, Pole(6, 0)).size(), 1u);
+}
+
+// A framed field of the summary strip under the board, in points.
+QRectF PoleStopki(double lewo) {
+  const double m = 10 * JEDNOSTEK_NA_MM, pt = 72.0 / 96;
+  return QRectF((m + lewo) * pt, (m + 41.6 + 737.0 + 22.7) * pt, 113.4 * pt, 34.0 * pt);
+}
+
+// A shipped own board printed during its game, after the saved-games dialog refilled its
+// rows with a maker's save: the header is the board's own level and number, and the
+// level fits its frame.
+TEST_F(DrukPdf, OwnBoardHeaderShowsItsLevelAndNumber) {
+  TMagazyn m(SUMORA_DANE, folder_.path().toStdString());
+  ASSERT_EQ(m.OtworzPlikPlansz(RODZAJ_WLASNY), plik_otwarty);
+  m.plansze_poziomu = Dzieci(m.dok_plansz.Korzen());
+  ASSERT_GT(m.plansze_poziomu.size(), 3u);
+  const pugi::xml_node dane = m.plansze_poziomu[3];
+  ASSERT_EQ(CzytajTekst(dane, "OPIS"), "Prostokąt z otworami 10 x 10, łatwa");
+  TPlansza plansza;
+  ASSERT_TRUE(m.WczytajPlansze(3, plansza).ok());
+  TZapisNaLiscie wlasna;
+  wlasna.nr_planszy = *CzytajLiczbe(dane, "NR_PLANSZY");
+  wlasna.trudnosc = *CzytajLiczbe(dane, "TRUDNOSC");
+  wlasna.opis = CzytajTekst(dane, "OPIS");
+  TStanGry st;
+  st.gra_wlasna = true;
+  st.poz_wlasnych = 3;
+  m.lista_zapisow_okna.assign(5, TZapisNaLiscie{});
+  m.lista_zapisow_okna[3].nr_planszy = 117;  // a maker's save the dialog listed
+  m.lista_zapisow_okna[3].trudnosc = 2;
+  m.lista_zapisow_okna[3].opis = "inna";
+
+  TDrukujPlansze d({});
+  d.PrzygotujSumora(plansza, NaglowekWydruku(st, m, wlasna), true);
+  const auto slowa = SlowaPdf(d, folder_.path());
+  const auto poziom = W(slowa, PoleStopki(18.9));
+  ASSERT_EQ(poziom.size(), 1u);
+  EXPECT_EQ(poziom[0].tekst, QString::fromUtf8("ŁATWY"));
+  EXPECT_TRUE(PoleStopki(18.9).contains(poziom[0].ramka));
+  const auto nr = W(slowa, PoleStopki(585.8));
+  ASSERT_EQ(nr.size(), 1u);
+  EXPECT_EQ(nr[0].tekst, QString::number(wlasna.nr_planszy));
+  for (const TSlowo& s : slowa) {
+    EXPECT_FALSE(s.tekst.contains(QString::fromUtf8("otworami"))) << "the description is not printed";
+    EXPECT_NE(s.tekst, "117");
+  }
+  QStringList wszystkie;
+  for (const auto& s : slowa) wszystkie << s.tekst;
+  EXPECT_TRUE(wszystkie.join(' ').contains(QString::fromUtf8("SUMORA WŁASNA")));
 }
 
 }  // namespace

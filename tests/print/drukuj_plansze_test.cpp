@@ -21,14 +21,14 @@ TEST(WypelnijNaglowek, FillsFamilyLevelAndNumber) {
     TNaglowekWydruku n;
     const char *typ, *poziom, *nr;
   } const przypadki[] = {
-      {{1, 1, 7, false, {}}, "SUMORA STANDARD", "ŚREDNI", "7"},
-      {{4, 0, 120, false, {}}, "SUMORA ROUND EX", "ŁATWY", "120"},
-      {{10, 2, 1, false, {}}, "SUMORA SOHEI", "TRUDNY", "1"},
+      {{1, 1, 7, false}, "SUMORA STANDARD", "ŚREDNI", "7"},
+      {{4, 0, 120, false}, "SUMORA ROUND EX", "ŁATWY", "120"},
+      {{10, 2, 1, false}, "SUMORA SOHEI", "TRUDNY", "1"},
       // No family of the list: the template's fields stay as they are.
-      {{11, 2, 5, false, {}}, "[SUMORA STANDARD]", "[ŚREDNI]", "[999]"},
-      {{0, 0, 5, false, {}}, "[SUMORA STANDARD]", "[ŚREDNI]", "[999]"},
-      // An own board shows its own collection, description and number.
-      {{1, 1, 42, true, QString::fromUtf8("Serce, średnia")}, "SUMORA WŁASNA", "Serce, średnia", "42"},
+      {{11, 2, 5, false}, "[SUMORA STANDARD]", "[ŚREDNI]", "[999]"},
+      {{0, 0, 5, false}, "[SUMORA STANDARD]", "[ŚREDNI]", "[999]"},
+      // An own board shows its own collection, its level and number as a maker's board does.
+      {{1, 1, 42, true}, "SUMORA WŁASNA", "ŚREDNI", "42"},
   };
   for (const auto& p : przypadki) {
     TRaport r = Szablon();
@@ -43,7 +43,7 @@ TEST(WypelnijNaglowek, SkipsAFieldTheTemplateLacks) {
   TRaport r = Szablon();
   auto& obiekty = r.ZnajdzPasmo("cSumary")->obiekty;
   std::erase_if(obiekty, [](const TObiektRaportu& o) { return o.nazwa == "poziom"; });
-  TDrukujPlansze::WypelnijNaglowek(r, {2, 1, 9, false, {}});
+  TDrukujPlansze::WypelnijNaglowek(r, {2, 1, 9, false});
   EXPECT_EQ(r.ZnajdzObiekt("typ")->tekst, "SUMORA HOLEY");
   EXPECT_EQ(r.ZnajdzObiekt("nrPlanszy")->tekst, "9");
 }
@@ -61,23 +61,25 @@ TEST(NaglowekWydruku, TakesThePlayersLevelAndTheSelectedRow) {
   st.poz_listy = 1;
   m.wiersze_listy.resize(3);
   m.wiersze_listy[1].nr_planszy = 77;
-  TNaglowekWydruku n = NaglowekWydruku(st, m);
+  TNaglowekWydruku n = NaglowekWydruku(st, m, {});
   EXPECT_EQ(n.rodz_sud, 3);
   EXPECT_EQ(n.poziom, 2);
   EXPECT_EQ(n.nr_planszy, 77);
   EXPECT_FALSE(n.wlasna);
 
+  // An own board: the game's record, whatever the saved-games dialog left in its rows.
   st.gra_wlasna = true;
   st.poz_wlasnych = 0;
   TZapisNaLiscie z;
   z.nr_planszy = 12;
-  z.opis = "Koło";
+  z.trudnosc = 1;
   m.lista_zapisow_okna.assign(2, TZapisNaLiscie{});
-  m.lista_zapisow_okna[0] = z;
-  n = NaglowekWydruku(st, m);
+  m.lista_zapisow_okna[0].nr_planszy = 301;
+  m.lista_zapisow_okna[0].trudnosc = 2;
+  n = NaglowekWydruku(st, m, z);
   EXPECT_TRUE(n.wlasna);
   EXPECT_EQ(n.nr_planszy, 12);
-  EXPECT_EQ(n.opis, QString::fromUtf8("Koło"));
+  EXPECT_EQ(n.poziom, 1);
 }
 
 // The objects placed over one cell's square, by their text or picture.
@@ -109,7 +111,7 @@ std::map<std::pair<int, int>, TPoleWydruku> Pola(const TRaport& r, double F) {
 
 TEST(RysujPlansze, TwelveByTwelveCellsAndFontSizes) {
   TDrukujPlansze d({});
-  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false, {}}, false);
+  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false}, false);
   const TRaport& r = d.Raport();
   const double F = 680.3 / 12;
   EXPECT_NEAR(F, 56.69, 0.01);
@@ -167,7 +169,7 @@ TEST(RysujPlansze, TwelveByTwelveCellsAndFontSizes) {
 
 TEST(RysujPlansze, EmptyPrintShowsOnlyTheClues) {
   TDrukujPlansze d({});
-  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false, {}}, true);
+  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false}, true);
   for (const auto& [xy, pole] : Pola(d.Raport(), 680.3 / 12)) {
     const bool suma = xy.first == 0 || xy.second == 0;
     EXPECT_EQ(pole.Teksty().size(), suma && xy != std::pair(0, 0) ? 1u : 0u) << xy.first << "," << xy.second;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "srodowisko.h"
 
 namespace sumora {
@@ -114,34 +117,73 @@ TEST_F(Players, ReadsEverySettingAndTheActivePlayer) {
   EXPECT_EQ(m->elementy_graczy.size(), 3u);
 }
 
-TEST_F(Players, BadValuesAreRefusedAndTheTablesKept) {
+// One bad setting falls back to its default for that player alone; a player without a
+// good, single number is left out (and left in the file); everything is named.
+TEST_F(Players, ABadSettingTakesItsDefaultAndABadNumberLeavesThePlayerOut) {
   const std::string dobry = CzytajPlik(test::Fixture("dane_trzech.xml"));
-  struct { const char* co; const char* na; const char* wskazowka; } przypadki[] = {
-      {"<SKORKA>1", "<SKORKA>zielona", "SKORKA: \"zielona\""},
-      {"<SKORKA>1", "<SKORKA>7", "SKORKA: 7"},
-      {"<OST_RODZ_SUD>4", "<OST_RODZ_SUD>11", "OST_RODZ_SUD: 11"},
-      {"<WYB_TRUDNOSC>2", "<WYB_TRUDNOSC>3", "WYB_TRUDNOSC: 3"},
-      {"<PLANSZA_TRUDNOSC2>17", "<PLANSZA_TRUDNOSC2>-1", "PLANSZA_TRUDNOSC2: -1"},
-      {"<PELNY_EKRAN>1", "<PELNY_EKRAN>tak", "PELNY_EKRAN"},
-      {"<NR_GRACZ_AKTYWNY>2", "<NR_GRACZ_AKTYWNY>2b", "NR_GRACZ_AKTYWNY"},
-      {"<NR_GRACZA>3", "<NR_GRACZA>-3", "NR_GRACZA: -3"},
-  };
   PiszPlik(Dane("dane.xml"), dobry);
   ASSERT_TRUE(Start().ok());
-  const auto gracze = m->gracze;
-  const auto nazwy = Nazwy();
+  EXPECT_TRUE(m->bledy_graczy.empty());
+  const std::map<int, TGracz> zdrowi = m->gracze;
+  struct {
+    const char *co, *na, *wskazowka;
+    std::function<void(TGracz&)> domyslne;  // what the bad value turns into in Łukasz's record
+    std::vector<int> numery = {1, 2, 3};
+    int aktywny = 2;
+  } const przypadki[] = {
+      {"<SKORKA>1", "<SKORKA>zielona", "SKORKA", [](TGracz& g) { g.skorka = 0; }},
+      {"<SKORKA>1", "<SKORKA>3", "SKORKA", [](TGracz& g) { g.skorka = 0; }},
+      {"<OST_RODZ_SUD>4", "<OST_RODZ_SUD>11", "OST_RODZ_SUD", [](TGracz& g) { g.ost_rodz_sud = 1; }},
+      {"<WYB_TRUDNOSC>2", "<WYB_TRUDNOSC>3", "WYB_TRUDNOSC", [](TGracz& g) { g.sud_trudnosc[1] = 0; }},
+      {"<PLANSZA_TRUDNOSC2>17", "<PLANSZA_TRUDNOSC2>-1", "PLANSZA_TRUDNOSC2",
+       [](TGracz& g) { g.sud_plansza[1][2] = 0; }},
+      {"<PELNY_EKRAN>1", "<PELNY_EKRAN>tak", "PELNY_EKRAN", [](TGracz& g) { g.pelny_ekran = false; }},
+      {"<NR_GRACZ_AKTYWNY>2", "<NR_GRACZ_AKTYWNY>2b", "NR_GRACZ_AKTYWNY", [](TGracz&) {}, {1, 2, 3}, 0},
+      {"<NR_GRACZA>3", "<NR_GRACZA>-3", "\"Zosia\" pominięty", [](TGracz&) {}, {1, 2}},
+      {"<NR_GRACZA>3", "<NR_GRACZA>2", "\"Zosia\" pominięty", [](TGracz&) {}, {1, 2}},
+      {"<NR_GRACZA>3</NR_GRACZA>", "", "\"Zosia\" pominięty", [](TGracz&) {}, {1, 2}},
+  };
   for (const auto& c : przypadki) {
-    PiszPlik(Dane("dane.xml"), Zamien(dobry, c.co, c.na));
-    stan.nr_gracza = 55;
-    const TStatus s = Start();
-    EXPECT_EQ(s.kod, TKodStatusu::bledne_dane) << c.na;
-    EXPECT_NE(s.opis.find(c.wskazowka), std::string::npos) << s.opis;
-    EXPECT_NE(s.opis.find("dane.xml"), std::string::npos) << s.opis;
-    EXPECT_EQ(stan.nr_gracza, 55);
-    EXPECT_EQ(m->gracze, gracze);
-    EXPECT_EQ(Nazwy(), nazwy);
-    EXPECT_EQ(CzytajPlik(Dane("dane.xml")), Zamien(dobry, c.co, c.na));  // the file stays for repair by hand
+    const std::string plik = Zamien(dobry, c.co, c.na);
+    PiszPlik(Dane("dane.xml"), plik);
+    ASSERT_TRUE(Start().ok()) << c.na;
+    std::map<int, TGracz> oczekiwani;
+    for (int nr : c.numery) oczekiwani[nr] = zdrowi.at(nr);
+    c.domyslne(oczekiwani[1]);
+    EXPECT_EQ(m->gracze, oczekiwani) << c.na;
+    EXPECT_EQ(stan.ilosc_graczy, static_cast<int>(c.numery.size())) << c.na;
+    EXPECT_EQ(stan.nr_gracza, c.aktywny) << c.na;
+    ASSERT_EQ(m->bledy_graczy.size(), 1u) << c.na;
+    EXPECT_NE(m->bledy_graczy[0].find(c.wskazowka), std::string::npos) << m->bledy_graczy[0];
+    EXPECT_EQ(CzytajPlik(Dane("dane.xml")), plik);  // reading changes nothing in the file
   }
+  // Saving the player writes his defaults; the player left out stays as he was.
+  PiszPlik(Dane("dane.xml"), Zamien(Zamien(dobry, "<SKORKA>1", "<SKORKA>3"), "<NR_GRACZA>3", "<NR_GRACZA>-3"));
+  ASSERT_TRUE(Start().ok());
+  ASSERT_TRUE(m->ZapiszGracza(1, stan).ok());
+  const std::string zapisany = CzytajPlik(Dane("dane.xml"));
+  EXPECT_EQ(zapisany.find("<SKORKA>3"), std::string::npos);
+  EXPECT_NE(zapisany.find("<NR_GRACZA>-3</NR_GRACZA>\n\t\t<NAZWA>Zosia</NAZWA>"), std::string::npos) << zapisany;
+}
+
+// A bad last number falls back to the highest number found.
+TEST_F(Players, ABadLastNumberGivesTheNextNumberAboveTheHighest) {
+  PiszPlik(Dane("dane.xml"), Zamien(CzytajPlik(test::Fixture("dane_trzech.xml")), "<NR_GRACZ_OSTATNI>3",
+                                    "<NR_GRACZ_OSTATNI>trzy"));
+  ASSERT_TRUE(Start().ok());
+  ASSERT_EQ(m->bledy_graczy.size(), 1u);
+  EXPECT_NE(m->bledy_graczy[0].find("NR_GRACZ_OSTATNI"), std::string::npos);
+  ASSERT_TRUE(m->DodajGracza("Ola", stan).ok());
+  EXPECT_EQ(stan.nr_gracza, 4);
+}
+
+// Well-formed but not a players file: the repair path as for a broken one.
+TEST_F(Players, AFileWithoutItsRootIsRepaired) {
+  PiszPlik(Dane("dane.xml"), "<?xml version=\"1.0\"?>\n<GRACZE><GRACZ><NR_GRACZA>1</NR_GRACZA></GRACZ></GRACZE>\n");
+  EXPECT_EQ(m->OtworzPlikGraczy(), plik_uszkodzony);
+  ASSERT_TRUE(Start().ok());
+  EXPECT_EQ(stan.ilosc_graczy, 0);
+  EXPECT_TRUE(fs::exists(Dane("dane.xml.damaged")));
 }
 
 TEST_F(Players, DamagedFileIsMovedAsideAndRecreated) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "plansze_testowe.h"
 #include "srodowisko.h"
 
@@ -158,21 +160,39 @@ TEST_F(GameRecords, ListRowsOfAMissingRecordReadAsZero) {
   EXPECT_EQ(Wiersz(0), (TWierszListy{.wczytany = true, .nr_gracza = 3, .nr_planszy = 101, .il_sukcesow = 4}));
 }
 
-TEST_F(GameRecords, BadCountersAreRefusedAndNothingIsHalfLoaded) {
+// Rows are read one by one: in a damaged record each bad value reads as 0 (a bad TRUDNOSC
+// comes from the board file), the other rows read as they are, and every row is read.
+TEST_F(GameRecords, ADamagedRecordReadsItsBadValuesAsZeroAndTheOtherRowsAsTheyAre) {
   const std::string dobry = CzytajPlik(test::Fixture("gra1_gracze.xml"));
-  struct { std::string plik; const char* wskazowka; } przypadki[] = {
-      {CzytajPlik(test::Fixture("gra1_nieliczbowe.xml")), "IL_PROB: \"dużo\""},
-      {Zamien(dobry, "<CZAS>60</CZAS>", "<CZAS>-60</CZAS>"), "CZAS: -60"},
-      {Zamien(dobry, "<TRUDNOSC>0</TRUDNOSC>", "<TRUDNOSC>0.0</TRUDNOSC>"), "TRUDNOSC: \"0.0\""},
-      {Zamien(dobry, "<NR_PLANSZY>105", "<NR_PLANSZY>1e2"), "NR_PLANSZY"},
+  PiszPlik(Gra("gra1.xml"), dobry);
+  OtworzRodzine(1);
+  ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
+  std::vector<TWierszListy> zdrowe;
+  for (int k = 0; k < 4; ++k) zdrowe.push_back(Wiersz(k));
+  EXPECT_TRUE(m->UszkodzoneRekordy(3).empty());
+  struct {
+    std::string plik;
+    int wiersz;         // the damaged row, board 103 at position 1 or 101 at 0
+    std::int32_t nr;    // NR_PLANSZY named as damaged
+    std::function<void(TWierszListy&)> zero;
+  } const przypadki[] = {
+      {CzytajPlik(test::Fixture("gra1_nieliczbowe.xml")), 0, 101, [](TWierszListy& w) { w.il_prob = 0; }},
+      {Zamien(dobry, "<CZAS>60</CZAS>", "<CZAS>-60</CZAS>"), 1, 103, [](TWierszListy& w) { w.czas = 0; }},
+      {Zamien(dobry, "<IL_PODDAN>1</IL_PODDAN>", "<IL_PODDAN>-1</IL_PODDAN>"), 1, 103,
+       [](TWierszListy& w) { w.il_poddan = 0; }},
+      // The level comes from plansza1.xml, where board 101 is easy.
+      {Zamien(dobry, "<TRUDNOSC>0</TRUDNOSC>", "<TRUDNOSC> 0.0</TRUDNOSC>"), 0, 101, [](TWierszListy&) {}},
   };
   for (const auto& c : przypadki) {
     PiszPlik(Gra("gra1.xml"), c.plik);
     OtworzRodzine(1);
-    const TStatus s = m->WczytajWierszeListy(3, 0);
-    EXPECT_EQ(s.kod, TKodStatusu::bledne_dane) << c.wskazowka;
-    EXPECT_NE(s.opis.find(c.wskazowka), std::string::npos) << s.opis;
-    for (int k = 0; k < 4; ++k) EXPECT_FALSE(Wiersz(k).wczytany) << k;
+    ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
+    for (int k = 0; k < static_cast<int>(m->gry_poziomu.size()); ++k) {
+      TWierszListy oczekiwany = zdrowe[k];
+      if (k == c.wiersz) c.zero(oczekiwany);
+      EXPECT_EQ(Wiersz(k), oczekiwany) << k << " " << c.nr;
+    }
+    EXPECT_EQ(m->UszkodzoneRekordy(3), std::vector<std::int32_t>{c.nr});
   }
 }
 
@@ -214,6 +234,8 @@ TEST_F(GameRecords, CountersGoOnlyToTheOpenFamilyAndPosition) {
   const std::string przed = CzytajPlik(Gra("gra1.xml"));
   fs::rename(Gra("gra1.xml"), Gra("gra1.bak"));
   fs::create_directories(Gra("gra1.xml") / "x");  // the file cannot be replaced
+  EXPECT_EQ(m->ZapiszStatystyke(1, 0, 3).kod, TKodStatusu::poza_lista);  // not read from the file yet
+  ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
   EXPECT_EQ(m->ZapiszStatystyke(1, 0, 3).kod, TKodStatusu::blad_zapisu);
 }
 

@@ -169,9 +169,9 @@ QImage EkranWyboru(TGrafika& g, int skorka) {
     q.drawText(590 - QFontMetrics(f).horizontalAdvance(t) / 2, 124 + 18 * k + QFontMetrics(f).ascent(), t);
   }
   const QColor tekst = Paleta(skorka).tekst;
-  const QString wartosci[9] = {"Ania", "HEART", QString::fromUtf8("ŚREDNI"), "104", "3", "1", "1", "12:05", "431"};
-  const QColor kol[9] = {tekst, tekst, tekst, tekst, QColor(0xFFFF00), QColor(0x00FF00), QColor(0xFF0000), tekst, tekst};
-  for (int i = 0; i < 9; ++i) Tekst(q, X_NAPISOW, Y_NAPISOW[i], wartosci[i], kol[i], 10);
+  const QString wartosci[10] = {"Ania", "HEART", QString::fromUtf8("ŚREDNI"), "104", "3", "1", "1", "12:05", "7:11", "2"};
+  const QColor kol[10] = {tekst, tekst, tekst, tekst, QColor(0xFFFF00), QColor(0x00FF00), QColor(0xFF0000), tekst, tekst, tekst};
+  for (int i = 0; i < 10; ++i) Tekst(q, X_NAPISOW, Y_NAPISOW[i], wartosci[i], kol[i], 10);
   return o;
 }
 

@@ -91,7 +91,7 @@ inline constexpr TMiejsce UKLAD[] = {
     {"wybor.nowa", 853, 719, 161, 28},
     {"wybor.otworz", 694, 715, 148, 32},
     {"wybor.znak_zapisu", 735, 667, 150, 24},
-    {"wybor.napisy", 703, 448, 196, 210},
+    {"wybor.napisy", 703, 448, 196, 230},
     // Creator.
     {"kreator.siatka", 58, 34, 720, 720},
     {"kreator.przycisk1", 812, 67, 201, 62},
@@ -112,7 +112,7 @@ inline constexpr int Y_PRZYCISKOW_KREATORA[7] = {67, 147, 227, 307, 387, 467, 69
 inline constexpr int X_CYFR_ZEGARA[4] = {855, 880, 921, 946};
 inline constexpr int Y_CYFR_ZEGARA = 685;
 // Y of the board-choice panel texts written at x 900.
-inline constexpr int Y_NAPISOW[9] = {452, 479, 499, 519, 549, 569, 589, 619, 639};
+inline constexpr int Y_NAPISOW[10] = {452, 479, 499, 519, 549, 569, 589, 619, 639, 659};
 inline constexpr int X_NAPISOW = 900;
 
 }  // namespace sumora::art

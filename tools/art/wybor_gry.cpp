@@ -13,8 +13,8 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-const char* NAPISY_PANELU[9] = {"Gracz:", "Rodzaj:", "Poziom:", "Plansza nr:", "Próby:",
-                                "Sukcesy:", "Poddania:", "Czas:", "Najlepszy czas:"};
+const char* NAPISY_PANELU[10] = {"Gracz:", "Rodzaj:", "Poziom:", "Plansza nr:", "Próby:",
+                                 "Sukcesy:", "Poddania:", "Czas:", "Najlepszy czas:", "Podpowiedzi:"};
 const char* NAPISY_FILTROW[4] = {"rozpoczęte", "rozwiązane", "poddane", "zapisane"};
 
 TMiejsce Rodzaj(int k) {
@@ -213,7 +213,7 @@ QImage Tlo(const TPaleta& pl) {
   p.setPen(Qt::NoPen);
   p.setBrush(pl.zegar_tlo);
   p.drawRoundedRect(QRectF(X_NAPISOW - 5, Y_NAPISOW[4] - 2, 1010 - X_NAPISOW, 60), 4, 4);
-  for (int i = 0; i < 9; ++i)
+  for (int i = 0; i < 10; ++i)
     Napis(p, QRectF(n.x, Y_NAPISOW[i] - 1, X_NAPISOW - 8 - n.x, 17), U(NAPISY_PANELU[i]), pl.tekst, 13,
           Qt::AlignRight | Qt::AlignVCenter);
   const TMiejsce& ot = Miejsce("wybor.otworz");

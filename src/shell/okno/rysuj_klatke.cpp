@@ -275,7 +275,8 @@ void EkranWyboru(TRysownik& p, const TSesja& s) {
   p.Napis(QString::number(r.il_sukcesow), x, y[5], 10, 0x00FF00);
   p.Napis(QString::number(r.il_poddan), x, y[6], 10, 0xFF0000);
   p.Napis(QString::fromStdString(TekstCzasu(r.czas)), x, y[7], 10, kolor);
-  p.Napis(QString::number(r.najlepszy_czas), x, y[8], 10, kolor);
+  p.Napis(QString::fromStdString(TekstCzasu(r.najlepszy_czas)), x, y[8], 10, kolor);
+  p.Napis(QString::number(r.il_podpowiedzi), x, y[9], 10, kolor);
 }
 
 }  // namespace
