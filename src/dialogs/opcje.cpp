@@ -3,11 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-<<<<<<< HEAD
 #include <QPointer>
-=======
 #include <QSaveFile>
->>>>>>> i15
 #include <QScreen>
 #include <algorithm>
 
