@@ -1,6 +1,8 @@
 #include "wejscie.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "gra_okna.h"
 #include "klatka.h"
@@ -12,6 +14,8 @@ namespace sumora {
 namespace {
 
 bool W(int v, int a, int b) { return a <= v && v <= b; }
+bool W(std::string_view obszar, int x, int y) { return uklad::Obszar(obszar).Zawiera(x, y); }
+using uklad::ObszarPod;
 
 bool Gra(const TSesja& s) { return s.stan.tryb_ekranu == ekran_gry; }
 bool Wybor(const TSesja& s) { return s.stan.tryb_ekranu == ekran_wyboru; }
@@ -103,51 +107,48 @@ bool KliknijWyborCyfry(TSesja& s, int x, int y) {
 
 // Top bar; true when a title was hit.
 bool KliknijGorneMenu(TSesja& s, int x, int y) {
-  const bool gw = Gra(s) || Wybor(s);
-  if (W(y, 2, 19) && W(x, 1, 108)) {
+  if (W("pasek.zamknij_menu", x, y)) ZamknijMenu(s);  // the click goes on below
+  const std::string_view o = ObszarPod(Kreator(s) ? "gora_kreatora" : "gora", x, y);
+  if (o == "pomoc") {
     Menu0(s);
     s.dialogi.OknoPomocy();
     return true;
   }
-  if (W(x, 658, 930) && W(y, 5, 47)) ZamknijMenu(s);  // the click goes on below
-  if (W(y, 2, 19)) {
-    if (gw && W(x, 189, 288)) {
-      Menu0(s);
-      okienko_graczy(s);
-      return true;
-    }
-    if ((gw && W(x, 289, 430)) || (Kreator(s) && W(x, 109, 250))) {
-      Opcje(s);
-      return true;
-    }
-    if ((gw && W(x, 431, 630)) || (Kreator(s) && W(x, 251, 450))) {
-      Menu0(s);
-      s.dialogi.OknoTajemnic();
-      return true;
-    }
-    const TZakres w = ObszarWiadomosci(s);
-    if (W(x, w.od, w.doo)) {
-      Menu0(s);
-      s.dialogi.OknoWiadomosci();
-      return true;
-    }
+  if (o == "gracze") {
+    Menu0(s);
+    okienko_graczy(s);
+    return true;
+  }
+  if (o == "opcje") {
+    Opcje(s);
+    return true;
+  }
+  if (o == "inne") {
+    Menu0(s);
+    s.dialogi.OknoTajemnic();
+    return true;
+  }
+  const TZakres w = ObszarWiadomosci(s);
+  if (W(y, 2, 19) && W(x, w.od, w.doo)) {
+    Menu0(s);
+    s.dialogi.OknoWiadomosci();
+    return true;
   }
   return false;
 }
 
 void KliknijPanelGry(TSesja& s, int przycisk, int x, int y) {
   TStanGry& st = s.stan;
-  if (W(x, 812, 1012)) {
-    if (W(y, 67, 128)) PrzelaczPodpowiedzi(s);
-    else if (W(y, 147, 208)) PrzelaczKonflikty(s);
-    else if (W(y, 227, 288) && Czynna(s)) CzySudokuJestDoRozwiazania(s);
-    else if (W(y, 307, 368) && Czynna(s)) PokazWLosowymPolu(s);
-    else if (W(y, 388, 448) && Czynna(s)) PokazWZaznaczonymPolu(s);
-    else if (W(y, 467, 528) && Czynna(s)) PoddajeSie(s);
-    else if (W(y, 548, 585) && W(x, 812, 907) && st.mozna_cofnac && Czynna(s)) CofnijOkna(s);
-    else if (W(y, 548, 585) && W(x, 917, 1012) && st.mozna_powtorzyc && Czynna(s)) PowtorzOkna(s);
-    else if (W(y, 604, 641) && st.stan_gry < GRA_ZAKONCZONA) st.pauza = !st.pauza;
-  }
+  const std::string_view o = ObszarPod("gra", x, y);
+  if (o == "podpowiedzi") PrzelaczPodpowiedzi(s);
+  else if (o == "konflikty") PrzelaczKonflikty(s);
+  else if (o == "sprawdz" && Czynna(s)) CzySudokuJestDoRozwiazania(s);
+  else if (o == "losowe" && Czynna(s)) PokazWLosowymPolu(s);
+  else if (o == "zaznaczone" && Czynna(s)) PokazWZaznaczonymPolu(s);
+  else if (o == "poddaj" && Czynna(s)) PoddajeSie(s);
+  else if (o == "cofnij" && st.mozna_cofnac && Czynna(s)) CofnijOkna(s);
+  else if (o == "powtorz" && st.mozna_powtorzyc && Czynna(s)) PowtorzOkna(s);
+  else if (o == "pauza" && st.stan_gry < GRA_ZAKONCZONA) st.pauza = !st.pauza;
   if (!Gra(s)) return;  // an action above may have left the game
   if (przycisk == mysz_lewy && !ZaslonaPokazana(st)) {
     const TPunkt p = PolePodKursorem(s.plansza, x, y);
@@ -157,36 +158,39 @@ void KliknijPanelGry(TSesja& s, int przycisk, int x, int y) {
     }
   }
   TGracz& g = s.Gracz();
-  if (W(x, 830, 906) && W(y, 662, 678)) g.wyswietl_czas = 0;
-  else if (W(x, 936, 996) && W(y, 662, 678)) g.wyswietl_czas = 1;
-  else if (W(x, 830, 917) && W(y, 736, 752)) g.wyswietl_czas = 2;
+  if (o == "zegar0") g.wyswietl_czas = 0;
+  else if (o == "zegar1") g.wyswietl_czas = 1;
+  else if (o == "zegar2") g.wyswietl_czas = 2;
 }
 
 void KliknijMenuGra(TSesja& s, int x, int y) {
   TStanGry& st = s.stan;
-  const bool tytul = W(x, 111, 188) && W(y, 2, 19);
+  const bool tytul = W("gora.gra", x, y);
   if (!st.menu_otwarte) {
     if (tytul) st.menu_otwarte = st.menu_gra = true;
     return;
   }
   const bool gra = Gra(s);
-  if (tytul || x < 111 || x > 451 || y > (gra ? 172 : 130) || (x >= 189 && y < 19)) {
+  const std::string_view menu = gra ? "menu_gry" : "menu_wyboru";
+  const uklad::TObszar& lista = uklad::Obszar(gra ? "menu.gry" : "menu.wyboru");
+  if (tytul || x < lista.x1 || x > lista.x2 || y > lista.y2 || (x >= 189 && y < 19)) {
     ZamknijMenu(s);
     return;
   }
-  if (!W(x, 113, 443)) return;
+  // Entries that share a line both act, the upper first.
+  auto wpis = [&](char n) { return W(std::string(menu) + '.' + n, x, y); };
   if (gra) {
-    if (W(y, 27, 47)) { Menu0(s); ZacznijOdNowa(s); }
-    if (W(y, 58, 78)) { Menu0(s); ZakonczGre(s, PYTANIE_NOWA_GRA); }
-    if (W(y, 78, 98) && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
-    if (W(y, 98, 118) && st.tryb_ekranu == ekran_gry && Czynna(s)) ZapiszZGry(s);
-    if (W(y, 128, 148) && st.tryb_ekranu == ekran_gry && Czynna(s)) { Menu0(s); s.dialogi.OknoDrukowania(1); }
+    if (wpis('1')) { Menu0(s); ZacznijOdNowa(s); }
+    if (wpis('2')) { Menu0(s); ZakonczGre(s, PYTANIE_NOWA_GRA); }
+    if (wpis('3') && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
+    if (wpis('4') && st.tryb_ekranu == ekran_gry && Czynna(s)) ZapiszZGry(s);
+    if (wpis('5') && st.tryb_ekranu == ekran_gry && Czynna(s)) { Menu0(s); s.dialogi.OknoDrukowania(1); }
     return;
   }
-  if (W(y, 27, 47)) { Menu0(s); OtworzZListy(s, true); }
-  if (W(y, 47, 67) && st.tryb_ekranu == ekran_wyboru && MaZapis(s)) { Menu0(s); OtworzZListy(s, false); }
-  if (W(y, 78, 98) && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
-  if (W(y, 109, 129)) {
+  if (wpis('1')) { Menu0(s); OtworzZListy(s, true); }
+  if (wpis('2') && st.tryb_ekranu == ekran_wyboru && MaZapis(s)) { Menu0(s); OtworzZListy(s, false); }
+  if (wpis('3') && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
+  if (wpis('4')) {
     Menu0(s);
     WejdzDoKreatora(s);
   }
@@ -194,17 +198,15 @@ void KliknijMenuGra(TSesja& s, int x, int y) {
 
 void KliknijKreator(TSesja& s, int x, int y) {
   TStanGry& st = s.stan;
-  if (W(y, 571, 674)) {
-    if (W(x, 806, 876)) st.narzedzie_kreatora = narz_gumka;
-    else if (W(x, 877, 946)) st.narzedzie_kreatora = narz_suma;
-    else if (W(x, 947, 1016)) st.narzedzie_kreatora = narz_pole;
-  }
+  const std::string_view o = ObszarPod("kreator", x, y);
+  if (o == "gumka") st.narzedzie_kreatora = narz_gumka;
+  else if (o == "suma") st.narzedzie_kreatora = narz_suma;
+  else if (o == "pole") st.narzedzie_kreatora = narz_pole;
   TKreator k = KreatorSesji(s);
   if (const TPunkt p = PoleKreatoraPodKursorem(s.plansza, x, y); p.x >= 0) ZastosujNarzedzie(k, p.x, p.y);
-  if (!W(x, 812, 1012)) return;
-  if (W(y, 227, 288)) WyczyscPlanszeKreatora(k);
-  else if (W(y, 467, 527)) SprawdzPlanszeOkna(k);
-  else if (W(y, 693, 752)) WyjdzZKreatora(s);
+  if (W("kreator.wyczysc", x, y)) WyczyscPlanszeKreatora(k);
+  else if (W("kreator.sprawdz", x, y)) SprawdzPlanszeOkna(k);
+  else if (W("kreator.wyjdz", x, y)) WyjdzZKreatora(s);
 }
 
 // Creator keys act on release.
@@ -220,33 +222,30 @@ void KlawiszKreatoraOkna(TSesja& s, int kl) {
 void KliknijWybor(TSesja& s, int x, int y) {
   TStanGry& st = s.stan;
   TGracz& g = s.Gracz();
-  if (W(x, 412, 513)) {
-    if (W(y, 347, 363)) g.los_proby = !g.los_proby;
-    else if (W(y, 367, 383)) g.los_sukcesy = !g.los_sukcesy;
-    else if (W(y, 387, 403)) g.los_poddania = !g.los_poddania;
-    else if (W(y, 407, 423)) g.los_zapisy = !g.los_zapisy;
-  }
+  const std::string_view o = ObszarPod("wybor", x, y);
+  if (o == "los_proby") g.los_proby = !g.los_proby;
+  else if (o == "los_sukcesy") g.los_sukcesy = !g.los_sukcesy;
+  else if (o == "los_poddania") g.los_poddania = !g.los_poddania;
+  else if (o == "los_zapisy") g.los_zapisy = !g.los_zapisy;
   if (st.suwak_chwyt > 0) return;
   if (const int n = RodzinaPodKursorem(x, y); n > 0 && n != st.rodz_sud) {
     WybierzRodzine(s, n);
     return;
   }
-  if (W(x, 419, 503)) {
-    if (W(y, 139, 165)) return UstawPoziomLatwy(s);
-    if (W(y, 179, 205)) return UstawPoziomSredni(s);
-    if (W(y, 219, 245)) return ustawPoziomTrudny(s);
-  }
+  if (o == "latwy") return UstawPoziomLatwy(s);
+  if (o == "sredni") return UstawPoziomSredni(s);
+  if (o == "trudny") return ustawPoziomTrudny(s);
   if (const int k = WierszPodKursorem(s, x, y); k >= 0) {
     st.poz_listy = st.pierwszy_wiersz + k;
     ZapamietajPozycje(s);
     UstawSuwak(s);
     return;
   }
-  if (W(x, 636, 650) && W(y, 122, 135)) return ListaGierWGore(s);
-  if (W(x, 636, 650) && W(y, 383, 396)) return ListaGierWDol(s);
-  if (W(x, 549, 634) && W(y, 402, 429)) return Losuj(s);
-  if (W(x, 853, 1013) && W(y, 719, 746)) return OtworzZListy(s, true);
-  if (W(x, 703, 841) && W(y, 719, 746) && MaZapis(s)) return OtworzZListy(s, false);
+  if (o == "lista_gora") return ListaGierWGore(s);
+  if (o == "lista_dol") return ListaGierWDol(s);
+  if (o == "losuj") return Losuj(s);
+  if (o == "nowa") return OtworzZListy(s, true);
+  if (o == "otworz" && MaZapis(s)) return OtworzZListy(s, false);
 }
 
 void Najazd(TSesja& s, int x, int y) {
@@ -257,33 +256,33 @@ void Najazd(TSesja& s, int x, int y) {
   st.nad_menu = {};
   st.nad_kreatorem = {};
   bool reka = false;
-  const bool gw = Gra(s) || Wybor(s);
-  if (W(y, 2, 19)) {
-    st.nad_menu[0] = W(x, 1, 108);
-    st.nad_menu[1] = gw && W(x, 111, 188);
-    st.nad_menu[2] = gw && W(x, 189, 288);
-    st.nad_menu[3] = (gw && W(x, 289, 430)) || (Kreator(s) && W(x, 109, 250));
-    st.nad_menu[4] = (gw && W(x, 431, 630)) || (Kreator(s) && W(x, 251, 450));
-    const TZakres w = ObszarWiadomosci(s);
-    st.nad_menu[5] = W(x, w.od, w.doo);
-    for (bool b : st.nad_menu) reka = reka || b;
+  const bool kr = Kreator(s);
+  if (const std::string_view o = ObszarPod(kr ? "gora_kreatora" : "gora", x, y); !o.empty()) {
+    st.nad_menu[0] = o == "pomoc";
+    st.nad_menu[1] = o == "gra";
+    st.nad_menu[2] = o == "gracze";
+    st.nad_menu[3] = o == "opcje";
+    st.nad_menu[4] = o == "inne";
   }
+  const TZakres w = ObszarWiadomosci(s);
+  st.nad_menu[5] = W(y, 2, 19) && W(x, w.od, w.doo);
+  for (bool b : st.nad_menu) reka = reka || b;
   if (st.menu_otwarte && st.menu_gra) {
     st.poz_menu = 0;
-    if (W(x, 113, 443)) {
-      if (Gra(s)) {
-        const bool czynna = Czynna(s);
-        if (W(y, 27, 47)) st.poz_menu = 1;
-        else if (W(y, 58, 78)) st.poz_menu = 2;
-        else if (W(y, 78, 98) && st.menu_aktywne[2]) st.poz_menu = 3;
-        else if (W(y, 98, 118) && st.mozna_cofnac && czynna) st.poz_menu = 4;
-        else if (W(y, 128, 148) && czynna) st.poz_menu = 5;
-      } else {
-        if (W(y, 27, 47)) st.poz_menu = 1;
-        else if (W(y, 47, 67) && MaZapis(s)) st.poz_menu = 2;
-        else if (W(y, 78, 98) && st.menu_aktywne[2]) st.poz_menu = 3;
-        else if (W(y, 109, 129)) st.poz_menu = 4;
-      }
+    if (Gra(s)) {
+      const bool czynna = Czynna(s);
+      const std::string_view o = ObszarPod("menu_gry", x, y);
+      if (o == "1") st.poz_menu = 1;
+      else if (o == "2") st.poz_menu = 2;
+      else if (W("menu_gry.3", x, y) && st.menu_aktywne[2]) st.poz_menu = 3;
+      else if (W("menu_gry.4", x, y) && st.mozna_cofnac && czynna) st.poz_menu = 4;
+      else if (o == "5" && czynna) st.poz_menu = 5;
+    } else {
+      const std::string_view o = ObszarPod("menu_wyboru", x, y);
+      if (o == "1") st.poz_menu = 1;
+      else if (W("menu_wyboru.2", x, y) && MaZapis(s)) st.poz_menu = 2;
+      else if (o == "3" && st.menu_aktywne[2]) st.poz_menu = 3;
+      else if (o == "4") st.poz_menu = 4;
     }
     s.reka = reka || st.poz_menu > 0;
     return;
@@ -304,36 +303,33 @@ void Najazd(TSesja& s, int x, int y) {
         }
       }
     }
-    if (W(x, 812, 1012)) {
-      const bool czynna = Czynna(s);
-      st.nad_przyciskiem[1] = W(y, 67, 128);
-      st.nad_przyciskiem[0] = W(y, 147, 208);
-      st.nad_przyciskiem[2] = W(y, 227, 288) && czynna;
-      st.nad_przyciskiem[3] = W(y, 307, 368) && czynna;
-      st.nad_przyciskiem[4] = W(y, 388, 448) && czynna;
-      st.nad_przyciskiem[5] = W(y, 467, 528) && czynna;
-      st.nad_przyciskiem[6] = W(y, 548, 585) && W(x, 812, 907) && st.mozna_cofnac && czynna;
-      st.nad_przyciskiem[7] = W(y, 548, 585) && W(x, 917, 1012) && st.mozna_powtorzyc && czynna;
-      st.nad_przyciskiem[8] = W(y, 604, 641) && st.stan_gry < GRA_ZAKONCZONA;
-    }
+    const bool czynna = Czynna(s);
+    const std::string_view o = ObszarPod("gra", x, y);
+    st.nad_przyciskiem[1] = o == "podpowiedzi";
+    st.nad_przyciskiem[0] = o == "konflikty";
+    st.nad_przyciskiem[2] = o == "sprawdz" && czynna;
+    st.nad_przyciskiem[3] = o == "losowe" && czynna;
+    st.nad_przyciskiem[4] = o == "zaznaczone" && czynna;
+    st.nad_przyciskiem[5] = o == "poddaj" && czynna;
+    st.nad_przyciskiem[6] = o == "cofnij" && st.mozna_cofnac && czynna;
+    st.nad_przyciskiem[7] = o == "powtorz" && st.mozna_powtorzyc && czynna;
+    st.nad_przyciskiem[8] = o == "pauza" && st.stan_gry < GRA_ZAKONCZONA;
     for (bool b : st.nad_przyciskiem) reka = reka || b;
-    reka = reka || (W(y, 662, 678) && (W(x, 830, 906) || W(x, 936, 996))) || (W(x, 830, 917) && W(y, 736, 752));
-  } else if (Kreator(s) && !st.menu_otwarte) {
-    if (W(x, 812, 1012)) {
-      const int obszary[7][2] = {{67, 128}, {147, 208}, {227, 288}, {307, 368}, {388, 448}, {467, 528}, {694, 754}};
-      for (int k = 0; k < 7; ++k) st.nad_kreatorem[k] = W(y, obszary[k][0], obszary[k][1]);
-    }
+    reka = reka || o == "zegar0" || o == "zegar1" || o == "zegar2";
+  } else if (kr && !st.menu_otwarte) {
+    for (int k = 0; k < 7; ++k) st.nad_kreatorem[k] = W("kreator_jasny." + std::to_string(k + 1), x, y);
     for (bool b : st.nad_kreatorem) reka = reka || b;
-    reka = reka || (W(y, 571, 674) && W(x, 806, 1016));
+    const std::string_view o = ObszarPod("kreator", x, y);
+    reka = reka || o == "gumka" || o == "suma" || o == "pole";
   } else if (Wybor(s) && !st.menu_otwarte) {
+    const std::string_view o = ObszarPod("wybor", x, y);
     st.nad_rodzajem = RodzinaPodKursorem(x, y);
-    st.nad_wyborem[0] = W(x, 549, 634) && W(y, 402, 429);
-    st.nad_wyborem[1] = W(x, 853, 1013) && W(y, 719, 746);
-    st.nad_wyborem[2] = W(x, 703, 841) && W(y, 719, 746) && MaZapis(s);
-    reka = reka || st.nad_rodzajem > 0 || st.nad_wyborem[0] || st.nad_wyborem[1] || st.nad_wyborem[2] ||
-           (W(x, 419, 503) && (W(y, 139, 165) || W(y, 179, 205) || W(y, 219, 245))) ||
-           WierszPodKursorem(s, x, y) >= 0 || (W(x, 636, 650) && (W(y, 122, 135) || W(y, 383, 396))) ||
-           (W(x, 636, 650) && W(y, st.suwak_y, st.suwak_y + 13)) || (W(x, 412, 513) && W(y, 347, 423));
+    st.nad_wyborem[0] = o == "losuj";
+    st.nad_wyborem[1] = o == "nowa";
+    st.nad_wyborem[2] = o == "otworz" && MaZapis(s);
+    // Every named area of the screen is active, the saved-game button only with a saved game.
+    reka = reka || (!o.empty() && o != "otworz") || st.nad_wyborem[2] || WierszPodKursorem(s, x, y) >= 0 ||
+           (W(x, 636, 650) && W(y, st.suwak_y, st.suwak_y + 13));
   }
   s.reka = reka;
 }
@@ -341,16 +337,14 @@ void Najazd(TSesja& s, int x, int y) {
 }  // namespace
 
 TZakres ObszarWiadomosci(const TSesja& s) {
-  const int k = s.Skorka();
-  const auto& m = art::Miejsce(s.NowaWiadomosc() ? "gora.wiadomosc_nowa" : "gora.wiadomosci", k);
-  return {m.x, 944};
+  const uklad::TObszar& o = uklad::Obszar(s.NowaWiadomosc() ? "pasek.wiadomosc_nowa" : "pasek.wiadomosci");
+  return {o.x1, o.x2};
 }
 
 int RodzinaPodKursorem(int x, int y) {
-  if (!W(x, 703, 1012)) return 0;
-  for (int n = 1; n <= RODZIN; ++n)
-    if (W(y, 49 + 40 * (n - 1), 75 + 40 * (n - 1))) return n;
-  return 0;
+  const std::string_view o = ObszarPod("wybor", x, y);
+  if (o.substr(0, 6) != "rodzaj") return 0;
+  return std::stoi(std::string(o.substr(6)));
 }
 
 int WierszPodKursorem(const TSesja& s, int x, int y) {
@@ -383,7 +377,7 @@ void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y) {
     }
     return;
   }
-  if (W(x, 1000, 1018) && W(y, 6, 24) && s.okno && s.okno->CzyPelnyEkran()) s.okno->ZamknijOkno();
+  if (W("pasek.zamknij", x, y) && s.okno && s.okno->CzyPelnyEkran()) s.okno->ZamknijOkno();
   if (s.koniec_programu) return;
   if (Gra(s) && st.wybor_cyfry && KliknijWyborCyfry(s, x, y)) return;
   const int ekran = st.tryb_ekranu;

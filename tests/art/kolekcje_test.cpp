@@ -10,6 +10,8 @@
 namespace sumora::art {
 namespace {
 
+using namespace uklad;
+
 const std::filesystem::path PROGRAM = std::filesystem::path(SUMORA_DANE).parent_path();
 
 TKolekcjaObrazow Wczytaj(int skorka, const std::string& przyrostek) {

@@ -21,10 +21,10 @@ class PanelWyboru : public TSrodowiskoGry {
   // background: the shape of its text.
   static std::vector<QPoint> Ksztalt(const QImage& klatka, const QImage& tlo, int wiersz) {
     std::vector<QPoint> k;
-    const int y0 = art::Y_NAPISOW[wiersz];
+    const int y0 = uklad::Y_NAPISOW[wiersz];
     for (int y = 0; y < 18; ++y)
       for (int x = 0; x < 110; ++x) {
-        const QRgb a = klatka.pixel(art::X_NAPISOW + x, y0 + y), b = tlo.pixel(art::X_NAPISOW + x, y0 + y);
+        const QRgb a = klatka.pixel(uklad::X_NAPISOW + x, y0 + y), b = tlo.pixel(uklad::X_NAPISOW + x, y0 + y);
         if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 120)
           k.push_back({x, y});
       }

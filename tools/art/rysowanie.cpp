@@ -256,15 +256,4 @@ void PasekGorny(QPainter& p, const TPaleta& pl, bool kreator) {
   p.restore();
 }
 
-const TMiejsce& Miejsce(std::string_view nazwa, int skorka) {
-  if (skorka == 2)
-    for (const TMiejsce& m : UKLAD)
-      if (m.nazwa.size() == nazwa.size() + 2 && m.nazwa.substr(0, nazwa.size()) == nazwa &&
-          m.nazwa.substr(nazwa.size()) == ".2")
-        return m;
-  for (const TMiejsce& m : UKLAD)
-    if (m.nazwa == nazwa) return m;
-  qFatal("no layout entry %.*s", static_cast<int>(nazwa.size()), nazwa.data());
-}
-
 }  // namespace sumora::art

@@ -13,6 +13,8 @@
 
 namespace sumora::art {
 
+using namespace uklad;
+
 inline constexpr int SZER = 1024, WYS = 768;
 
 struct TPaleta {

@@ -16,7 +16,7 @@ void RysujPoleKreator(TRysownik& p, const TSesja& s, int x, int y);
 
 namespace {
 
-using art::Miejsce;
+using uklad::Miejsce;
 
 // Groups of a frame: cells by x * 21 + y, the rest after them.
 enum : int {
@@ -262,8 +262,8 @@ void EkranWyboru(TRysownik& p, const TSesja& s) {
     p.Napis(t, 590 - fm.horizontalAdvance(t) / 2, 124 + 18 * k, 11, UstawKolorGry(r));
   }
   const QRgb kolor = KolorSkorki(s.Skorka());
-  const int x = art::X_NAPISOW;
-  const auto& y = art::Y_NAPISOW;
+  const int x = uklad::X_NAPISOW;
+  const auto& y = uklad::Y_NAPISOW;
   p.Grupa(gr_panel);
   p.Napis(QString::fromStdString(g.nazwa), x, y[0], 10, kolor);
   if (rodzina) p.Napis(QString::fromUtf8(NazwaRodzaju(rodz)), x, y[1], 10, kolor);

@@ -1,11 +1,12 @@
 #pragma once
-// Where each picture of the three screens lies on the 1024 x 768 window: one
-// table, so that the painter and its checks agree on every rectangle.
-// A ".2" entry overrides the place for the chestnut skin.
+// Where each picture of the three screens lies on the 1024 x 768 window, and
+// where each click area is: the game's painter and input, and the painter of the
+// pictures, all read these tables.
+// A ".2" picture entry overrides the place for the chestnut skin.
 
 #include <string_view>
 
-namespace sumora::art {
+namespace sumora::uklad {
 
 struct TMiejsce {
   std::string_view nazwa;
@@ -115,4 +116,96 @@ inline constexpr int Y_CYFR_ZEGARA = 685;
 inline constexpr int Y_NAPISOW[10] = {452, 479, 499, 519, 549, 569, 589, 619, 639, 659};
 inline constexpr int X_NAPISOW = 900;
 
-}  // namespace sumora::art
+// A click area: x1..x2 by y1..y2, both ends included, the same in every skin.
+struct TObszar {
+  std::string_view nazwa;  // "screen.area"
+  int x1, y1, x2, y2;
+  constexpr bool Zawiera(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+};
+
+inline constexpr TObszar OBSZARY[] = {
+    // Top bar of the play and board-choice screens, and of the creator.
+    {"gora.pomoc", 1, 2, 108, 19},
+    {"gora.gra", 111, 2, 188, 19},
+    {"gora.gracze", 189, 2, 288, 19},
+    {"gora.opcje", 289, 2, 430, 19},
+    {"gora.inne", 431, 2, 630, 19},
+    {"gora_kreatora.pomoc", 1, 2, 108, 19},
+    {"gora_kreatora.opcje", 109, 2, 250, 19},
+    {"gora_kreatora.inne", 251, 2, 450, 19},
+    // On every screen; "zamknij_menu" only closes the menus and lets the click go on.
+    {"pasek.zamknij_menu", 658, 5, 930, 47},
+    {"pasek.wiadomosc_nowa", 710, 2, 944, 19},
+    {"pasek.wiadomosci", 764, 2, 944, 19},
+    {"pasek.zamknij", 1000, 6, 1018, 24},
+    // The open Gra menu: the drop-down (clicks beyond it close the menu) and entries.
+    {"menu.gry", 111, 2, 451, 172},
+    {"menu_gry.1", 113, 27, 443, 47},
+    {"menu_gry.2", 113, 58, 443, 78},
+    {"menu_gry.3", 113, 78, 443, 98},
+    {"menu_gry.4", 113, 98, 443, 118},
+    {"menu_gry.5", 113, 128, 443, 148},
+    {"menu.wyboru", 111, 2, 451, 130},
+    {"menu_wyboru.1", 113, 27, 443, 47},
+    {"menu_wyboru.2", 113, 47, 443, 67},
+    {"menu_wyboru.3", 113, 78, 443, 98},
+    {"menu_wyboru.4", 113, 109, 443, 129},
+    // Play screen: side buttons, clock modes.
+    {"gra.podpowiedzi", 812, 67, 1012, 128},
+    {"gra.konflikty", 812, 147, 1012, 208},
+    {"gra.sprawdz", 812, 227, 1012, 288},
+    {"gra.losowe", 812, 307, 1012, 368},
+    {"gra.zaznaczone", 812, 388, 1012, 448},
+    {"gra.poddaj", 812, 467, 1012, 528},
+    {"gra.cofnij", 812, 548, 907, 585},
+    {"gra.powtorz", 917, 548, 1012, 585},
+    {"gra.pauza", 812, 604, 1012, 641},
+    {"gra.zegar0", 830, 662, 906, 678},
+    {"gra.zegar1", 936, 662, 996, 678},
+    {"gra.zegar2", 830, 736, 917, 752},
+    // Board choice.
+    {"wybor.rodzaj1", 703, 49, 1012, 75},
+    {"wybor.rodzaj2", 703, 89, 1012, 115},
+    {"wybor.rodzaj3", 703, 129, 1012, 155},
+    {"wybor.rodzaj4", 703, 169, 1012, 195},
+    {"wybor.rodzaj5", 703, 209, 1012, 235},
+    {"wybor.rodzaj6", 703, 249, 1012, 275},
+    {"wybor.rodzaj7", 703, 289, 1012, 315},
+    {"wybor.rodzaj8", 703, 329, 1012, 355},
+    {"wybor.rodzaj9", 703, 369, 1012, 395},
+    {"wybor.rodzaj10", 703, 409, 1012, 435},
+    {"wybor.latwy", 419, 139, 503, 165},
+    {"wybor.sredni", 419, 179, 503, 205},
+    {"wybor.trudny", 419, 219, 503, 245},
+    {"wybor.lista_gora", 636, 122, 650, 135},
+    {"wybor.lista_dol", 636, 383, 650, 396},
+    {"wybor.losuj", 549, 402, 634, 429},
+    {"wybor.nowa", 853, 719, 1013, 746},
+    {"wybor.otworz", 703, 719, 841, 746},
+    {"wybor.los_proby", 412, 347, 513, 363},
+    {"wybor.los_sukcesy", 412, 367, 513, 383},
+    {"wybor.los_poddania", 412, 387, 513, 403},
+    {"wybor.los_zapisy", 412, 407, 513, 423},
+    // Creator: tools, the buttons that act, and the seven lit buttons.
+    {"kreator.gumka", 806, 571, 876, 674},
+    {"kreator.suma", 877, 571, 946, 674},
+    {"kreator.pole", 947, 571, 1016, 674},
+    {"kreator.wyczysc", 812, 227, 1012, 288},
+    {"kreator.sprawdz", 812, 467, 1012, 527},
+    {"kreator.wyjdz", 812, 693, 1012, 752},
+    {"kreator_jasny.1", 812, 67, 1012, 128},
+    {"kreator_jasny.2", 812, 147, 1012, 208},
+    {"kreator_jasny.3", 812, 227, 1012, 288},
+    {"kreator_jasny.4", 812, 307, 1012, 368},
+    {"kreator_jasny.5", 812, 388, 1012, 448},
+    {"kreator_jasny.6", 812, 467, 1012, 528},
+    {"kreator_jasny.7", 812, 694, 1012, 754},
+};
+
+// The area of that name; a name the table does not have ends the program.
+const TObszar& Obszar(std::string_view nazwa);
+// The first area of a screen ("gra", "wybor", ...) under the point: the part of its
+// name after the screen's, "" when none.
+std::string_view ObszarPod(std::string_view ekran, int x, int y);
+
+}  // namespace sumora::uklad
