@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../installer/pomoc.h"
 #include "pomoc.h"
 #include "serwer_http.h"
 #include "ustawienia.h"
@@ -22,12 +23,6 @@ namespace {
 
 const QString ID = "pl.mentora.SprytneSumora";
 const QString DANE = "usr/share/sprytne-sumora";
-
-// One player, so the game goes straight to the board choice.
-const QByteArray GRACZE =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<ROOT><DANE><NR_GRACZ_AKTYWNY>1</NR_GRACZ_AKTYWNY><NR_GRACZ_OSTATNI>1</NR_GRACZ_OSTATNI></DANE>"
-    "<GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ala</NAZWA><OST_RODZ_SUD>1</OST_RODZ_SUD><SKORKA>0</SKORKA></GRACZ></ROOT>\n";
 
 struct TWynik {
   int kod = -1;
@@ -173,7 +168,7 @@ TEST_F(Pakiet, TheControlFieldsNameAGameAndItsRuntimePackages) {
 TEST_F(Pakiet, TheUnpackedGameReachesTheBoardChoiceAndAsksForNoUpdate) {
   QTemporaryDir dom;
   const QString uzytkownik = dom.filePath("share/Sprytne SUMORA");
-  ZapiszPlik(uzytkownik + "/Dane/dane.xml", GRACZE);
+  ZapiszPlik(uzytkownik + "/Dane/dane.xml", instalator::test::GRACZ_ALA);
   TSerwerHttp serwer;
   TUstawienia ustawienia(uzytkownik + "/settings.ini");
   ASSERT_TRUE(ustawienia.ZapiszAdres(TSerwer::komunikaty, serwer.Adres()));
@@ -189,11 +184,7 @@ TEST_F(Pakiet, TheUnpackedGameReachesTheBoardChoiceAndAsksForNoUpdate) {
   gra.start(W("usr/games/sprytne-sumora"), {});
   ASSERT_TRUE(gra.waitForStarted(5000));
   // The board choice derives the family's games file from the packaged board library.
-  QStringList gry;
-  for (int i = 0; i < 400 && gry.isEmpty() && gra.state() == QProcess::Running; ++i) {
-    QTest::qWait(50);
-    gry = QDir(uzytkownik + "/Gra").entryList({"gra*.xml"}, QDir::Files);
-  }
+  const QStringList gry = instalator::test::CzekajNaWyborPlanszy(gra, uzytkownik);
   EXPECT_FALSE(gry.isEmpty()) << gra.readAllStandardError().toStdString();
   EXPECT_FALSE(gra.waitForFinished(1000)) << "the game keeps running on its first screen";
   gra.kill();
