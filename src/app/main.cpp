@@ -11,6 +11,12 @@
 
 namespace {
 
+#ifdef SUMORA_PAKIET
+constexpr bool AKTUALIZACJE = false;  // the system's package manager owns the program's files
+#else
+constexpr bool AKTUALIZACJE = true;
+#endif
+
 bool JestEkran() {
   const char* platforma = std::getenv("QT_QPA_PLATFORM");
   if (platforma && *platforma) return true;
@@ -40,15 +46,19 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sprytne SUMORA");
+#ifdef SUMORA_PAKIET
+  QGuiApplication::setDesktopFileName("pl.mentora.SprytneSumora");  // the package's menu entry
+#endif
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  const sumora::TFoldery foldery{QCoreApplication::applicationDirPath().toStdString(),
-                                 sumora::FolderUzytkownikaXdg()};
+  const sumora::TFoldery foldery{
+      sumora::FolderDanychProgramu(QCoreApplication::applicationDirPath().toStdString()),
+      sumora::FolderUzytkownikaXdg()};
   // The game's icon for its windows, as the menu entries show it.
   QApplication::setWindowIcon(QIcon(QString::fromStdString((foldery.program / "Dane" / "sumora.png").string())));
   sumora::TZegarSystemowy zegar;
   sumora::TSerwisOnline serwis(sumora::MiejsceUruchomionegoProgramu(),
                                QString::fromStdString(foldery.uzytkownik.string()));
-  sumora::TOnlineGry online(serwis);
+  sumora::TOnlineGry online(serwis, AKTUALIZACJE);
   int kod = 0;
   {
     sumora::TProgram program(foldery, zegar, nullptr, &online);

@@ -217,6 +217,32 @@ TEST_F(Okno, AFailedCopyOfTheOldPlayersFileIsReported) {
   EXPECT_TRUE(fs::exists(program / "Dane" / "dane.xml"));
 }
 
+// The data folder of a program in a system package's games/ is ../share/sprytne-sumora
+// beside it; everywhere else, and when that folder is missing, the program's own folder.
+TEST_F(Okno, TheDataFolderLiesBesideAPackagedProgramElseWithTheProgram) {
+  const fs::path usr = korzen / "usr", dane = usr / "share" / "sprytne-sumora";
+  fs::create_directories(usr / "games");
+  fs::create_directories(dane);
+  fs::create_directories(korzen / "inne" / "games");
+  fs::create_directories(korzen / "inne" / "share");
+  std::ofstream(korzen / "inne" / "share" / "sprytne-sumora") << "";  // a file, not a folder
+  fs::create_directories(korzen / "stage");
+  fs::create_directories(korzen / "share" / "sprytne-sumora");  // beside stage/, not games/
+  const struct {
+    fs::path program, dane;
+  } przypadki[] = {
+      {usr / "games", dane},
+      {usr / "games" / "", dane},
+      {usr / "games" / ".", dane},
+      {korzen / "inne" / "games", korzen / "inne" / "games"},
+      {korzen / "brak" / "games", korzen / "brak" / "games"},
+      {korzen / "stage", korzen / "stage"},
+      {program, program},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(FolderDanychProgramu(p.program).lexically_normal(), p.dane.lexically_normal()) << p.program;
+}
+
 TEST_F(Okno, FullScreenScalesTheSurfaceAndMapsThePointer) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());

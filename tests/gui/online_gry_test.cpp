@@ -41,7 +41,7 @@ class OnlineGry : public TSrodowiskoGry {
   bool Start() {
     serwis = std::make_unique<TSerwisOnline>(TMiejsceProgramu{QString::fromStdString(program.string()), "sprytne-sumora"},
                                              QString::fromStdString(uzytkownik.string()));
-    online = std::make_unique<TOnlineGry>(*serwis);
+    online = std::make_unique<TOnlineGry>(*serwis, aktualizacje);
     prog = std::make_unique<TProgram>(TFoldery{program, uzytkownik}, zegar, &dialogi, online.get());
     if (!prog->Start()) return false;
     aktywna = &prog->Sesja();
@@ -49,6 +49,7 @@ class OnlineGry : public TSrodowiskoGry {
   }
   TSesja& S() { return prog->Sesja(); }
 
+  bool aktualizacje = true;  // false: the packaged program
   std::unique_ptr<TSerwerHttp> serwer;
   std::unique_ptr<TSerwisOnline> serwis;
   std::unique_ptr<TOnlineGry> online;
@@ -103,6 +104,25 @@ TEST_F(OnlineGry, AnUpdateOfferedAtStartIsAskedAboutAndACancelGoesOnWithTheGame)
   EXPECT_EQ(dialogi.pytania.size(), 1u);
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
   EXPECT_EQ(dialogi.komunikaty[0].tresc, kTekstAktualnejWersji.toStdString());
+}
+
+// The packaged program reads the feed but never asks for a version, not even on check-now.
+TEST_F(OnlineGry, APackagedProgramReadsTheFeedAndNeverAsksForAVersion) {
+  Ustawienia().ZapiszAdres(TSerwer::komunikaty, serwer->Adres());
+  Ustawienia().ZapiszAdres(TSerwer::aktualizacje, serwer->Adres());
+  serwer->Ustaw(kKomunikaty, "x^#^a^nr=5^start=0\r\n");
+  serwer->Ustaw(kAktualizacje, "wersja=99.0.0.0&adres_url=" + serwer->Adres().toUtf8() + "/sum.zip&rozmiar=5");
+  aktualizacje = false;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(serwer->Ile(kKomunikaty), 1);
+  EXPECT_TRUE(S().NowaWiadomosc());
+  online->SprawdzTeraz();
+  EXPECT_EQ(serwer->Ile(kAktualizacje), 0);
+  EXPECT_TRUE(dialogi.pytania.empty());
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, kTekstAktualizacjiZPakietu.toStdString());
+  EXPECT_FALSE(online->KoniecGry());
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
 }
 
 TEST_F(OnlineGry, TheUpdatesCloseAsksAboutAnUnsavedGameAndBooksItsTime) {

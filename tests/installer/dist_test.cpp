@@ -19,12 +19,6 @@ namespace {
 
 using test::Czytaj;
 
-// One player, so the game goes straight to the board choice.
-const QByteArray GRACZE =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<ROOT><DANE><NR_GRACZ_AKTYWNY>1</NR_GRACZ_AKTYWNY><NR_GRACZ_OSTATNI>1</NR_GRACZ_OSTATNI></DANE>"
-    "<GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ala</NAZWA><OST_RODZ_SUD>1</OST_RODZ_SUD><SKORKA>0</SKORKA></GRACZ></ROOT>\n";
-
 class Dystrybucja : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,7 +103,7 @@ TEST_F(Dystrybucja, ZainstalowanaGraDochodziDoWyboruPlanszy) {
   const auto& [program, argumenty, folder] = dialogi.uruchomione.back();
   EXPECT_EQ(program, FolderGry() + "/sprytne-sumora");
   const QString uzytkownik = dom.Sciezka(".local/share/Sprytne SUMORA");
-  test::Zapisz(uzytkownik + "/Dane/dane.xml", GRACZE);
+  test::Zapisz(uzytkownik + "/Dane/dane.xml", test::GRACZ_ALA);
   QProcess gra;
   QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
   srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
@@ -118,11 +112,7 @@ TEST_F(Dystrybucja, ZainstalowanaGraDochodziDoWyboruPlanszy) {
   gra.start(program, argumenty);
   ASSERT_TRUE(gra.waitForStarted(5000));
   // The board choice derives the family's games file from the installed board library.
-  QStringList gry;
-  for (int i = 0; i < 300 && gry.isEmpty() && gra.state() == QProcess::Running; ++i) {
-    QTest::qWait(50);
-    gry = QDir(uzytkownik + "/Gra").entryList({"gra*.xml"}, QDir::Files);
-  }
+  const QStringList gry = test::CzekajNaWyborPlanszy(gra, uzytkownik);
   EXPECT_FALSE(gry.isEmpty()) << gra.readAllStandardError().toStdString();
   EXPECT_FALSE(gra.waitForFinished(1000)) << "the game keeps running on its first screen";
   gra.kill();

@@ -6,8 +6,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 namespace instalator::test {
+
+const QByteArray GRACZ_ALA =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<ROOT><DANE><NR_GRACZ_AKTYWNY>1</NR_GRACZ_AKTYWNY><NR_GRACZ_OSTATNI>1</NR_GRACZ_OSTATNI></DANE>"
+    "<GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ala</NAZWA><OST_RODZ_SUD>1</OST_RODZ_SUD><SKORKA>0</SKORKA></GRACZ></ROOT>\n";
+
+QStringList CzekajNaWyborPlanszy(QProcess& gra, const QString& uzytkownik) {
+  QStringList gry;
+  for (int i = 0; i < 400 && gry.isEmpty() && gra.state() == QProcess::Running; ++i) {
+    QTest::qWait(50);
+    gry = QDir(uzytkownik + "/Gra").entryList({"gra*.xml"}, QDir::Files);
+  }
+  return gry;
+}
 
 void ZapiszZip(const QString& plik, const TWpisy& wpisy, bool bez_kompresji) {
   int kod = 0;

@@ -1,7 +1,9 @@
 // Helpers of the installer tests: a temporary home and small ZIP archives.
 #pragma once
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 #include <utility>
@@ -19,6 +21,13 @@ void ZapiszZip(const QString& plik, const TWpisy& wpisy, bool bez_kompresji = fa
 TWpisy CzytajZip(const QString& plik);
 QByteArray Czytaj(const QString& plik);
 void Zapisz(const QString& plik, const QByteArray& tresc);
+
+// A players file of one player, so the game goes straight to the board choice.
+extern const QByteArray GRACZ_ALA;
+// Waits until the started game has reached its board choice, which derives the family's
+// games file (Gra/gra*.xml) in the user folder; those files, none when the game ended first
+// or took longer than 20 s.
+QStringList CzekajNaWyborPlanszy(QProcess& gra, const QString& uzytkownik);
 
 // A temporary folder that HOME and the XDG folders point into for the life of the object.
 class TDomTestowy {

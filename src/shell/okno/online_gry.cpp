@@ -25,6 +25,10 @@ void TOnlineGry::PolaczZOknem(TSesja& s, QWidget& okno) {
 }
 
 void TOnlineGry::SprawdzTeraz() {
+  if (!aktualizacje_) {
+    if (okno_.PokazKomunikat) okno_.PokazKomunikat(kTekstAktualizacjiZPakietu, 0);
+    return;
+  }
   serwis_.SprawdzTeraz(okno_);
   if (koniec_ && okno_.rodzic) okno_.rodzic->close();
 }

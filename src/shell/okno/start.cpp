@@ -22,6 +22,15 @@ fs::path FolderUzytkownikaXdg() {
   return baza / "Sprytne SUMORA";
 }
 
+fs::path FolderDanychProgramu(const fs::path& folder_programu) {
+  fs::path folder = folder_programu.lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // a trailing separator
+  if (folder.filename() != "games") return folder_programu;
+  const fs::path dane = folder.parent_path() / "share" / "sprytne-sumora";
+  std::error_code ec;
+  return fs::is_directory(dane, ec) ? dane : folder_programu;
+}
+
 std::string PrzygotujFolderUzytkownika(const TFoldery& f) {
   std::error_code ec;
   fs::create_directories(f.uzytkownik, ec);

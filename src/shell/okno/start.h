@@ -22,6 +22,10 @@ struct TFoldery {
 
 // The user data folder under the XDG data home ($XDG_DATA_HOME or ~/.local/share).
 std::filesystem::path FolderUzytkownikaXdg();
+// The folder of the game's data (Dane/, Plansza/, Pomoc/) for a program standing in
+// `folder_programu`: ../share/sprytne-sumora when the program stands in a games/ folder
+// that has it beside (a system package), else the program's own folder.
+std::filesystem::path FolderDanychProgramu(const std::filesystem::path& folder_programu);
 // Creates the user folder and copies an old players file from the program folder
 // when the user has none; "" on success, else the message to show.
 std::string PrzygotujFolderUzytkownika(const TFoldery& f);
