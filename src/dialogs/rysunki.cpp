@@ -9,13 +9,14 @@ namespace sumora {
 
 bool TFRys::Wczytaj(const std::filesystem::path& folder_programu) {
   const auto plik = folder_programu / "Dane" / "rysunki.dxg";
-  return kolekcja_.Wczytaj(QString::fromStdString(plik.string())) == TWynikKolekcji::ok;
+  // Kept compressed: a dialog decodes its own pictures when it opens.
+  return kolekcja_.Wczytaj(QString::fromStdString(plik.string()), false) == TWynikKolekcji::ok;
 }
 
 QPixmap TFRys::Obraz(const QString& nazwa) const {
   const int i = kolekcja_.Indeks(nazwa);
   if (i < 0) return {};
-  return QPixmap::fromImage(kolekcja_.Obraz(i));
+  return QPixmap::fromImage(kolekcja_.Odkoduj(i));
 }
 
 QString TFRys::Nazwa(const char* przedrostek, int skorka, const QString& reszta) {

@@ -152,6 +152,7 @@ int ZrobCien(TGrafika& g, const TPlansza& p, int skorka,
       g.aaa.Zapisz(plik, TKolekcjaObrazow::TKodowanie::surowy) != TWynikKolekcji::ok || g.aaa.Wczytaj(plik) != TWynikKolekcji::ok ||
       g.aaa.Ilosc() < 2)
     return GRAFIKA_BLAD_TEMP;
+  g.aaa.TylkoDoRysowania();
   return GRAFIKA_OK;
 }
 

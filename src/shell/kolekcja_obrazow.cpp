@@ -123,7 +123,7 @@ const char* OpisWyniku(TWynikKolekcji w) {
   return "?";
 }
 
-TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik) {
+TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik, bool odkoduj) {
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly)) return TWynikKolekcji::brak_pliku;
   const QByteArray d = f.readAll();
@@ -135,6 +135,7 @@ TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik) {
   quint32 ilosc = 0;
   if (!c.Liczba(ilosc) || ilosc > MAKS_ELEMENTOW) return TWynikKolekcji::uszkodzony;
   std::vector<TObraz> nowe;
+  std::vector<TDane> gdzie;
   nowe.reserve(ilosc);
   for (quint32 i = 0; i < ilosc; ++i) {
     TObraz e;
@@ -147,7 +148,12 @@ TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik) {
     e.nazwa = QString::fromUtf8(nazwa);
     e.przezroczysty = (flagi & FLAGA_PRZEZROCZYSTY) != 0;
     e.kolor_przezroczysty = kolor & 0xFFFFFF;
-    if (!Odkoduj(dane, (flagi & FLAGA_SUROWY) != 0, e.obraz)) return TWynikKolekcji::uszkodzony;
+    const bool surowy = (flagi & FLAGA_SUROWY) != 0;
+    if (!::sumora::Odkoduj(dane, surowy, e.obraz)) return TWynikKolekcji::uszkodzony;
+    if (!odkoduj) {
+      gdzie.push_back({dane.constData() - d.constData(), dane.size(), surowy});
+      e.obraz = QImage();
+    }
     nowe.push_back(std::move(e));
   }
   if (c.Zostalo() != 0) return TWynikKolekcji::uszkodzony;
@@ -155,6 +161,8 @@ TWynikKolekcji TKolekcjaObrazow::Wczytaj(const QString& plik) {
   elementy_ = std::move(nowe);
   rysunki_.clear();
   for (const TObraz& e : elementy_) rysunki_.push_back(Rysunek(e));
+  dane_ = std::move(gdzie);
+  plik_ = odkoduj ? QByteArray() : d;
   return TWynikKolekcji::ok;
 }
 
@@ -200,6 +208,21 @@ void TKolekcjaObrazow::Ustaw(int i, TObraz e) {
 void TKolekcjaObrazow::Wyczysc() {
   elementy_.clear();
   rysunki_.clear();
+  dane_.clear();
+  plik_.clear();
+}
+
+void TKolekcjaObrazow::TylkoDoRysowania() {
+  for (std::size_t i = 0; i < elementy_.size() && i < rysunki_.size(); ++i) elementy_[i].obraz = rysunki_[i];
+}
+
+QImage TKolekcjaObrazow::Odkoduj(int i) const {
+  if (i < 0 || i >= Ilosc()) return {};
+  if (static_cast<std::size_t>(i) >= dane_.size()) return Obraz(i);
+  const TDane& g = dane_[static_cast<std::size_t>(i)];
+  QImage obraz;
+  if (!::sumora::Odkoduj(QByteArray::fromRawData(plik_.constData() + g.od, g.dl), g.surowy, obraz)) return {};
+  return obraz;
 }
 
 void TKolekcjaObrazow::Rysuj(QPainter& p, int i, int x, int y) const {

@@ -30,8 +30,15 @@ struct TObraz {
 
 class TKolekcjaObrazow {
  public:
-  // Loads the whole file; on any failure the items are left as they were.
-  TWynikKolekcji Wczytaj(const QString& plik);
+  // Loads the whole file; on any failure the items are left as they were. Without
+  // `odkoduj` every picture is checked but kept compressed: Odkoduj gives it when
+  // needed (a store of pictures that are seldom shown).
+  TWynikKolekcji Wczytaj(const QString& plik, bool odkoduj = true);
+  // Keeps one picture an item, the drawable one (the transparent colour made clear,
+  // alpha premultiplied): half the memory of a collection that is only drawn.
+  void TylkoDoRysowania();
+  // Item i decoded, also from a collection kept compressed; null when out of range.
+  QImage Odkoduj(int i) const;
   // Writes atomically: pictures as PNG, or as raw 32-bit pixels for a file
   // that is rewritten often and must be quick to write and read.
   enum class TKodowanie { png, surowy };
@@ -53,6 +60,12 @@ class TKolekcjaObrazow {
  private:
   std::vector<TObraz> elementy_;
   std::vector<QImage> rysunki_;  // drawable copies: the transparent colour made clear
+  QByteArray plik_;               // a collection kept compressed: the file's bytes
+  struct TDane {
+    qsizetype od = 0, dl = 0;
+    bool surowy = false;
+  };
+  std::vector<TDane> dane_;       // and where each picture lies in them
 };
 
 }  // namespace sumora

@@ -58,6 +58,7 @@ int ZaladujGrafikeSkorki(TGrafika& g, const std::filesystem::path& folder_progra
       !Wczytaj(kreator, PlikSkorki(folder_programu, skorka, "_kreator"), MIN_KREATOR) ||
       do_gry.Obraz(0).size() != QSize(SZER_OKNA, WYS_OKNA))
     return GRAFIKA_BRAK_PLIKOW;
+  for (TKolekcjaObrazow* k : {&do_gry, &menu, &wybor, &kreator}) k->TylkoDoRysowania();
   g.il_do_gry = std::move(do_gry);
   g.il_menu = std::move(menu);
   g.il_wybor_gry = std::move(wybor);
@@ -71,6 +72,7 @@ int ZaladujCyferki(TGrafika& g, const std::filesystem::path& folder_programu, in
   if (!Wczytaj(g.il_cyferki, PlikSkorki(folder_programu, skorka, przyrostek.c_str()),
                IL_CYFEREK))
     return GRAFIKA_BRAK_PLIKOW;
+  g.il_cyferki.TylkoDoRysowania();
   g.klasa_cyferek = klasa;
   return GRAFIKA_OK;
 }

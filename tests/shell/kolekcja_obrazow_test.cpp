@@ -198,3 +198,44 @@ TEST_F(KolekcjaObrazow, UstawZastepujeElementIJegoRysunek) {
 
 }  // namespace
 }  // namespace sumora
+
+namespace sumora {
+namespace {
+
+// A collection kept compressed gives every picture as the eager one has it, and
+// refuses a damaged file the same way; one kept for drawing draws as before.
+TEST_F(KolekcjaObrazow, SkompresowanaIDoRysowaniaDajaTeSameObrazy) {
+  for (auto kodowanie : {TKolekcjaObrazow::TKodowanie::png, TKolekcjaObrazow::TKodowanie::surowy}) {
+    ASSERT_EQ(Trzy().Zapisz(Plik("k.dxg"), kodowanie), TWynikKolekcji::ok);
+    TKolekcjaObrazow pelna, leniwa, do_rysowania;
+    ASSERT_EQ(pelna.Wczytaj(Plik("k.dxg")), TWynikKolekcji::ok);
+    ASSERT_EQ(leniwa.Wczytaj(Plik("k.dxg"), false), TWynikKolekcji::ok);
+    ASSERT_EQ(do_rysowania.Wczytaj(Plik("k.dxg")), TWynikKolekcji::ok);
+    do_rysowania.TylkoDoRysowania();
+    ASSERT_EQ(leniwa.Ilosc(), 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(leniwa.Obraz(i).isNull()) << i;  // nothing decoded is kept
+      EXPECT_EQ(leniwa.Odkoduj(i), pelna.Obraz(i)) << i;
+      EXPECT_EQ(leniwa.Element(i).nazwa, pelna.Element(i).nazwa);
+      QImage a(12, 12, QImage::Format_RGB32), b(12, 12, QImage::Format_RGB32);
+      a.fill(qRgb(9, 9, 9));
+      b.fill(qRgb(9, 9, 9));
+      {
+        QPainter pa(&a), pb(&b);
+        pelna.Rysuj(pa, i, 1, 1);
+        do_rysowania.Rysuj(pb, i, 1, 1);
+      }
+      EXPECT_EQ(a, b) << i;
+      EXPECT_EQ(do_rysowania.Obraz(i).size(), pelna.Obraz(i).size());
+    }
+    EXPECT_TRUE(leniwa.Odkoduj(3).isNull());
+    QByteArray d = Czytaj(Plik("k.dxg"));
+    d[d.size() - 5] = static_cast<char>(d[d.size() - 5] ^ 0x5A);  // inside the last picture
+    Pisz(Plik("zly.dxg"), d);
+    TKolekcjaObrazow zla;
+    EXPECT_EQ(zla.Wczytaj(Plik("zly.dxg"), false), pelna.Wczytaj(Plik("zly.dxg")));
+  }
+}
+
+}  // namespace
+}  // namespace sumora
