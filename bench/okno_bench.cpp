@@ -127,6 +127,16 @@ void BM_KlatkaGry(benchmark::State& state) {
 }
 BENCHMARK(BM_KlatkaGry)->Unit(benchmark::kMillisecond);
 
+// The same board when nothing changes: what an idle game spends each tick.
+void BM_KlatkaBezZmian(benchmark::State& state) {
+  Aplikacja();
+  TGotowa g;
+  OtworzNowaGre(*g.s, 0);
+  PrzelaczPodpowiedzi(*g.s);
+  g.Klatki(state);
+}
+BENCHMARK(BM_KlatkaBezZmian)->Unit(benchmark::kMicrosecond);
+
 void BM_OtworzNowaGre(benchmark::State& state) {
   Aplikacja();
   TGotowa g;

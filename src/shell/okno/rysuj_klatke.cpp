@@ -45,6 +45,14 @@ const QFontMetrics& Metryka(int punkty) {
 
 bool W(int v, int a, int b) { return a <= v && v <= b; }
 
+// Width of a board number in the list's font, measured once per number.
+int SzerokoscNumeru(int nr) {
+  static std::map<int, int> szer;
+  auto i = szer.find(nr);
+  if (i == szer.end()) i = szer.emplace(nr, Metryka(11).horizontalAdvance(QString::number(nr))).first;
+  return i->second;
+}
+
 QRgb KolorSkorki(int skorka) {
   switch (skorka) {
     case 1: return 0xEDE7B3;
@@ -252,14 +260,13 @@ void EkranWyboru(TRysownik& p, const TSesja& s) {
   GornyPasek(p, s);
   MenuGra(p, s);
 
-  const QFontMetrics& fm = Metryka(11);
   for (int k = 0; k < WIERSZY_LISTY; ++k) {
     const int nr = st.pierwszy_wiersz + k;
     if (!CzyPozycjaNaLiscie(s, nr)) break;
     const TWierszListy& r = s.magazyn.wiersze_listy[nr];
     const QString t = QString::number(r.nr_planszy);
     p.Grupa(gr_lista + k);
-    p.Napis(t, 590 - fm.horizontalAdvance(t) / 2, 124 + 18 * k, 11, UstawKolorGry(r));
+    p.Napis(t, 590 - SzerokoscNumeru(r.nr_planszy) / 2, 124 + 18 * k, 11, UstawKolorGry(r));
   }
   const QRgb kolor = KolorSkorki(s.Skorka());
   const int x = uklad::X_NAPISOW;
