@@ -233,7 +233,8 @@ TEST_F(Klawisze, TheWinningDigitShowsUnderBrawo) {
   std::string tresc;
   sekretarka->odpowiedzi.push_back([&](QWidget* w) {
     tresc = Tekst(w);
-    Czekaj(150);  // several ticks of the frame timer
+    // The frame timer's ticks while the box is up paint the winning digit.
+    (void)QTest::qWaitFor([&] { return Pole(2, 2) != pusta; }, 3000);
     pod_brawo = Pole(2, 2);
     Stuknij(Qt::Key_Return);
   });
