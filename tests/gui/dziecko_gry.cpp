@@ -1,14 +1,17 @@
 // The game in a process of its own, for the tests that end it from outside: started
 // in the given folders with a hand-stepped clock and the game's own dialogs, brought
 // to a scene, then "gotowe" on stdout and the event loop until the end comes.
-//   dziecko_gry <program folder> <user folder> nowa|ruchy|okno
+//   dziecko_gry <program folder> <user folder> nowa|ruchy|okno|pobieranie
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 #include "gra_okna.h"
+#include "online_gry.h"
 #include "przebieg_gry.h"
+#include "serwer_http.h"
 #include "srodowisko_gry.h"
 #include "start.h"
 #include "zasady.h"
@@ -22,11 +25,41 @@ void Gotowe() {
   std::fflush(stdout);
 }
 
+// An update offered at start and accepted; its archive comes slowly (fifty seconds).
+// "gotowe" once the download has begun.
+int Pobieranie(const QString& program, const QString& uzytkownik) {
+  test::TSerwerHttp serwer;
+  serwer.Ustaw("/sum.cab", {200, QByteArray(1024 * 1024, 'x'), test::TOdpowiedzSerwera::powoli, 50});
+  const QString zapytanie = "/usage/komunikacja/mt-online/?wer=" + kWersjaProgramu +
+                            "&rodz=SUMORA_FREE&typ=SUMORA_FREE&task=3";
+  serwer.Ustaw(zapytanie, "wersja=99.0.0.0&adres_url=" + serwer.Adres().toUtf8() + "/sum.cab&rozmiar=1024&podpis=" +
+                              QByteArray(64, '\0').toBase64());
+  QDir().mkpath(uzytkownik);
+  TUstawienia(uzytkownik + "/settings.ini").ZapiszAdres(TSerwer::aktualizacje, serwer.Adres());
+  TSerwisOnline serwis(TMiejsceProgramu{program, "sprytne-sumora"}, uzytkownik);
+  TOnlineGry online(serwis);
+  test::TDialogiSkryptowe dialogi;
+  dialogi.odpowiedzi = {1};
+  test::TZegarTestowy zegar;
+  TProgram prog(TFoldery{program.toStdString(), uzytkownik.toStdString()}, zegar, &dialogi, &online);
+  prog.PilnujKoncaSesji();
+  QTimer straz;
+  QObject::connect(&straz, &QTimer::timeout, [&] {
+    if (serwer.Ile("/sum.cab") == 0) return;
+    straz.stop();
+    Gotowe();
+  });
+  straz.start(20);
+  prog.Start();
+  return prog.KoniecSesji() ? 0 : 5;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   QApplication app(argc, argv);
+  if (!std::strcmp(argv[3], "pobieranie")) return Pobieranie(argv[1], argv[2]);
   test::TZegarTestowy zegar;
   TProgram prog(TFoldery{argv[1], argv[2]}, zegar);
   prog.PilnujKoncaSesji();

@@ -165,6 +165,13 @@ TEST_F(Odzysk, ASignalWhileABoxIsUpEndsTheProgramWithThePlayerWritten) {
   EXPECT_EQ(Pole(1, 1), "1");
 }
 
+TEST_F(Odzysk, ASignalDuringTheUpdatesDownloadAbandonsItAndRemovesThePartialFile) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("pobieranie", SIGTERM), 0);  // a whole download takes fifty seconds
+  for (const auto& e : fs::directory_iterator(program))
+    EXPECT_EQ(e.path().filename().string().rfind("sum.cab", 0), std::string::npos) << e.path();
+}
+
 TEST_F(Odzysk, NoRemovesTheCopyAndAskingIsOncePerRun) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
@@ -179,6 +186,59 @@ TEST_F(Odzysk, NoRemovesTheCopyAndAskingIsOncePerRun) {
   EXPECT_EQ(Czas(1, 101, "IL_PROB"), "1");
   ZaproponujOdzysk(S());  // nothing left, and asked already
   EXPECT_EQ(dialogi.pytania.size(), 1u);
+}
+
+TEST_F(Odzysk, AnOwnBoardComesBackThroughItsOwnFiles) {
+  std::vector<TPlanszaTestowa> wlasne = Kopie(1, 2, 0);
+  std::ofstream(program / "Plansza" / "plansza11.xml") << TekstPlikuPlansz(wlasne);
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(WypelnijZapisyWlasne(S()), 2);
+  ASSERT_TRUE(OtworzZListyZapisow(S(), true, 1));
+  S().stan.kursor_x = S().stan.kursor_y = 1;
+  WpiszCyfreOkna(S(), 2);
+  zegar.teraz += 4;
+  Klatka();
+  ZakonczBezPytania(S());
+  EXPECT_EQ(CzytajKopie().rodzaj, RODZAJ_WLASNY);
+  Zakoncz();
+
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_TRUE(S().stan.gra_wlasna);
+  EXPECT_EQ(S().stan.poz_wlasnych, 1);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+  EXPECT_EQ(S().stan.czas_bazowy, 4);
+  EXPECT_EQ(Czas(RODZAJ_WLASNY, 2, "IL_PROB"), "2");
+  EXPECT_EQ(Czas(RODZAJ_WLASNY, 1, "IL_PROB"), "-");
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+  EXPECT_FALSE(fs::exists(Kopia()));
+  EXPECT_EQ(Czas(RODZAJ_WLASNY, 2, "CZAS"), "4");
+}
+
+TEST_F(Odzysk, APlayerChosenInThePlayersDialogIsOfferedHisCopy) {
+  Gracze({"Ala", "Ola"});
+  TOdzysk o;
+  o.nr_gracza = 2;
+  o.rodzaj = 1;
+  o.nr_planszy = 102;
+  o.czas = 12;
+  std::array<std::int32_t, ROZMIAR> kolumna{};
+  kolumna[1] = 5;
+  o.plansza[1] = ZapiszWierszLiczb(kolumna);
+  ASSERT_TRUE(ZapiszOdzysk(PlikOdzysku(uzytkownik, 2), o).ok());
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(dialogi.pytania.empty());  // Ala has none
+  dialogi.gracze = [](TMagazyn&, TStanGry& st) { st.nr_gracza = 2; };
+  dialogi.odpowiedzi = {1};
+  okienko_graczy(S());
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{PYTANIE_ODZYSK});
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().WybranyWiersz().nr_planszy, 102);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 5);
+  EXPECT_EQ(S().stan.czas_bazowy, 12);
 }
 
 TEST_F(Odzysk, ACopyThatCannotComeBackIsMovedAsideWithAMessage) {
