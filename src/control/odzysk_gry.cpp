@@ -57,6 +57,7 @@ TOdzysk ObrazGry(const TSesja& s) {
   }
   o.zapisana = st.gra_zapisana;
   o.czas = st.czas_bazowy + st.sekundy_sesji;
+  o.nierozliczone = st.sekundy_sesji;
   for (int i = 0; i < ROZMIAR; ++i) {
     o.plansza[i] = ZapiszWierszLiczb(s.plansza.wartosci[i]);
     o.notatki[i] = ZapiszWierszNotatek(s.plansza.notatki[i]);
@@ -116,8 +117,10 @@ void ZakonczBezPytania(TSesja& s) {
   if (s.koniec_programu) return;
   s.koniec_programu = true;
   if (s.stan.tryb_ekranu == ekran_gry) {
-    ZapiszOdzyskGry(s);
+    TOdzysk o = ObrazGry(s);
     RozliczCzasGry(s);
+    o.nierozliczone = 0;
+    if (GraTrwa(s)) Zapisz(s, std::move(o));
   }
   ZapiszGracza(s);
 }

@@ -121,6 +121,7 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr
   st.poz_listy = nr;
   PamietanaPozycja(s) = nr;
   wiersz.il_prob += 1;
+  if (odzysk) wiersz.czas += odzysk->nierozliczone;  // the time a crash kept from the record
   if (TStatus w = s.magazyn.ZapiszStatystyke(rodz, nr, st.nr_gracza); !w.ok())
     ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
   const int bazowy = odzysk ? odzysk->czas : zapisana ? wiersz.czas_ost_zapis : 0;
@@ -170,6 +171,7 @@ bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wi
   s.wlasna = wiersz;
   if (!zapisana || odzysk) s.wlasna.nr_gracza = st.nr_gracza;
   s.wlasna.il_prob += 1;
+  if (odzysk) s.wlasna.czas += odzysk->nierozliczone;
   st.poz_wlasnych = nr;
   if (TStatus z = ZapiszStatystykeWlasnej(s); !z.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", z);
   const int bazowy = odzysk ? odzysk->czas : zapisana ? s.wlasna.czas_ost_zapis : 0;

@@ -37,6 +37,7 @@ TStatus ZapiszOdzysk(const fs::path& plik, const TOdzysk& o) {
   ZapiszLiczbe(k, "POZYCJA", o.pozycja);
   ZapiszLogiczna(k, "ZAPISANA", o.zapisana);
   ZapiszLiczbe(k, "CZAS", o.czas);
+  ZapiszLiczbe(k, "NIEROZLICZONE", o.nierozliczone);
   ZapiszWiersze(k, "PLANSZA", o.plansza);
   ZapiszWiersze(k, "NOTATKI", o.notatki);
   TDoTekstu t;
@@ -62,6 +63,7 @@ TStatus CzytajOdzysk(const fs::path& plik, TOdzysk& o) {
   n.pozycja = c.Licznik(k, "POZYCJA");
   n.zapisana = c.Logiczna(k, "ZAPISANA");
   n.czas = c.Licznik(k, "CZAS");
+  n.nierozliczone = c.Licznik(k, "NIEROZLICZONE");
   if (c.Blad()) return {TKodStatusu::bledne_dane, plik.string() + ": " + c.Blad()->opis};
   n.plansza = CzytajWiersze(Element(k, "PLANSZA"));
   n.notatki = CzytajWiersze(Element(k, "NOTATKI"));

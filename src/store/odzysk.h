@@ -20,6 +20,7 @@ struct TOdzysk {
   std::int32_t pozycja = 0;     // own boards: the board's place in their files
   bool zapisana = false;        // the game had a save: leaving books CZAS_OST_ZAPIS too
   std::int32_t czas = 0;        // the clock's seconds
+  std::int32_t nierozliczone = 0;  // of them, not yet booked into the record's CZAS
   TWiersze plansza;             // entries, as PLANSZA of a saved game
   TWiersze notatki;             // notes, as NOTATKI
   bool operator==(const TOdzysk&) const = default;

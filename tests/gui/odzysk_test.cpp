@@ -105,6 +105,7 @@ TEST_F(Odzysk, SigtermSixSecondsIntoANewGameBooksTheClockAndTheNextStartResumesI
   EXPECT_EQ(o.rodzaj, 2);
   EXPECT_EQ(o.nr_planszy, 1102);
   EXPECT_EQ(o.czas, 6);
+  EXPECT_EQ(o.nierozliczone, 0);  // booked already
   EXPECT_FALSE(o.zapisana);
 
   dialogi.odpowiedzi = {1};
@@ -141,6 +142,7 @@ TEST_F(Odzysk, AGameKilledMidMoveComesBackWithItsEntriesNotesAndClockAndItsSaveU
   EXPECT_TRUE(S().stan.gra_zapisana);
   EXPECT_EQ(Czas(1, 101, "IL_PROB"), "2");
   EXPECT_EQ(Czas(1, 101, "IL_ZAPISOW"), "1");
+  EXPECT_EQ(Czas(1, 101, "CZAS"), "40");
   EXPECT_EQ(CzytajPlik(zapisane), zapis);  // the explicit save is not the copy
   EXPECT_TRUE(fs::exists(Kopia()));
 
@@ -152,6 +154,7 @@ TEST_F(Odzysk, AGameKilledMidMoveComesBackWithItsEntriesNotesAndClockAndItsSaveU
   EXPECT_EQ(dialogi.pytania.back(), PYTANIE_WYJSCIE);
   EXPECT_FALSE(fs::exists(Kopia()));
   EXPECT_EQ(Czas(1, 101, "CZAS_OST_ZAPIS"), "42");
+  EXPECT_EQ(Czas(1, 101, "CZAS"), "42");  // the killed run's forty seconds booked once
   EXPECT_EQ(CzytajPlik(zapisane), zapis);
 }
 

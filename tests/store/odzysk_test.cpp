@@ -17,6 +17,7 @@ class KopiaGry : public TSrodowisko {
     o.pozycja = 4;
     o.zapisana = true;
     o.czas = 3725;
+    o.nierozliczone = 125;
     o.plansza[1] = ZapiszWierszLiczb({312, 4, 0, 9});
     o.notatki[2] = ZapiszWierszNotatek({"", "", "179", "ąę"});
     return o;
