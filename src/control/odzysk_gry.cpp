@@ -49,7 +49,7 @@ TOdzysk ObrazGry(const TSesja& s) {
     o.trudnosc = s.wlasna.trudnosc;
     o.pozycja = st.poz_wlasnych;
   } else {
-    const TWierszListy& w = const_cast<TSesja&>(s).Wiersz(st.poz_listy);
+    const TWierszListy& w = s.WybranyWiersz();
     o.rodzaj = st.rodz_sud;
     o.nr_planszy = w.nr_planszy;
     o.trudnosc = w.trudnosc;

@@ -318,6 +318,27 @@ TEST_F(Odzysk, WrittenAFewSecondsAfterAChangeAndTheClockAloneLessOften) {
   EXPECT_EQ(CzytajKopie().czas, 6 + ODSTEP_ODZYSKU_ZEGARA);
 }
 
+TEST_F(Odzysk, AFailedWriteIsToldOnceAfterTheFrameAndTheGameGoesOn) {
+  Gracze({"Ala"});
+  fs::create_directories(Kopia() / "zajete");  // a folder where the copy should go
+  ASSERT_TRUE(Start());
+  QTest::keyClick(&O(), Qt::Key_Return);
+  Klatka();
+  for (int d : {1, 2}) {
+    QTest::keyClick(&O(), Qt::Key(Qt::Key_0 + d));
+    const std::size_t przed = dialogi.komunikaty.size();
+    zegar.teraz += ODSTEP_ODZYSKU;
+    Klatka();
+    Klatka();
+    EXPECT_EQ(dialogi.komunikaty.size(), przed);  // nothing shown inside the frames
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc.rfind("Nie można zapisać kopii niezakończonej gry.", 0), 0u);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry);
+}
+
 TEST_F(Odzysk, ThePlayersOwnEndingsRemoveTheCopyTheSessionsEndKeepsIt) {
   struct TKoniec {
     const char* nazwa;
