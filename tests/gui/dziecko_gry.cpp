@@ -1,7 +1,7 @@
 // The game in a process of its own, for the tests that end it from outside: started
 // in the given folders with a hand-stepped clock and the game's own dialogs, brought
 // to a scene, then "gotowe" on stdout and the event loop until the end comes.
-//   dziecko_gry <program folder> <user folder> nowa|ruchy|okno|pobieranie
+//   dziecko_gry <program folder> <user folder> nowa|ruchy|okno|pobieranie|wyjscie
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -102,6 +102,15 @@ int main(int argc, char** argv) {
       QTimer::singleShot(50, Gotowe);
       s.dialogi.PokazKomunikat("Czekam.", znaczek_brak);
     });
+  } else if (scena == "wyjscie") {
+    // Board 101, a 4 and three seconds; then the event loop is ended from inside,
+    // with the window still open and no close asked of it.
+    if (!OtworzNowaGre(s, 0)) return 4;
+    s.stan.kursor_x = s.stan.kursor_y = 1;
+    WpiszCyfreOkna(s, 4);
+    klatka(3);
+    Gotowe();
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
   } else {
     return 2;
   }

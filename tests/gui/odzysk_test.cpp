@@ -168,6 +168,13 @@ TEST_F(Odzysk, ASignalWhileABoxIsUpEndsTheProgramWithThePlayerWritten) {
   EXPECT_EQ(Pole(1, 1), "1");
 }
 
+TEST_F(Odzysk, TheEventLoopEndedWithTheWindowOpenBooksAsTheSessionsEndDoes) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("wyjscie", 0), 0);  // no signal: it ends by itself
+  EXPECT_EQ(Czas(1, 101), "3");
+  EXPECT_EQ(Pole(1, 1), "4");
+}
+
 TEST_F(Odzysk, ASignalDuringTheUpdatesDownloadAbandonsItAndRemovesThePartialFile) {
   Gracze({"Ala"});
   ASSERT_EQ(Dziecko("pobieranie", SIGTERM), 0);  // a whole download takes fifty seconds
