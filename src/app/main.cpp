@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   int kod = 0;
   {
     sumora::TProgram program(foldery, zegar, nullptr, &online);
-    if (program.Start()) kod = app.exec();
+    program.PilnujKoncaSesji();
+    if (program.Start() && !program.KoniecSesji()) kod = app.exec();
     else kod = program.kod_wyjscia;
     program.ZwolnijBlokade();
   }

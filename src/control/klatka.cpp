@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gra_okna.h"
+#include "odzysk_gry.h"
 #include "przebieg_gry.h"
 #include "wejscie.h"
 
@@ -145,6 +146,7 @@ void KrokKlatki(TSesja& s, bool wejscie) {
     UstawWyborCyfry(s);
     PodzielCzasGry(st);
   }
+  PilnujOdzysku(s);
   st.czas_klatki = s.zegar.Teraz();
 }
 

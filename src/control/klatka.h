@@ -26,7 +26,7 @@ void KrokKlawiszy(TSesja& s);
 void ObsluzKlawisze(TSesja& s);
 // The frame's work in its order, without the painting; then the one-frame latches
 // are cleared. Without input (a window opened by the frame is up) the clock, the
-// cover and the picker move on and no key acts.
+// cover and the picker move on and no key acts. The game's recovery copy is kept.
 void KrokKlatki(TSesja& s, bool wejscie = true);
 bool ZaslonaPokazana(const TStanGry& st);
 

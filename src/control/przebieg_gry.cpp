@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gra_okna.h"
+#include "odzysk_gry.h"
 
 namespace sumora {
 
@@ -76,7 +77,17 @@ bool PokazPlansze(TSesja& s, TPlansza&& nowa, int czas_bazowy, int czas_calkowit
   return true;
 }
 
-bool OtworzGre(TSesja& s, int nr, bool zapisana) {
+// Lays the entries and notes of a recovery copy over the loaded board.
+bool PolozOdzysk(TSesja& s, const TOdzysk& o, TPlansza& p) {
+  if (const auto blad = WczytajWierszeZapisu(p, o.plansza, o.notatki))
+    return ZglosBlad(s, "Nie można wczytać kopii niezakończonej gry.", {TKodStatusu::bledne_dane, blad->Opis()}),
+           false;
+  return true;
+}
+
+// A saved game opens with its save; a recovery copy (odzysk) with its entries, its
+// clock and its own saved-or-not.
+bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr) {
   TStanGry& st = s.stan;
   if (!CzyPozycjaNaLiscie(s, nr)) return false;
   const int rodz = st.rodz_sud;
@@ -97,9 +108,12 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana) {
   WyczyscPlansze(nowa);
   if (TStatus w = s.magazyn.WczytajPlansze(nr, nowa); !w.ok())
     return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
-  if (zapisana)
+  if (odzysk) {
+    if (!PolozOdzysk(s, *odzysk, nowa)) return false;
+  } else if (zapisana) {
     if (TStatus w = s.magazyn.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa); !w.ok())
       return ZglosBlad(s, "Nie można wczytać zapisanej gry.", w), false;
+  }
 
   s.magazyn.DoczytajWiersz(st.nr_gracza, nr);
   TWierszListy& wiersz = s.Wiersz(nr);
@@ -107,10 +121,13 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana) {
   st.poz_listy = nr;
   PamietanaPozycja(s) = nr;
   wiersz.il_prob += 1;
+  if (odzysk) wiersz.czas += odzysk->nierozliczone;  // the time a crash kept from the record
   if (TStatus w = s.magazyn.ZapiszStatystyke(rodz, nr, st.nr_gracza); !w.ok())
     ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
-  if (!PokazPlansze(s, std::move(nowa), zapisana ? wiersz.czas_ost_zapis : 0, wiersz.czas, zapisana)) return false;
+  const int bazowy = odzysk ? odzysk->czas : zapisana ? wiersz.czas_ost_zapis : 0;
+  if (!PokazPlansze(s, std::move(nowa), bazowy, wiersz.czas, odzysk ? odzysk->zapisana : zapisana)) return false;
   st.gra_wlasna = false;
+  UsunOdzysk(s);
   return true;
 }
 
@@ -127,7 +144,8 @@ TStatus ZapiszStatystykeWlasnej(TSesja& s) {
 
 namespace {
 
-bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wiersz) {
+bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wiersz,
+                      const TOdzysk* odzysk = nullptr) {
   TStanGry& st = s.stan;
   TMagazyn& m = s.magazyn;
   const TWynikOtwarcia w = m.OtworzPlikPlansz(RODZAJ_WLASNY);
@@ -144,17 +162,22 @@ bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wi
   TPlansza nowa;
   WyczyscPlansze(nowa);
   if (TStatus b = m.WczytajPlansze(nr, nowa); !b.ok()) return ZglosBlad(s, "Nie można wczytać planszy.", b), false;
-  if (zapisana && wiersz.nr_gracza != 0)
+  if (odzysk) {
+    if (!PolozOdzysk(s, *odzysk, nowa)) return false;
+  } else if (zapisana && wiersz.nr_gracza != 0) {
     if (TStatus b = m.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa); !b.ok())
       return ZglosBlad(s, "Nie można wczytać zapisanej gry.", b), false;
+  }
   s.wlasna = wiersz;
-  if (!zapisana) s.wlasna.nr_gracza = st.nr_gracza;
+  if (!zapisana || odzysk) s.wlasna.nr_gracza = st.nr_gracza;
   s.wlasna.il_prob += 1;
+  if (odzysk) s.wlasna.czas += odzysk->nierozliczone;
   st.poz_wlasnych = nr;
   if (TStatus z = ZapiszStatystykeWlasnej(s); !z.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", z);
-  if (!PokazPlansze(s, std::move(nowa), zapisana ? s.wlasna.czas_ost_zapis : 0, s.wlasna.czas, zapisana))
-    return false;
+  const int bazowy = odzysk ? odzysk->czas : zapisana ? s.wlasna.czas_ost_zapis : 0;
+  if (!PokazPlansze(s, std::move(nowa), bazowy, s.wlasna.czas, odzysk ? odzysk->zapisana : zapisana)) return false;
   st.gra_wlasna = true;
+  UsunOdzysk(s);
   return true;
 }
 
@@ -336,7 +359,7 @@ bool WczytajPlanszeOdNowa(TSesja& s) {
 
 void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza) {
   TStanGry& st = s.stan;
-  if (!st.mozna_cofnac) return;
+  if (!SaNiezapisaneRuchy(s)) return;
   ZamknijMenu(s);
   st.poz_menu = 0;
   if (!CzyPozycjaNaLiscie(s, IDGry)) return;
@@ -359,7 +382,10 @@ void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza) {
   WyczyscHistorie(st);
   st.mozna_cofnac = st.mozna_powtorzyc = false;
   st.gra_zapisana = true;
+  UsunOdzysk(s);
 }
+
+bool SaNiezapisaneRuchy(const TSesja& s) { return s.stan.mozna_cofnac || s.gra_odzyskana; }
 
 void RozliczCzasGry(TSesja& s) {
   TStanGry& st = s.stan;
@@ -382,7 +408,7 @@ void RozliczCzasGry(TSesja& s) {
 
 void ZacznijOdNowa(TSesja& s) {
   TStanGry& st = s.stan;
-  if (st.mozna_cofnac && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, PYTANIE_NOWA_GRA)) return;
+  if (SaNiezapisaneRuchy(s) && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, PYTANIE_NOWA_GRA)) return;
   if (st.gra_wlasna) {
     if (st.gra_zapisana) s.wlasna.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
     s.wlasna.czas = st.czas_calkowity + st.sekundy_sesji;
@@ -401,8 +427,9 @@ void ZacznijOdNowa(TSesja& s) {
 
 bool ZakonczGre(TSesja& s, const std::string& pytanie) {
   TStanGry& st = s.stan;
-  if (st.mozna_cofnac && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, pytanie)) return false;
+  if (SaNiezapisaneRuchy(s) && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, pytanie)) return false;
   RozliczCzasGry(s);
+  UsunOdzysk(s);
   if (st.gra_wlasna) {
     st.rodz_sud_wczytany = 0;
     ZaladujPlikZSudoku(s);
@@ -432,6 +459,7 @@ static void PoOknieGraczy(TSesja& s) {
   if (s.koniec_programu) return;
   UstawPoziom(s, s.Poziom());
   st.menu_aktywne = {true, true, s.magazyn.CzySaZapisaneGry(st.nr_gracza), true, true};
+  ZaproponujOdzysk(s);
 }
 
 void okienko_graczy(TSesja& s) {
@@ -477,6 +505,35 @@ int WypelnijZapisyWlasne(TSesja& s) {
   return a;
 }
 
+namespace {
+
+// The choice screen at that family and level, on the board of that number (on the
+// remembered one when the level has none). False when the family cannot be loaded.
+bool UstawNaPlanszy(TSesja& s, int rodz, int trudnosc, int nr_planszy, bool* znaleziona = nullptr) {
+  TStanGry& st = s.stan;
+  TMagazyn& m = s.magazyn;
+  if (rodz < 1 || rodz > RODZIN) return false;
+  st.gra_wlasna = false;
+  st.rodz_sud = rodz;
+  s.Gracz().ost_rodz_sud = rodz;
+  s.Gracz().sud_trudnosc[rodz] = std::clamp(trudnosc, 0, 2);
+  ZaladujPlikZSudoku(s);
+  if (s.koniec_programu) return false;
+  int poz = st.poz_listy;
+  bool jest = false;
+  for (int k = 0; k < static_cast<int>(m.gry_poziomu.size()) && !jest; ++k)
+    if (CzytajLiczbe(m.gry_poziomu[k], "NR_PLANSZY") == nr_planszy) {
+      poz = k;
+      jest = true;
+    }
+  if (znaleziona) *znaleziona = jest;
+  st.pierwszy_wiersz = poz;
+  UstawNaPozycji(s, poz);
+  return true;
+}
+
+}  // namespace
+
 bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
   TStanGry& st = s.stan;
   TMagazyn& m = s.magazyn;
@@ -484,23 +541,26 @@ bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
   const TZapisNaLiscie r = m.lista_zapisow_okna[wiersz];
   if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
   if (wlasne) return OtworzZapisanaGreKreator(s, wiersz, r);
-  if (r.rodzaj_sud < 1 || r.rodzaj_sud > RODZIN) return false;
-  st.gra_wlasna = false;
-  st.rodz_sud = r.rodzaj_sud;
-  s.Gracz().ost_rodz_sud = r.rodzaj_sud;
-  s.Gracz().sud_trudnosc[r.rodzaj_sud] = std::clamp(r.trudnosc, 0, 2);
-  ZaladujPlikZSudoku(s);
-  if (s.koniec_programu) return false;
-  int poz = st.poz_listy;
-  for (int k = 0; k < static_cast<int>(m.gry_poziomu.size()); ++k)
-    if (CzytajLiczbe(m.gry_poziomu[k], "NR_PLANSZY") == r.nr_planszy) {
-      poz = k;
-      break;
-    }
-  st.pierwszy_wiersz = poz;
-  UstawNaPozycji(s, poz);
+  if (!UstawNaPlanszy(s, r.rodzaj_sud, r.trudnosc, r.nr_planszy)) return false;
   ZapiszGracza(s);
   return OtworzZapisanaGre(s, st.poz_listy);
+}
+
+bool PrzywrocGre(TSesja& s, const TOdzysk& o) {
+  TStanGry& st = s.stan;
+  if (o.rodzaj != RODZAJ_WLASNY) {
+    bool jest = false;
+    if (!UstawNaPlanszy(s, o.rodzaj, o.trudnosc, o.nr_planszy, &jest) || !jest) return false;
+    return OtworzGre(s, st.poz_listy, o.zapisana, &o);
+  }
+  const int ile = WypelnijZapisyWlasne(s);
+  const auto& lista = s.magazyn.lista_zapisow_okna;
+  int nr = o.pozycja < ile && lista[o.pozycja].nr_planszy == o.nr_planszy ? o.pozycja : -1;
+  for (int k = 0; k < ile && nr < 0; ++k)
+    if (lista[k].nr_planszy == o.nr_planszy) nr = k;
+  if (nr < 0) return false;
+  st.poz_wlasnych = nr;
+  return OtworzGreKreator(s, nr, o.zapisana, lista[nr], &o);
 }
 
 TKreator KreatorSesji(TSesja& s) { return {s.plansza, s.stan, s.rozwiazanie, s.dialogi}; }
@@ -582,14 +642,16 @@ void UruchomGre(TSesja& s) {
 bool FormCloseQuery(TSesja& s) {
   TStanGry& st = s.stan;
   if (s.koniec_programu) return true;
-  if (!st.mozna_cofnac || st.tryb_ekranu != ekran_gry || st.stan_gry >= GRA_ZAKONCZONA) {
-    if (st.tryb_ekranu == ekran_gry) RozliczCzasGry(s);
-    ZapiszGracza(s);
-    return true;
+  if (SaNiezapisaneRuchy(s) && st.tryb_ekranu == ekran_gry && st.stan_gry < GRA_ZAKONCZONA &&
+      !Zapytaj(s, PYTANIE_WYJSCIE))
+    return false;
+  // The player ends the game himself: its clock is booked and its recovery copy goes.
+  if (st.tryb_ekranu == ekran_gry) {
+    RozliczCzasGry(s);
+    UsunOdzysk(s);
   }
-  if (!Zapytaj(s, PYTANIE_WYJSCIE)) return false;
-  RozliczCzasGry(s);
   ZapiszGracza(s);
+  s.koniec_programu = true;
   return true;
 }
 

@@ -44,6 +44,11 @@ bool OtworzZapisanaGre(TSesja& s, int nr);
 // Reloads the board of the game without the player's entries (giving up).
 bool WczytajPlanszeOdNowa(TSesja& s);
 void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza);
+// Moves since the game was opened or saved, or a game back from its recovery copy.
+bool SaNiezapisaneRuchy(const TSesja& s);
+// Opens the game of a recovery copy as a saved game opens (one more try counted), with
+// the copy's entries, notes and clock; false when its board is not there any more.
+bool PrzywrocGre(TSesja& s, const TOdzysk& o);
 void RozliczCzasGry(TSesja& s);
 // Starts the same board again; asks first when there are unsaved moves.
 void ZacznijOdNowa(TSesja& s);

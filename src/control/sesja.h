@@ -9,6 +9,7 @@
 
 #include "kolejka_klawiszy.h"
 #include "magazyn.h"
+#include "odzysk.h"
 #include "plansza.h"
 #include "rozwiazywanie.h"
 #include "skorki.h"
@@ -77,7 +78,21 @@ struct TSesja {
   std::set<std::pair<int, int>> zgloszone_uszkodzenia;
 
   bool reka = false;            // the pointer lies over an active rectangle
-  bool koniec_programu = false; // a fatal error: the program ends without saving
+  // The program ends: after a fatal error without saving, after the close or the end
+  // of the session with everything written. Nothing asks or writes any more.
+  bool koniec_programu = false;
+
+  // The recovery copy of the game on screen: the board and clock as last written (or
+  // as the game was opened or saved), when that was, and whether the file is there.
+  TOdzysk odzysk;
+  double odzysk_czas = 0;
+  bool odzysk_na_dysku = false;
+  bool odzysk_blad_zgloszony = false;  // a failed write is told once a run
+  std::string odzysk_blad;            // a failed write the window is to tell
+  // The game came back from its recovery copy and has not been saved since: the
+  // questions treat it as unsaved.
+  bool gra_odzyskana = false;
+  std::set<int> odzysk_zaproponowany;  // players whose copy has been offered this run
 
   // The active player; a blank record while there is none.
   TGracz& Gracz();

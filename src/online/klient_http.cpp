@@ -86,6 +86,9 @@ bool TKlientQt::Pobierz(const QString& adres, const TLimityCzasu& limity,
   calosc.start(limity.calosc_ms);
   cisza.start(limity.odpowiedz_ms);
   if (!odpowiedz->isFinished()) petla.exec();
+  // The loop ended without the reply: the program is ending (every loop was told to
+  // end), so the transfer is abandoned.
+  if (!odpowiedz->isFinished()) przerwij(QStringLiteral("przerwano"));
 
   if (powod.isEmpty() && odpowiedz->error() == QNetworkReply::NoError) {
     if (sprawdz_naglowki() && powod.isEmpty()) {

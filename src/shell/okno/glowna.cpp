@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "klatka.h"
+#include "odzysk_gry.h"
 #include "przebieg_gry.h"
 #include "rysuj_klatke.h"
 #include "wejscie.h"
@@ -104,8 +105,10 @@ void TGlowna::Tik() {
 }
 
 void TGlowna::DXTimerTimer() {
+  ZglosBladOdzysku();
   if (!CzyMozeRysowac()) {
     KrokZegara(s_);
+    PilnujOdzysku(s_);
     zaslona_czarna_ = true;
     return;
   }
@@ -124,6 +127,14 @@ void TGlowna::DXTimerTimer() {
   if (zmiany.isEmpty()) return;  // nothing to show anew
   if (pelny_) update();
   else update(zmiany);
+}
+
+// A failed write of the recovery copy is told after the frame, not inside it.
+void TGlowna::ZglosBladOdzysku() {
+  if (s_.odzysk_blad.empty()) return;
+  QMetaObject::invokeMethod(
+      this, [this, b = std::exchange(s_.odzysk_blad, {})] { s_.dialogi.PokazKomunikat(b, znaczek_blad); },
+      Qt::QueuedConnection);
 }
 
 void TGlowna::NadrobKlawisze() {

@@ -49,6 +49,7 @@ class TGlowna : public QWidget, public TUslugiOkna {
   void Tik();
   // Keys typed before a click act before it.
   void NadrobKlawisze();
+  void ZglosBladOdzysku();
   bool CzyKlawiszeGdzieIndziej() const;
   void FormCreate();
 

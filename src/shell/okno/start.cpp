@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "kombinacje.h"
+#include "odzysk_gry.h"
 #include "przebieg_gry.h"
 #include "wymiana.h"
 
@@ -96,6 +97,7 @@ bool TProgram::Start() {
   if (const std::string blad = PrzygotujFolderUzytkownika(foldery_); !blad.empty())
     dialogi_->PokazKomunikat(blad, znaczek_brak);
   online_->PobierzKomunikaty();
+  if (koniec_sesji_) return false;
   TabelaKombinacji(3, 2, 0);
 
   sesja_ = std::make_unique<TSesja>(foldery_.program, foldery_.uzytkownik, *dialogi_, zegar_);
@@ -110,12 +112,14 @@ bool TProgram::Start() {
   }
   online_->PolaczZOknem(*sesja_, *okno_);
   online_->SprawdzAktualizacje();
-  if (online_->KoniecGry()) return false;  // an accepted update: the new program starts
+  // An accepted update (the new program starts) or the end of the session.
+  if (online_->KoniecGry() || koniec_sesji_) return false;
   splash_ = Powitanie(rysunki_.Obraz("splash"), {374, 378});
 
   TSesja& s = *sesja_;
-  if (!PoczatkowaIloscGraczy(s)) {
-    kod_wyjscia = s.koniec_programu || !s.stan.wyjscie_przy_starcie ? 1 : 0;
+  const bool gracz = PoczatkowaIloscGraczy(s);
+  if (!gracz || koniec_sesji_) {
+    kod_wyjscia = koniec_sesji_ ? 0 : s.koniec_programu || !s.stan.wyjscie_przy_starcie ? 1 : 0;
     ZamknijPowitania();
     return false;
   }
@@ -123,7 +127,7 @@ bool TProgram::Start() {
     splash_mini_ = Powitanie(rysunki_.Obraz(QString("splash_mini_%1").arg(s.Skorka())), {400, 100});
   UruchomGre(s);
   if (s.koniec_programu) {
-    kod_wyjscia = 1;
+    kod_wyjscia = koniec_sesji_ ? 0 : 1;
     ZamknijPowitania();
     return false;
   }
@@ -132,13 +136,29 @@ bool TProgram::Start() {
   FormShow();
   okno_->WlaczZegar();
   okno_->DXTimerTimer();
-  // The news window over the first frame, once the event loop runs.
-  if (online_->PokazWiadomosciNaStart())
-    QTimer::singleShot(0, okno_.get(), [this] { dialogi_->OknoWiadomosci(); });
+  // Once the event loop runs: the player's unfinished game is offered, then the news
+  // window comes over the first frame.
+  const bool wiadomosci = online_->PokazWiadomosciNaStart();
+  QTimer::singleShot(0, okno_.get(), [this, wiadomosci] {
+    ZaproponujOdzysk(*sesja_);
+    if (wiadomosci && !sesja_->koniec_programu) dialogi_->OknoWiadomosci();
+  });
   return true;
 }
 
 void TProgram::ZwolnijBlokade() { blokada_.unlock(); }
+
+void TProgram::PilnujKoncaSesji() {
+  straz_konca_ = std::make_unique<TKoniecSesji>([this] { ZakonczSesje(); });
+}
+
+void TProgram::ZakonczSesje() {
+  if (koniec_sesji_) return;
+  koniec_sesji_ = true;
+  // First the loops: a box that saving might show returns at once instead of waiting.
+  QCoreApplication::exit(0);
+  if (sesja_) ZakonczBezPytania(*sesja_);
+}
 
 void TProgram::ZamknijPowitania() {
   splash_.reset();

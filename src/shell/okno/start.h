@@ -10,6 +10,7 @@
 
 #include "dialogi_qt.h"
 #include "glowna.h"
+#include "koniec_sesji.h"
 #include "rysunki.h"
 #include "sesja.h"
 
@@ -49,6 +50,15 @@ class TProgram {
   // The single-instance lock goes before a new version of the program starts.
   void ZwolnijBlokade();
 
+  // SIGTERM, SIGHUP and the end of the desktop session end the program from then on
+  // as the close box does, without asking and without waiting for an open window or
+  // a download (ZakonczSesje).
+  void PilnujKoncaSesji();
+  // Every event loop ends, the nested ones too, and the game's copy, clock and player
+  // are written; Start and the event loop then return.
+  void ZakonczSesje();
+  bool KoniecSesji() const { return koniec_sesji_; }
+
   TSesja& Sesja() { return *sesja_; }
   TGlowna& Okno() { return *okno_; }
   const QLabel* Splash() const { return splash_.get(); }
@@ -69,6 +79,8 @@ class TProgram {
   std::unique_ptr<TSesja> sesja_;
   std::unique_ptr<TGlowna> okno_;
   std::unique_ptr<QLabel> splash_, splash_mini_;
+  std::unique_ptr<TKoniecSesji> straz_konca_;
+  bool koniec_sesji_ = false;
 };
 
 }  // namespace sumora

@@ -1,0 +1,389 @@
+// The game in progress outlives the end of the session: SIGTERM, SIGHUP and a kill of
+// a real game process, the recovery copy it leaves, the question at the next start,
+// and the player's own endings that remove the copy.
+#include <signal.h>
+
+#include <QProcess>
+#include <QTest>
+#include <fstream>
+#include <functional>
+#include <pugixml.hpp>
+
+#include "gra_okna.h"
+#include "klatka.h"
+#include "odzysk_gry.h"
+#include "okno_gry.h"
+#include "przebieg_gry.h"
+
+namespace sumora::test {
+namespace {
+
+constexpr int GRACZ = 1;  // the only player of these tests
+
+class Odzysk : public TOknoGry {
+ protected:
+  bool Start() {
+    if (!TOknoGry::Start(&dialogi)) return false;
+    QCoreApplication::processEvents();  // the offer waits for the event loop
+    return true;
+  }
+  void Zakoncz() {
+    if (prog) prog->Sesja().koniec_programu = true;
+    prog.reset();
+    aktywna = nullptr;
+  }
+  fs::path Kopia() const { return PlikOdzysku(uzytkownik, GRACZ); }
+  TOdzysk CzytajKopie() const {
+    TOdzysk o;
+    EXPECT_TRUE(CzytajOdzysk(Kopia(), o).ok());
+    return o;
+  }
+  // The entry of cell (x, y) as the copy on disk holds it.
+  std::string Pole(int x, int y) const { return std::string(RozbijWiersz(CzytajKopie().plansza[x])[y]); }
+  static std::string CzytajPlik(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  // A value of the player's records on disk, by XPath below the root.
+  std::string Wartosc(const fs::path& plik, const std::string& xpath) const {
+    pugi::xml_document d;
+    if (!d.load_file(plik.c_str())) return "?";
+    return d.select_node(xpath.c_str()).node().text().as_string("-");
+  }
+  std::string Czas(int rodzaj, int nr_planszy, const char* co = "CZAS") const {
+    return Wartosc(PlikGier(rodzaj), "//SUDOKU[DANE/NR_PLANSZY=" + std::to_string(nr_planszy) +
+                                         "]/GRACZ[NR_GRACZA=1]/" + co);
+  }
+  std::string RodzinaGracza() const {
+    return Wartosc(uzytkownik / "Dane" / "dane.xml", "//GRACZ[NR_GRACZA=1]/OST_RODZ_SUD");
+  }
+
+  // Runs the game process to its scene, then sends the signal. The exit code, or
+  // minus the signal that killed it; below -100 when it did not get that far.
+  int Dziecko(const char* scena, int sygnal) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(SUMORA_DZIECKO_GRY, {QString::fromStdString(program.string()),
+                                 QString::fromStdString(uzytkownik.string()), scena});
+    if (!p.waitForStarted(10000)) return -101;
+    QByteArray wyjscie;
+    while (!wyjscie.contains("gotowe")) {
+      if (!p.waitForReadyRead(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -102;
+      }
+      wyjscie += p.readAllStandardOutput();
+    }
+    ::kill(static_cast<pid_t>(p.processId()), sygnal);
+    if (!p.waitForFinished(10000)) {
+      p.kill();
+      p.waitForFinished();
+      return -103;
+    }
+    return p.exitStatus() == QProcess::CrashExit ? -sygnal : p.exitCode();
+  }
+
+  // Board 101 opened with Enter, a 1 typed, the copy written five seconds later.
+  void GraZKopia() {
+    QTest::keyClick(&O(), Qt::Key_Return);
+    Klatka();
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+    QTest::keyClick(&O(), Qt::Key_1);
+    zegar.teraz += 5;
+    Klatka();
+    ASSERT_TRUE(fs::exists(Kopia()));
+  }
+};
+
+TEST_F(Odzysk, SigtermSixSecondsIntoANewGameBooksTheClockAndTheNextStartResumesIt) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("nowa", SIGTERM), 0);
+  EXPECT_EQ(Czas(2, 1102), "6");
+  EXPECT_EQ(RodzinaGracza(), "2");  // the player was written
+  const TOdzysk o = CzytajKopie();
+  EXPECT_EQ(o.rodzaj, 2);
+  EXPECT_EQ(o.nr_planszy, 1102);
+  EXPECT_EQ(o.czas, 6);
+  EXPECT_EQ(o.nierozliczone, 0);  // booked already
+  EXPECT_FALSE(o.zapisana);
+
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{"Przywrócić niezakończoną grę?"});
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().stan.rodz_sud, 2);
+  EXPECT_EQ(S().WybranyWiersz().nr_planszy, 1102);
+  EXPECT_EQ(Czas(2, 1102, "IL_PROB"), "2");
+  zegar.teraz += 4;
+  Klatka();
+  EXPECT_EQ(ZegarGry(S()).prawa, 10);  // the clock goes on from six
+  ZakonczBezPytania(S());
+  EXPECT_EQ(Czas(2, 1102), "10");
+}
+
+TEST_F(Odzysk, AGameKilledMidMoveComesBackWithItsEntriesNotesAndClockAndItsSaveUntouched) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("ruchy", SIGKILL), -SIGKILL);
+  const fs::path zapisane = uzytkownik / "Gra" / "gra_tl1.xml";
+  const std::string zapis = CzytajPlik(zapisane);
+  ASSERT_FALSE(zapis.empty());
+  EXPECT_EQ(CzytajKopie().czas, 40);
+
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(dialogi.pytania.size(), 1u);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  const TPlansza& p = S().plansza;
+  EXPECT_EQ(p.wartosci[1][1], 1);
+  EXPECT_EQ(p.wartosci[2][1], 3);  // typed after the save
+  EXPECT_EQ(p.notatki[1][2], "79");
+  EXPECT_EQ(S().stan.czas_bazowy, 40);
+  EXPECT_TRUE(S().stan.gra_zapisana);
+  EXPECT_EQ(Czas(1, 101, "IL_PROB"), "2");
+  EXPECT_EQ(Czas(1, 101, "IL_ZAPISOW"), "1");
+  EXPECT_EQ(Czas(1, 101, "CZAS"), "40");
+  EXPECT_EQ(CzytajPlik(zapisane), zapis);  // the explicit save is not the copy
+  EXPECT_TRUE(fs::exists(Kopia()));
+
+  // The recovered moves are unsaved: closing asks, and the answer ends the game.
+  dialogi.odpowiedzi = {1};
+  zegar.teraz += 2;
+  Klatka();
+  EXPECT_TRUE(O().close());
+  EXPECT_EQ(dialogi.pytania.back(), PYTANIE_WYJSCIE);
+  EXPECT_FALSE(fs::exists(Kopia()));
+  EXPECT_EQ(Czas(1, 101, "CZAS_OST_ZAPIS"), "42");
+  EXPECT_EQ(Czas(1, 101, "CZAS"), "42");  // the killed run's forty seconds booked once
+  EXPECT_EQ(CzytajPlik(zapisane), zapis);
+}
+
+TEST_F(Odzysk, ASignalWhileABoxIsUpEndsTheProgramWithThePlayerWritten) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("okno", SIGHUP), 0);
+  EXPECT_EQ(RodzinaGracza(), "2");
+  EXPECT_EQ(Czas(2, 1102), "5");
+  const TOdzysk o = CzytajKopie();
+  EXPECT_EQ(o.czas, 5);
+  EXPECT_EQ(Pole(1, 1), "1");
+}
+
+TEST_F(Odzysk, TheEventLoopEndedWithTheWindowOpenBooksAsTheSessionsEndDoes) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("wyjscie", 0), 0);  // no signal: it ends by itself
+  EXPECT_EQ(Czas(1, 101), "3");
+  EXPECT_EQ(Pole(1, 1), "4");
+}
+
+TEST_F(Odzysk, ASignalDuringTheUpdatesDownloadAbandonsItAndRemovesThePartialFile) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("pobieranie", SIGTERM), 0);  // a whole download takes fifty seconds
+  for (const auto& e : fs::directory_iterator(program))
+    EXPECT_EQ(e.path().filename().string().rfind("sum.cab", 0), std::string::npos) << e.path();
+}
+
+TEST_F(Odzysk, NoRemovesTheCopyAndAskingIsOncePerRun) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  GraZKopia();
+  ZakonczBezPytania(S());
+  Zakoncz();
+  dialogi.odpowiedzi = {0};
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{PYTANIE_ODZYSK});
+  EXPECT_FALSE(fs::exists(Kopia()));
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(Czas(1, 101, "IL_PROB"), "1");
+  ZaproponujOdzysk(S());  // nothing left, and asked already
+  EXPECT_EQ(dialogi.pytania.size(), 1u);
+}
+
+TEST_F(Odzysk, AnOwnBoardComesBackThroughItsOwnFiles) {
+  std::vector<TPlanszaTestowa> wlasne = Kopie(1, 2, 0);
+  std::ofstream(program / "Plansza" / "plansza11.xml") << TekstPlikuPlansz(wlasne);
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(WypelnijZapisyWlasne(S()), 2);
+  ASSERT_TRUE(OtworzZListyZapisow(S(), true, 1));
+  S().stan.kursor_x = S().stan.kursor_y = 1;
+  WpiszCyfreOkna(S(), 2);
+  zegar.teraz += 4;
+  Klatka();
+  ZakonczBezPytania(S());
+  EXPECT_EQ(CzytajKopie().rodzaj, RODZAJ_WLASNY);
+  Zakoncz();
+
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_TRUE(S().stan.gra_wlasna);
+  EXPECT_EQ(S().stan.poz_wlasnych, 1);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+  EXPECT_EQ(S().stan.czas_bazowy, 4);
+  EXPECT_EQ(Czas(RODZAJ_WLASNY, 2, "IL_PROB"), "2");
+  EXPECT_EQ(Czas(RODZAJ_WLASNY, 1, "IL_PROB"), "-");
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+  EXPECT_FALSE(fs::exists(Kopia()));
+  EXPECT_EQ(Czas(RODZAJ_WLASNY, 2, "CZAS"), "4");
+}
+
+TEST_F(Odzysk, APlayerChosenInThePlayersDialogIsOfferedHisCopy) {
+  Gracze({"Ala", "Ola"});
+  TOdzysk o;
+  o.nr_gracza = 2;
+  o.rodzaj = 1;
+  o.nr_planszy = 102;
+  o.czas = 12;
+  std::array<std::int32_t, ROZMIAR> kolumna{};
+  kolumna[1] = 5;
+  o.plansza[1] = ZapiszWierszLiczb(kolumna);
+  ASSERT_TRUE(ZapiszOdzysk(PlikOdzysku(uzytkownik, 2), o).ok());
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(dialogi.pytania.empty());  // Ala has none
+  dialogi.gracze = [](TMagazyn&, TStanGry& st) { st.nr_gracza = 2; };
+  dialogi.odpowiedzi = {1};
+  okienko_graczy(S());
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{PYTANIE_ODZYSK});
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().WybranyWiersz().nr_planszy, 102);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 5);
+  EXPECT_EQ(S().stan.czas_bazowy, 12);
+}
+
+TEST_F(Odzysk, ACopyThatCannotComeBackIsMovedAsideWithAMessage) {
+  struct TPrzypadek {
+    const char* nazwa;
+    std::function<void(const fs::path&)> pisz;
+    std::size_t pytan;
+  };
+  const std::vector<TPrzypadek> przypadki = {
+      {"cut short", [](const fs::path& p) { std::ofstream(p) << "<ODZYSK><NR_GRACZA>1</NR_"; }, 0},
+      {"wrong root", [](const fs::path& p) { std::ofstream(p) << "<GRY/>"; }, 0},
+      {"a bad family", [](const fs::path& p) {
+         TOdzysk o;
+         o.nr_gracza = 1;
+         o.rodzaj = 12;
+         ASSERT_TRUE(ZapiszOdzysk(p, o).ok());
+         std::string t = CzytajPlik(p);
+         std::ofstream(p) << t;
+       }, 0},
+      {"a board no longer there", [](const fs::path& p) {
+         TOdzysk o;
+         o.nr_gracza = 1;
+         o.rodzaj = 1;
+         o.nr_planszy = 999;
+         ASSERT_TRUE(ZapiszOdzysk(p, o).ok());
+       }, 1},
+  };
+  Gracze({"Ala"});
+  for (const TPrzypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    fs::create_directories(Kopia().parent_path());
+    fs::remove(fs::path(Kopia()).concat(".damaged"));
+    c.pisz(Kopia());
+    dialogi.pytania.clear();
+    dialogi.komunikaty.clear();
+    dialogi.odpowiedzi = {1};
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(dialogi.pytania.size(), c.pytan);
+    EXPECT_FALSE(fs::exists(Kopia()));
+    EXPECT_TRUE(fs::exists(fs::path(Kopia()).concat(".damaged")));
+    ASSERT_FALSE(dialogi.komunikaty.empty());
+    EXPECT_NE(dialogi.komunikaty.back().tresc.find(".damaged"), std::string::npos);
+    EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+    Zakoncz();
+  }
+}
+
+TEST_F(Odzysk, WrittenAFewSecondsAfterAChangeAndTheClockAloneLessOften) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  QTest::keyClick(&O(), Qt::Key_Return);
+  Klatka();
+  QTest::keyClick(&O(), Qt::Key_4);
+  Klatka();
+  EXPECT_FALSE(fs::exists(Kopia()));  // the game opened less than three seconds ago
+  zegar.teraz += ODSTEP_ODZYSKU;
+  Klatka();
+  ASSERT_TRUE(fs::exists(Kopia()));
+  EXPECT_EQ(Pole(1, 1), "4");
+  QTest::keyClick(&O(), Qt::Key_Right);
+  QTest::keyClick(&O(), Qt::Key_2);
+  zegar.teraz += 1;
+  Klatka();
+  EXPECT_EQ(Pole(2, 1), "");  // not yet
+  zegar.teraz += ODSTEP_ODZYSKU - 1;
+  Klatka();
+  EXPECT_EQ(Pole(2, 1), "2");
+  EXPECT_EQ(CzytajKopie().czas, 6);
+  zegar.teraz += ODSTEP_ODZYSKU_ZEGARA - 1;
+  Klatka();
+  EXPECT_EQ(CzytajKopie().czas, 6);  // the clock alone waits longer
+  zegar.teraz += 1;
+  Klatka();
+  EXPECT_EQ(CzytajKopie().czas, 6 + ODSTEP_ODZYSKU_ZEGARA);
+}
+
+TEST_F(Odzysk, AFailedWriteIsToldOnceAfterTheFrameAndTheGameGoesOn) {
+  Gracze({"Ala"});
+  fs::create_directories(Kopia() / "zajete");  // a folder where the copy should go
+  ASSERT_TRUE(Start());
+  QTest::keyClick(&O(), Qt::Key_Return);
+  Klatka();
+  for (int d : {1, 2}) {
+    QTest::keyClick(&O(), Qt::Key(Qt::Key_0 + d));
+    const std::size_t przed = dialogi.komunikaty.size();
+    zegar.teraz += ODSTEP_ODZYSKU;
+    Klatka();
+    Klatka();
+    EXPECT_EQ(dialogi.komunikaty.size(), przed);  // nothing shown inside the frames
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc.rfind("Nie można zapisać kopii niezakończonej gry.", 0), 0u);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry);
+}
+
+TEST_F(Odzysk, ThePlayersOwnEndingsRemoveTheCopyTheSessionsEndKeepsIt) {
+  struct TKoniec {
+    const char* nazwa;
+    std::deque<int> odpowiedzi;
+    std::function<void(TSesja&, TGlowna&)> zrob;
+    bool zostaje;
+  };
+  const std::vector<TKoniec> konce = {
+      {"leaves for the list", {1}, [](TSesja& s, TGlowna&) { ZakonczGre(s, PYTANIE_NOWA_GRA); }, false},
+      {"restarts", {1}, [](TSesja& s, TGlowna&) { ZacznijOdNowa(s); }, false},
+      {"opens another board", {1},
+       [](TSesja& s, TGlowna&) {
+         ZakonczGre(s, PYTANIE_NOWA_GRA);
+         OtworzNowaGre(s, 3);
+       },
+       false},
+      {"solves", {}, [](TSesja& s, TGlowna&) { WpiszRozwiazanie(s); }, false},
+      {"gives up", {1}, [](TSesja& s, TGlowna&) { PoddajeSie(s); }, false},
+      {"closes answering yes", {1}, [](TSesja&, TGlowna& o) { EXPECT_TRUE(o.close()); }, false},
+      {"closing answered no", {0}, [](TSesja&, TGlowna& o) { EXPECT_FALSE(o.close()); }, true},
+      {"the session ends", {}, [](TSesja& s, TGlowna&) { ZakonczBezPytania(s); }, true},
+      // Last: the saved game opens in the rows after it.
+      {"saves", {}, [](TSesja& s, TGlowna&) { ZapiszGre(s, 1, 0, GRACZ); }, false},
+  };
+  Gracze({"Ala"});
+  for (const TKoniec& k : konce) {
+    SCOPED_TRACE(k.nazwa);
+    fs::remove(Kopia());
+    ASSERT_TRUE(Start());
+    GraZKopia();
+    dialogi.odpowiedzi = k.odpowiedzi;
+    k.zrob(S(), O());
+    Klatka();
+    EXPECT_EQ(fs::exists(Kopia()), k.zostaje);
+    EXPECT_TRUE(dialogi.odpowiedzi.empty());
+    Zakoncz();
+  }
+}
+
+}  // namespace
+}  // namespace sumora::test
