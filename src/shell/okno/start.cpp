@@ -7,6 +7,7 @@
 
 #include "kombinacje.h"
 #include "przebieg_gry.h"
+#include "ustawienia.h"
 #include "wymiana.h"
 
 namespace sumora {
@@ -86,6 +87,9 @@ bool TProgram::Start() {
   }
   if (const std::string blad = PrzygotujFolderUzytkownika(foldery_); !blad.empty())
     dialogi_->PokazKomunikat(blad, znaczek_brak);
+  TUstawienia ustawienia(QString::fromStdString((foldery_.uzytkownik / "settings.ini").string()));
+  if (const QString przywrocone = ustawienia.Przywroc(); !przywrocone.isEmpty())
+    dialogi_->PokazKomunikat(przywrocone.toStdString(), znaczek_blad);
   online_->PobierzKomunikaty();
   TabelaKombinacji(3, 2, 0);
 
