@@ -137,6 +137,8 @@ TStatus TDokument::Zapisz(const fs::path& plik) const { return Zapisz(plik, Pisa
 
 TStatus ZapiszPlikAtomowo(const fs::path& plik, std::string_view tekst, TPisarzPlikow& pisarz,
                           TSprawdzenie zdrowy) {
+  std::error_code ec;
+  const bool byl = fs::exists(plik, ec);
   const std::optional<std::string> stary = zdrowy ? CzytajCalyPlik(plik) : std::nullopt;
   if (stary && zdrowy(*stary))
     if (TStatus s = Zamien(plik, PlikZPrzyrostkiem(plik, ".bak"), *stary, pisarz, "kopia zapasowa: "); !s.ok())
@@ -149,7 +151,7 @@ TStatus ZapiszPlikAtomowo(const fs::path& plik, std::string_view tekst, TPisarzP
   // The new text may not last: the previous one goes back, as after any failed save.
   if (stary)
     Zamien(plik, plik, *stary, pisarz, "");
-  else if (zdrowy)
+  else if (zdrowy && !byl)
     ::unlink(plik.c_str());
   return blad;
 }
@@ -175,6 +177,8 @@ TStatus OdlozUszkodzony(const fs::path& plik) {
   if (!fs::exists(plik, ec)) return TStatus::Ok();
   fs::rename(plik, PlikZPrzyrostkiem(plik, ".damaged"), ec);
   if (ec) return {TKodStatusu::blad_zapisu, plik.string() + ": nie można odłożyć: " + Przyczyna(ec.value())};
+  const fs::path folder = plik.parent_path();
+  PisarzSystemowy().FolderNaDysk(folder.empty() ? "." : folder.c_str());  // the new name lasts
   return TStatus::Ok();
 }
 
