@@ -33,16 +33,40 @@ bool SprawdzRodzine(TSesja& s, const TStatus& st) {
   return false;
 }
 
+std::string LiczbyPoPrzecinku(const std::vector<std::int32_t>& liczby) {
+  std::string tekst;
+  for (const std::int32_t n : liczby) tekst += (tekst.empty() ? "" : ", ") + std::to_string(n);
+  return tekst;
+}
+
 // One message per family and player: the games file and the boards whose records
 // hold bad values (read as 0).
 void ZglosUszkodzoneRekordy(TSesja& s, int rodz, const std::vector<std::int32_t>& plansze) {
   if (plansze.empty() || !s.zgloszone_uszkodzenia.insert({rodz, s.stan.nr_gracza}).second) return;
-  std::string nr;
-  for (const std::int32_t p : plansze) nr += (nr.empty() ? "" : ", ") + std::to_string(p);
   s.dialogi.PokazKomunikat("W pliku " + s.magazyn.PlikGier(rodz).string() +
-                               " są uszkodzone zapisy plansz nr " + nr +
+                               " są uszkodzone zapisy plansz nr " + LiczbyPoPrzecinku(plansze) +
                                ".\r\nBłędne wartości liczą się jako 0, pozostałe dane zostają bez zmian.",
                            znaczek_blad);
+}
+
+std::string OpisNaprawy(const TSesja& s, const TNaprawa& n) {
+  const std::string p = n.plik.string();
+  const bool gracze = n.plik == s.magazyn.PlikGraczy();
+  const std::string plik = (gracze ? "Plik graczy " : "Plik ") + p;
+  switch (n.rodzaj) {
+    case TNaprawa::z_kopii:
+      return plik + " był uszkodzony.\r\nPrzywrócono jego ostatnią dobrą kopię z pliku " + p +
+             ".bak; przepadła najwyżej ostatnia zmiana.\r\nUszkodzony plik zachowano jako " + p + ".damaged.";
+    case TNaprawa::od_nowa:
+      if (gracze) return plik + " był uszkodzony.\r\nJego kopia leży w pliku " + p + ".damaged.\r\nGra zaczyna z nową listą graczy.";
+      return plik + " był uszkodzony i nie ma jego dobrej kopii.\r\nPlik utworzono od nowa: " +
+             (n.plik.filename().string().rfind("gra_tl", 0) == 0 ? "zapisane gry" : "liczniki i zapisane gry") +
+             " tej rodziny przepadły.\r\nUszkodzone dane zachowano w plikach z końcówką .damaged.";
+    case TNaprawa::wyzerowane_zapisy:
+      return "W pliku " + p + " plansze nr " + LiczbyPoPrzecinku(n.plansze) +
+             " miały zapisaną grę, której nie ma w pliku zapisanych gier.\r\nIch licznik zapisów wyzerowano.";
+  }
+  return plik;
 }
 
 void ZaslonaIMenu(TSesja& s) {
@@ -97,8 +121,9 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr
     if (w == plik_brak) return KoniecProgramu(s, 135), false;
     if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
   }
-  if (TStatus z = s.magazyn.NaprawPlikZapisanych(rodz, s.magazyn.OtworzPlikZapisanych(rodz)); !z.ok())
-    return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
+  const TStatus z = s.magazyn.NaprawPlikZapisanych(rodz, s.magazyn.OtworzPlikZapisanych(rodz));
+  ZglosNaprawy(s);
+  if (!z.ok()) return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
   st.rodz_sud_wczytany = rodz;
   s.magazyn.WybierzPlanszePoziomu(l == 0, l == 1, l == 2);
   s.magazyn.WybierzZapisanePoziomu(l == 0, l == 1, l == 2);
@@ -152,10 +177,12 @@ bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wi
   if (w == plik_brak) return KoniecProgramu(s, 135), false;
   if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
   st.rodz_sud_wczytany = RODZAJ_WLASNY;
-  if (TStatus z = m.NaprawPlikZapisanych(RODZAJ_WLASNY, m.OtworzPlikZapisanych(RODZAJ_WLASNY)); !z.ok())
-    return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
-  if (TStatus g = m.NaprawPlikGier(RODZAJ_WLASNY, m.OtworzPlikGier(RODZAJ_WLASNY)); !g.ok())
-    return ZglosBlad(s, "Nie można przygotować plików gry.", g), false;
+  const TStatus z = m.NaprawPlikZapisanych(RODZAJ_WLASNY, m.OtworzPlikZapisanych(RODZAJ_WLASNY));
+  ZglosNaprawy(s);
+  if (!z.ok()) return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
+  const TStatus g = m.NaprawPlikGier(RODZAJ_WLASNY, m.OtworzPlikGier(RODZAJ_WLASNY));
+  ZglosNaprawy(s);
+  if (!g.ok()) return ZglosBlad(s, "Nie można przygotować plików gry.", g), false;
   m.plansze_poziomu = Dzieci(m.dok_plansz.Korzen());
   m.WybierzZapisanePoziomu(true, true, true);
 
@@ -195,6 +222,19 @@ void ZglosBlad(TSesja& s, const std::string& co, const TStatus& st) {
   s.dialogi.PokazKomunikat(co + "\r\n" + st.opis, znaczek_blad);
 }
 
+void ZglosNaprawy(TSesja& s) {
+  std::string tresc;
+  for (const TNaprawa& n : s.magazyn.naprawy) tresc += (tresc.empty() ? "" : "\r\n\r\n") + OpisNaprawy(s, n);
+  s.magazyn.naprawy.clear();
+  if (!tresc.empty()) s.dialogi.PokazKomunikat(tresc, znaczek_blad);
+}
+
+bool CzySaZapisaneGry(TSesja& s) {
+  const bool sa = s.magazyn.CzySaZapisaneGry(s.stan.nr_gracza);
+  ZglosNaprawy(s);
+  return sa;
+}
+
 bool CzyPozycjaNaLiscie(const TSesja& s, int nr) {
   return nr >= 0 && nr <= s.stan.ost_poz_listy && nr < static_cast<int>(s.magazyn.gry_poziomu.size());
 }
@@ -209,7 +249,9 @@ void ZapamietajPozycje(TSesja& s) { PamietanaPozycja(s) = s.stan.poz_listy; }
 void ZaladujPlikZSudoku(TSesja& s) {
   if (s.stan.rodz_sud < 1 || s.stan.rodz_sud > RODZIN) s.stan.rodz_sud = s.Rodzina();
   const int rodz = s.stan.rodz_sud;
-  if (!SprawdzRodzine(s, s.magazyn.NaprawPlikGier(rodz, s.magazyn.OtworzPlikGier(rodz)))) {
+  const TStatus naprawa = s.magazyn.NaprawPlikGier(rodz, s.magazyn.OtworzPlikGier(rodz));
+  ZglosNaprawy(s);
+  if (!SprawdzRodzine(s, naprawa)) {
     s.magazyn.gry_poziomu.clear();
     s.stan.ost_poz_listy = -1;
     s.stan.poz_listy = s.stan.pierwszy_wiersz = 0;
@@ -458,7 +500,7 @@ static void PoOknieGraczy(TSesja& s) {
   ZaladujPlikZSudoku(s);
   if (s.koniec_programu) return;
   UstawPoziom(s, s.Poziom());
-  st.menu_aktywne = {true, true, s.magazyn.CzySaZapisaneGry(st.nr_gracza), true, true};
+  st.menu_aktywne = {true, true, CzySaZapisaneGry(s), true, true};
   ZaproponujOdzysk(s);
 }
 
@@ -489,13 +531,16 @@ int WypelnijZapisyProducenta(TSesja& s) {
     ZglosUszkodzoneRekordy(s, rodz, uszkodzone);
     ile += a;
   }
+  ZglosNaprawy(s);
   return ile;
 }
 
 int WypelnijZapisyWlasne(TSesja& s) {
   TMagazyn& m = s.magazyn;
   m.WyczyscListeZapisow(10000);
-  if (!m.NaprawPlikZapisow(RODZAJ_WLASNY, m.OtworzPlikZapisow(RODZAJ_WLASNY)).ok()) return 0;
+  const bool otwarty = m.NaprawPlikZapisow(RODZAJ_WLASNY, m.OtworzPlikZapisow(RODZAJ_WLASNY)).ok();
+  ZglosNaprawy(s);
+  if (!otwarty) return 0;
   m.wybrane_zapisy = Dzieci(m.dok_zapisow.Korzen());
   const int a = static_cast<int>(m.wybrane_zapisy.size());
   std::vector<std::int32_t> uszkodzone;
@@ -600,10 +645,7 @@ bool PoczatkowaIloscGraczy(TSesja& s) {
   const std::string plik = s.magazyn.PlikGraczy().string();
   if (TStatus n = s.magazyn.NaprawPlikGraczy(static_cast<TWynikOtwarcia>(st.wynik_otwarcia)); !n.ok())
     ZglosBlad(s, "Nie można przygotować pliku graczy.", n);
-  else if (st.wynik_otwarcia == plik_uszkodzony)
-    s.dialogi.PokazKomunikat("Plik graczy " + plik + " był uszkodzony.\r\nJego kopia leży w pliku " + plik +
-                                 ".damaged.\r\nGra zaczyna z nową listą graczy.",
-                             znaczek_blad);
+  ZglosNaprawy(s);
   if (TStatus w = s.magazyn.WczytajGraczy(st); !w.ok()) {
     ZglosBlad(s, "Nie można odczytać pliku graczy.", w);
     return false;
@@ -634,7 +676,7 @@ void UruchomGre(TSesja& s) {
   st.rodz_sud = s.Rodzina();
   ZaladujPlikZSudoku(s);
   if (s.koniec_programu) return;
-  st.menu_aktywne = {true, true, s.magazyn.CzySaZapisaneGry(st.nr_gracza), true, true};
+  st.menu_aktywne = {true, true, CzySaZapisaneGry(s), true, true};
   WyczyscHistorie(st);
   st.mozna_cofnac = st.mozna_powtorzyc = false;
 }

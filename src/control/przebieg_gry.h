@@ -20,6 +20,11 @@ extern const char* const PYTANIE_ZASTAPIC;
 // Ends the program after a numbered message (#135, #147, #328); nothing more is written.
 void KoniecProgramu(TSesja& s, int numer);
 void ZglosBlad(TSesja& s, const std::string& co, const TStatus& st);
+// One message about what the store's repairs did since the last one (a damaged file
+// restored from its copy or made anew, saved-game counters corrected); nothing when none.
+void ZglosNaprawy(TSesja& s);
+// Whether the player has saved games (or there are own boards), the repairs reported.
+bool CzySaZapisaneGry(TSesja& s);
 
 bool CzyPozycjaNaLiscie(const TSesja& s, int nr);
 void ZaladujPlikZSudoku(TSesja& s);

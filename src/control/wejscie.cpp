@@ -68,7 +68,7 @@ void OtworzJakDwuklik(TSesja& s) {
 }
 
 void OknoZapisowGdyJest(TSesja& s) {
-  if (s.magazyn.CzySaZapisaneGry(s.stan.nr_gracza)) okienko_zapisow(s);
+  if (CzySaZapisaneGry(s)) okienko_zapisow(s);
 }
 
 // Picker; true when the click ends there.

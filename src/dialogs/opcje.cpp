@@ -1,10 +1,7 @@
 #include "opcje.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScreen>
 #include <algorithm>
 
@@ -44,20 +41,6 @@ const TOpisPrzelacznika PRZELACZNIKI[] = {
 
 QString Obraz(int nr, int skorka) { return QString("Image%1").arg(nr + 33 * skorka); }
 
-// Why the settings file cannot be written: the system's answer to writing it anew.
-QString PowodBleduZapisu(const QString& plik) {
-  const QFileInfo info(plik);
-  if (info.dir().exists()) {
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly)) return plik + ": " + f.errorString();
-    f.cancelWriting();
-    return plik + ": " + QString::fromUtf8("zapis się nie powiódł");
-  }
-  const QFileInfo folder(info.absolutePath());
-  return QString::fromUtf8("Nie można utworzyć folderu ") + folder.filePath() +
-         (folder.exists() ? QString::fromUtf8(": w jego miejscu jest plik.") : QString("."));
-}
-
 }  // namespace
 
 TPrzelacznikiOpcji PrzelacznikiGracza(const TGracz& g, bool czy_pobieraj) {
@@ -92,7 +75,7 @@ bool zapisz_zmiany(TSesja& s, TUstawienia& u, const TPrzelacznikiOpcji& p) {
   const bool zapisano = u.ZapiszCzyPobieraj(p.czy_pobieraj);
   if (!zapisano)
     s.dialogi.PokazKomunikat("Nie udało się zapisać ustawienia pobierania nowych wersji.\r\n" +
-                                 PowodBleduZapisu(u.Plik()).toStdString(),
+                                 u.BladZapisu().toStdString(),
                              znaczek_blad);
 
   const TStanGry& st = s.stan;

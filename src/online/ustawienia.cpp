@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
+#include <QVariant>
+#include <cctype>
+#include <optional>
+
+#include "dokument.h"
 
 namespace sumora {
 
@@ -28,12 +34,11 @@ bool OdlozUszkodzony(const QString& plik) {
   return QFile::rename(plik, cel);
 }
 
-// A file that QSettings would read only in part counts as unreadable. Checked here
+// A text that QSettings would read only in part counts as unreadable. Checked here
 // because QSettings reports a format error only to the first reader of a file.
-bool Czytelny(const QString& plik) {
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > kNajwiekszyPlik) return false;
-  for (const QByteArray& surowa : f.readAll().split('\n')) {
+bool CzytelnyTekst(std::string_view tekst) {
+  if (tekst.size() > static_cast<std::size_t>(kNajwiekszyPlik)) return false;
+  for (const QByteArray& surowa : QByteArray::fromRawData(tekst.data(), static_cast<qsizetype>(tekst.size())).split('\n')) {
     const QByteArray linia = surowa.trimmed();
     if (linia.isEmpty() || linia.startsWith(';') || linia.startsWith('#')) continue;
     if (linia.startsWith('[') ? !linia.endsWith(']') : linia.indexOf('=') <= 0) return false;
@@ -41,9 +46,106 @@ bool Czytelny(const QString& plik) {
   return true;
 }
 
+bool Czytelny(const QString& plik) {
+  const std::optional<std::string> tekst = CzytajCalyPlik(plik.toStdString());
+  return tekst && CzytelnyTekst(*tekst);
+}
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// A key or section name as QSettings writes it: "/" as "\\", other signs as %XX.
+void DopiszKlucz(QByteArray& wynik, const QString& klucz) {
+  for (const QChar c : klucz) {
+    const char16_t z = c.unicode();
+    if (z == '/') {
+      wynik += '\\';
+    } else if ((z < 0x80 && std::isalnum(static_cast<unsigned char>(z))) || z == '_' || z == '-' || z == '.') {
+      wynik += static_cast<char>(z);
+    } else if (z <= 0xFF) {
+      wynik += '%';
+      wynik += kHex[z / 16];
+      wynik += kHex[z % 16];
+    } else {
+      wynik += "%U";
+      for (int k = 12; k >= 0; k -= 4) wynik += kHex[(z >> k) & 0xF];
+    }
+  }
+}
+
+// A text value as QSettings writes it, so that QSettings reads it back the same.
+void DopiszTekst(QByteArray& wynik, const QString& tekst) {
+  const qsizetype start = wynik.size();
+  bool cudzyslow = false, hex_dalej = false;
+  for (const QChar c : tekst) {
+    const char16_t z = c.unicode();
+    if (z == ';' || z == ',' || z == '=') cudzyslow = true;
+    const bool cyfra_hex = z < 0x80 && std::isxdigit(static_cast<unsigned char>(z));
+    if (hex_dalej && cyfra_hex) {
+      wynik += "\\x";
+      wynik += QByteArray::number(static_cast<int>(z), 16);
+      continue;
+    }
+    hex_dalej = false;
+    if (z == '"' || z == '\\') {
+      wynik += '\\';
+      wynik += static_cast<char>(z);
+    } else if (z < 0x20 || z == 0x7F) {
+      wynik += "\\x";
+      wynik += QByteArray::number(static_cast<int>(z), 16);
+      hex_dalej = true;
+    } else {
+      wynik += QString(c).toUtf8();
+    }
+  }
+  if (cudzyslow || (wynik.size() > start && (wynik.at(start) == ' ' || wynik.back() == ' '))) {
+    wynik.insert(start, '"');
+    wynik += '"';
+  }
+}
+
+void DopiszWartosc(QByteArray& wynik, const QVariant& w) {
+  if (w.typeId() == QMetaType::QStringList) {
+    const QStringList lista = w.toStringList();
+    for (qsizetype k = 0; k < lista.size(); ++k) {
+      if (k) wynik += ", ";
+      DopiszTekst(wynik, lista[k]);
+    }
+    return;
+  }
+  const QString tekst = w.toString();
+  DopiszTekst(wynik, tekst.startsWith('@') ? "@" + tekst : tekst);
+}
+
+// The whole file: sections in order, [General] first, keys in order.
+QByteArray TekstIni(const QMap<QString, QVariant>& wartosci) {
+  QMap<QString, QMap<QString, QVariant>> sekcje;
+  for (auto w = wartosci.cbegin(); w != wartosci.cend(); ++w) {
+    const qsizetype ukosnik = w.key().indexOf('/');
+    if (ukosnik < 0) sekcje[QString()][w.key()] = w.value();
+    else sekcje[w.key().left(ukosnik)][w.key().mid(ukosnik + 1)] = w.value();
+  }
+  QByteArray tekst;
+  for (auto s = sekcje.cbegin(); s != sekcje.cend(); ++s) {
+    if (!tekst.isEmpty()) tekst += '\n';
+    tekst += '[';
+    if (s.key().isEmpty()) tekst += "General";
+    else DopiszKlucz(tekst, s.key());
+    tekst += "]\n";
+    for (auto k = s.value().cbegin(); k != s.value().cend(); ++k) {
+      DopiszKlucz(tekst, k.key());
+      tekst += '=';
+      DopiszWartosc(tekst, k.value());
+      tekst += '\n';
+    }
+  }
+  return tekst;
+}
+
 }  // namespace
 
-TUstawienia::TUstawienia(QString plik) : plik_(std::move(plik)) {}
+TUstawienia::TUstawienia(QString plik) : TUstawienia(std::move(plik), PisarzSystemowy()) {}
+
+TUstawienia::TUstawienia(QString plik, TPisarzPlikow& pisarz) : plik_(std::move(plik)), pisarz_(&pisarz) {}
 
 QString TUstawienia::Czytaj(const QString& klucz) const {
   if (!QFileInfo(plik_).isFile() || !Czytelny(plik_)) return {};
@@ -51,21 +153,44 @@ QString TUstawienia::Czytaj(const QString& klucz) const {
   return s.value(klucz).toString();
 }
 
-bool TUstawienia::Zapisz(const QString& klucz, const QString* wartosc, bool najpierw_usun) {
+QString TUstawienia::Przywroc() {
   const QFileInfo info(plik_);
-  if (info.exists()) {
-    if (!(info.isFile() && Czytelny(plik_)) && !OdlozUszkodzony(plik_)) return false;
-  } else {
-    QDir().mkpath(info.absolutePath());
+  if (!info.isFile() || Czytelny(plik_)) return {};
+  bool przywrocono = false;
+  if (!PrzywrocZKopii(plik_.toStdString(), CzytelnyTekst, *pisarz_, przywrocono).ok() || !przywrocono) return {};
+  return QString::fromUtf8("Plik ustawień ") + plik_ +
+         QString::fromUtf8(" był uszkodzony.\r\nPrzywrócono jego ostatnią dobrą kopię z pliku ") + plik_ +
+         QString::fromUtf8(".bak; przepadła najwyżej ostatnia zmiana.\r\nUszkodzony plik zachowano jako ") + plik_ +
+         ".damaged.";
+}
+
+bool TUstawienia::Zapisz(const QString& klucz, const QString* wartosc) {
+  blad_.clear();
+  const QFileInfo info(plik_);
+  if (info.exists() && !(info.isFile() && Czytelny(plik_)) && Przywroc().isEmpty() && !OdlozUszkodzony(plik_)) {
+    blad_ = plik_ + QString::fromUtf8(": nie można odłożyć uszkodzonego pliku");
+    return false;
   }
-  QSettings s(plik_, QSettings::IniFormat);
-  if (najpierw_usun) s.remove(klucz);
+  QMap<QString, QVariant> wartosci;
+  if (QFileInfo(plik_).isFile()) {
+    const QSettings s(plik_, QSettings::IniFormat);
+    for (const QString& k : s.allKeys()) wartosci[k] = s.value(k);
+  }
   if (wartosc)
-    s.setValue(klucz, *wartosc);
+    wartosci[klucz] = *wartosc;
   else
-    s.remove(klucz);
-  s.sync();
-  return s.status() == QSettings::NoError;
+    wartosci.remove(klucz);
+  const QFileInfo folder(info.absolutePath());
+  if (!QDir().mkpath(folder.absoluteFilePath())) {
+    blad_ = QString::fromUtf8("Nie można utworzyć folderu ") + folder.absoluteFilePath() +
+            (folder.exists() ? QString::fromUtf8(": w jego miejscu jest plik.") : QString("."));
+    return false;
+  }
+  const QByteArray tekst = TekstIni(wartosci);
+  const TStatus s = ZapiszPlikAtomowo(plik_.toStdString(), std::string_view(tekst.constData(), tekst.size()),
+                                      *pisarz_, CzytelnyTekst);
+  if (!s.ok()) blad_ = QString::fromStdString(s.opis);
+  return s.ok();
 }
 
 bool TUstawienia::CzyPobieraj() const {
@@ -87,7 +212,7 @@ int TUstawienia::Komunikat(int nr) const {
 
 bool TUstawienia::OznaczKomunikat(int nr) {
   const QString jeden = QStringLiteral("1");
-  return Zapisz(QStringLiteral("Komunikaty/Kom%1").arg(nr), &jeden, true);
+  return Zapisz(QStringLiteral("Komunikaty/Kom%1").arg(nr), &jeden);
 }
 
 QString TUstawienia::Adres(TSerwer serwer) const { return Czytaj(KluczSerwera(serwer)).trimmed(); }

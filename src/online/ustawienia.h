@@ -2,12 +2,16 @@
 // settings.ini in the user data folder: the update switch, the messages already seen
 // and the vendor's server addresses. The key updates are checked with is no setting:
 // it is fixed when the game is built.
-// A missing or unreadable file reads as all defaults; a write never loses an unreadable
-// file (it is moved aside as settings.ini.damaged first) and replaces the file atomically.
+// A missing or unreadable file reads as all defaults. A write replaces the file
+// atomically and keeps its previous version as settings.ini.bak; an unreadable file
+// comes back from that copy when it is sound, and is otherwise moved aside as
+// settings.ini.damaged, never lost.
 
 #include <QString>
 
 namespace sumora {
+
+class TPisarzPlikow;
 
 enum class TSerwer {
   komunikaty,    // messages service
@@ -19,7 +23,14 @@ enum class TSerwer {
 class TUstawienia {
  public:
   explicit TUstawienia(QString plik);
+  // Every write through this writer; a test passes one that fails.
+  TUstawienia(QString plik, TPisarzPlikow& pisarz);
   const QString& Plik() const { return plik_; }
+  // What the last failed write could not do: the file, the step and the cause.
+  const QString& BladZapisu() const { return blad_; }
+  // An unreadable file comes back from its .bak when that copy is sound (the damaged
+  // one kept as .damaged). The message for the player; empty when nothing was done.
+  QString Przywroc();
 
   // [Aktualizacja] CzyPobieraj, default on.
   bool CzyPobieraj() const;
@@ -39,8 +50,10 @@ class TUstawienia {
 
  private:
   QString Czytaj(const QString& klucz) const;
-  bool Zapisz(const QString& klucz, const QString* wartosc, bool najpierw_usun = false);
+  bool Zapisz(const QString& klucz, const QString* wartosc);
   QString plik_;
+  TPisarzPlikow* pisarz_;
+  QString blad_;
 };
 
 }  // namespace sumora

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace sumora {
@@ -36,62 +38,162 @@ struct TPiszDoTekstu : pugi::xml_writer {
   }
 };
 
-TStatus BladZapisu(const fs::path& plik, const char* co) {
-  return {TKodStatusu::blad_zapisu, plik.string() + ": " + co + ": " + std::strerror(errno)};
+// The cause of a failed system call in the player's words.
+std::string Przyczyna(int kod) {
+  switch (kod) {
+    case ENOSPC: return "brak miejsca na dysku";
+    case EDQUOT: return "przekroczony przydział miejsca na dysku";
+    case EACCES:
+    case EPERM: return "brak uprawnień";
+    case EROFS: return "dysk tylko do odczytu";
+    case EIO: return "błąd urządzenia";
+    case ENOENT: return "brak folderu";
+    case ENOTDIR: return "w miejscu folderu jest plik";
+    case EISDIR: return "w miejscu pliku jest folder";
+    default: return std::string("błąd systemu: ") + std::strerror(kod);
+  }
+}
+
+TStatus BladZapisu(const fs::path& plik, const std::string& co, int kod) {
+  return {TKodStatusu::blad_zapisu, plik.string() + ": " + co + ": " + Przyczyna(kod)};
+}
+
+// Writes the text into a new file and syncs it; the file is removed on failure.
+TStatus ZapiszTymczasowy(const fs::path& cel, const fs::path& tymczasowy, std::string_view tekst,
+                         TPisarzPlikow& pisarz, const std::string& kopia) {
+  const int fd = pisarz.Otworz(tymczasowy.c_str());
+  if (fd < 0) return BladZapisu(cel, kopia + "utworzenie pliku tymczasowego", errno);
+  auto porzuc = [&](const char* co) {
+    const int kod = errno;
+    pisarz.Zamknij(fd);
+    ::unlink(tymczasowy.c_str());
+    return BladZapisu(cel, kopia + co, kod);
+  };
+  for (std::size_t zapisane = 0; zapisane < tekst.size();) {
+    const long n = pisarz.Pisz(fd, tekst.data() + zapisane, tekst.size() - zapisane);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
+    if (n <= 0) return porzuc("zapis danych");
+    zapisane += static_cast<std::size_t>(n);
+  }
+  if (pisarz.NaDysk(fd) != 0) return porzuc("zapis na dysk");
+  if (pisarz.Zamknij(fd) != 0) {
+    const int kod = errno;
+    ::unlink(tymczasowy.c_str());
+    return BladZapisu(cel, kopia + "zamknięcie pliku", kod);
+  }
+  return TStatus::Ok();
+}
+
+fs::path Tymczasowy(const fs::path& plik) {
+  return plik.parent_path() / ("." + plik.filename().string() + ".tmp");
+}
+
+// Writes the text as the file: temporary file, rename.
+TStatus Zamien(const fs::path& plik, const fs::path& cel, std::string_view tekst, TPisarzPlikow& pisarz,
+               const std::string& kopia) {
+  const fs::path tymczasowy = Tymczasowy(cel);
+  if (TStatus s = ZapiszTymczasowy(plik, tymczasowy, tekst, pisarz, kopia); !s.ok()) return s;
+  if (pisarz.ZmienNazwe(tymczasowy.c_str(), cel.c_str()) != 0) {
+    const int kod = errno;
+    ::unlink(tymczasowy.c_str());
+    return BladZapisu(plik, kopia + "zamiana pliku", kod);
+  }
+  return TStatus::Ok();
 }
 
 }  // namespace
 
-TStatus TDokument::Zapisz(const fs::path& plik) const {
+int TPisarzPlikow::Otworz(const char* plik) {
+  return ::open(plik, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+}
+long TPisarzPlikow::Pisz(int fd, const char* dane, std::size_t ile) { return ::write(fd, dane, ile); }
+int TPisarzPlikow::NaDysk(int fd) { return ::fsync(fd); }
+int TPisarzPlikow::Zamknij(int fd) { return ::close(fd); }
+int TPisarzPlikow::ZmienNazwe(const char* z, const char* na) { return ::rename(z, na); }
+int TPisarzPlikow::FolderNaDysk(const char* folder) {
+  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES ? 0 : -1;  // a folder we may write but not read
+  const int w = ::fsync(fd);
+  const int kod = errno;
+  ::close(fd);
+  errno = kod;
+  return w;
+}
+
+TPisarzPlikow& PisarzSystemowy() {
+  static TPisarzPlikow pisarz;
+  return pisarz;
+}
+
+TStatus TDokument::Zapisz(const fs::path& plik, TPisarzPlikow& pisarz, TSprawdzenie zdrowy) const {
   if (!Korzen()) return {TKodStatusu::blad_zapisu, plik.string() + ": dokument bez elementu głównego"};
   TPiszDoTekstu out;
   dok_->save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-  return ZapiszPlikAtomowo(plik, out.tekst);
+  return ZapiszPlikAtomowo(plik, out.tekst, pisarz, zdrowy);
 }
 
-TStatus ZapiszPlikAtomowo(const fs::path& plik, std::string_view tekst) {
+TStatus TDokument::Zapisz(const fs::path& plik) const { return Zapisz(plik, PisarzSystemowy()); }
+
+TStatus ZapiszPlikAtomowo(const fs::path& plik, std::string_view tekst, TPisarzPlikow& pisarz,
+                          TSprawdzenie zdrowy) {
+  std::error_code ec;
+  const bool byl = fs::exists(plik, ec);
+  const std::optional<std::string> stary = zdrowy ? CzytajCalyPlik(plik) : std::nullopt;
+  if (stary && zdrowy(*stary))
+    if (TStatus s = Zamien(plik, PlikZPrzyrostkiem(plik, ".bak"), *stary, pisarz, "kopia zapasowa: "); !s.ok())
+      return s;
+  if (TStatus s = Zamien(plik, plik, tekst, pisarz, ""); !s.ok()) return s;
   const fs::path folder = plik.parent_path();
-  std::string tymczasowy = (folder / ("." + plik.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(tymczasowy.data());
-  if (fd < 0) return BladZapisu(plik, "plik tymczasowy");
-  auto porzuc = [&](const char* co) {
-    TStatus s = BladZapisu(plik, co);
-    ::close(fd);
-    ::unlink(tymczasowy.c_str());
-    return s;
-  };
-  for (std::size_t zapisane = 0; zapisane < tekst.size();) {
-    const ssize_t n = ::write(fd, tekst.data() + zapisane, tekst.size() - zapisane);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return porzuc("zapis");
-    zapisane += static_cast<std::size_t>(n);
-  }
-  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) return porzuc("zapis na dysk");
-  if (::close(fd) != 0) {
-    TStatus s = BladZapisu(plik, "zamknięcie");
-    ::unlink(tymczasowy.c_str());
-    return s;
-  }
-  if (::rename(tymczasowy.c_str(), plik.c_str()) != 0) {
-    TStatus s = BladZapisu(plik, "zamiana pliku");
-    ::unlink(tymczasowy.c_str());
-    return s;
-  }
-  const int fd_folderu = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd_folderu >= 0) {
-    ::fsync(fd_folderu);
-    ::close(fd_folderu);
-  }
-  return TStatus::Ok();
+  if (pisarz.FolderNaDysk(folder.empty() ? "." : folder.c_str()) == 0) return TStatus::Ok();
+  if (errno == EINVAL || errno == ENOTSUP) return TStatus::Ok();  // a file system that cannot sync folders
+  const TStatus blad = BladZapisu(plik, "zapis folderu na dysk", errno);
+  // The new text may not last: the previous one goes back, as after any failed save.
+  if (stary)
+    Zamien(plik, plik, *stary, pisarz, "");
+  else if (zdrowy && !byl)
+    ::unlink(plik.c_str());
+  return blad;
+}
+
+fs::path PlikZPrzyrostkiem(const fs::path& plik, const char* przyrostek) {
+  fs::path p = plik;
+  p += przyrostek;
+  return p;
+}
+
+std::optional<std::string> CzytajCalyPlik(const fs::path& plik) {
+  std::error_code ec;
+  if (!fs::is_regular_file(plik, ec)) return std::nullopt;
+  std::ifstream in(plik, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string tekst((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return tekst;
 }
 
 TStatus OdlozUszkodzony(const fs::path& plik) {
   std::error_code ec;
   if (!fs::exists(plik, ec)) return TStatus::Ok();
-  fs::path odlozony = plik;
-  odlozony += ".damaged";
-  fs::rename(plik, odlozony, ec);
-  if (ec) return {TKodStatusu::blad_zapisu, plik.string() + ": nie można odłożyć: " + ec.message()};
+  fs::rename(plik, PlikZPrzyrostkiem(plik, ".damaged"), ec);
+  if (ec) return {TKodStatusu::blad_zapisu, plik.string() + ": nie można odłożyć: " + Przyczyna(ec.value())};
+  const fs::path folder = plik.parent_path();
+  PisarzSystemowy().FolderNaDysk(folder.empty() ? "." : folder.c_str());  // the new name lasts
+  return TStatus::Ok();
+}
+
+TStatus PrzywrocZKopii(const fs::path& plik, TSprawdzenie zdrowy, TPisarzPlikow& pisarz, bool& przywrocono) {
+  przywrocono = false;
+  const std::optional<std::string> kopia = CzytajCalyPlik(PlikZPrzyrostkiem(plik, ".bak"));
+  if (!kopia || !zdrowy(*kopia)) return TStatus::Ok();
+  // The damaged text is kept before the file changes: a crash in between only repeats this.
+  if (const std::optional<std::string> zly = CzytajCalyPlik(plik)) {
+    if (TStatus s = ZapiszPlikAtomowo(PlikZPrzyrostkiem(plik, ".damaged"), *zly, pisarz); !s.ok()) return s;
+  } else if (TStatus s = OdlozUszkodzony(plik); !s.ok()) {
+    return s;
+  }
+  if (TStatus s = ZapiszPlikAtomowo(plik, *kopia, pisarz); !s.ok()) return s;
+  przywrocono = true;
   return TStatus::Ok();
 }
 

@@ -17,6 +17,24 @@
 
 namespace sumora {
 
+// The system calls an atomic save is made of. Each returns what the system call
+// returns, with errno set on failure; a test passes one that fails where it is told to.
+class TPisarzPlikow {
+ public:
+  virtual ~TPisarzPlikow() = default;
+  // A new or emptied file for writing (0644 before the umask).
+  virtual int Otworz(const char* plik);
+  virtual long Pisz(int fd, const char* dane, std::size_t ile);
+  virtual int NaDysk(int fd);  // fsync
+  virtual int Zamknij(int fd);
+  virtual int ZmienNazwe(const char* z, const char* na);
+  virtual int FolderNaDysk(const char* folder);  // fsync of the folder's entries
+};
+TPisarzPlikow& PisarzSystemowy();
+
+// Whether a file's text is sound in its structure.
+using TSprawdzenie = bool (*)(std::string_view tekst);
+
 using TWezly = std::vector<pugi::xml_node>;
 
 // One open XML file. Every opening starts a fresh document, so nodes taken from
@@ -31,7 +49,10 @@ class TDokument {
   // Replaces the document with an empty one.
   void Nowy();
   // Writes the whole document through a temporary file in the same folder; the
-  // old file stays as it was when anything fails.
+  // old file stays as it was when anything fails. With `zdrowy` the old file, when it
+  // passes that check, is kept as "<name>.bak".
+  TStatus Zapisz(const std::filesystem::path& plik, TPisarzPlikow& pisarz,
+                 TSprawdzenie zdrowy = nullptr) const;
   TStatus Zapisz(const std::filesystem::path& plik) const;
 
   pugi::xml_document& Dok() { return *dok_; }
@@ -91,10 +112,23 @@ class TOdczyt {
   std::vector<std::string> pola_;
 };
 
-// Writes the text to the file atomically: temporary file in the same folder,
-// flush to disk, rename.
-TStatus ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view tekst);
+// Writes the text to the file atomically: the temporary file "."<name>".tmp" in the
+// same folder, written and synced to disk, renamed over the file, the folder synced.
+// With `zdrowy`, the file's previous text, when it passes the check, is first kept
+// the same way as "<name>.bak". Any failure before the rename leaves the file as it
+// was; a failed folder sync is reported though the file is replaced (the previous
+// version then stays in the .bak). The error names the file, the step and the cause.
+TStatus ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view tekst,
+                          TPisarzPlikow& pisarz = PisarzSystemowy(), TSprawdzenie zdrowy = nullptr);
 // Moves a damaged file aside as "<name>.damaged", replacing an older one.
 TStatus OdlozUszkodzony(const std::filesystem::path& plik);
+// The whole text of a file; nothing when it cannot be read.
+std::optional<std::string> CzytajCalyPlik(const std::filesystem::path& plik);
+std::filesystem::path PlikZPrzyrostkiem(const std::filesystem::path& plik, const char* przyrostek);
+// A structurally damaged file comes back from "<name>.bak" when that copy passes
+// the check: the damaged text is kept as "<name>.damaged" first, then the copy is
+// written over the file. False (and nothing touched) when there is no sound copy.
+TStatus PrzywrocZKopii(const std::filesystem::path& plik, TSprawdzenie zdrowy, TPisarzPlikow& pisarz,
+                       bool& przywrocono);
 
 }  // namespace sumora

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "klucz.h"
 #include "magazyn.h"
@@ -76,13 +77,20 @@ pugi::xml_node ElementGracza(const TDokument& dok, int nr) {
   return {};
 }
 
+bool KorzenGraczy(pugi::xml_node korzen) { return std::string_view(korzen.name()) == "ROOT"; }
+
 }  // namespace
+
+bool CzyZdrowyPlikGraczy(std::string_view tekst) {
+  pugi::xml_document d;
+  return d.load_buffer(tekst.data(), tekst.size()) && KorzenGraczy(d.document_element());
+}
 
 TWynikOtwarcia TMagazyn::OtworzPlikGraczy() {
   elementy_graczy.clear();
   const TWynikOtwarcia w = dok_graczy.Otworz(PlikGraczy());
   // Well-formed but without its ROOT: damaged in structure, as a broken file.
-  if (w == plik_otwarty && std::string_view(dok_graczy.Korzen().name()) != "ROOT") {
+  if (w == plik_otwarty && !KorzenGraczy(dok_graczy.Korzen())) {
     dok_graczy.Nowy();
     return plik_uszkodzony;
   }
@@ -95,11 +103,18 @@ TStatus TMagazyn::NowyPlikGraczy() {
   pugi::xml_node dane = dok_graczy.Dok().append_child("ROOT").append_child("DANE");
   ZapiszLiczbe(dane, "NR_GRACZ_AKTYWNY", 0);
   ZapiszLiczbe(dane, "NR_GRACZ_OSTATNI", NajwiekszyNumerGracza());
-  return dok_graczy.Zapisz(PlikGraczy());
+  return dok_graczy.Zapisz(PlikGraczy(), *pisarz, CzyZdrowyPlikGraczy);
 }
 
 TStatus TMagazyn::NaprawPlikGraczy(TWynikOtwarcia status) {
   const fs::path plik = PlikGraczy();
+  std::optional<TNaprawa> naprawa;
+  if (status == plik_uszkodzony) {
+    bool przywrocono = false;
+    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGraczy, *pisarz, przywrocono); !s.ok()) return s;
+    naprawa = TNaprawa{przywrocono ? TNaprawa::z_kopii : TNaprawa::od_nowa, plik, {}};
+    if (przywrocono) status = OtworzPlikGraczy();
+  }
   for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
     std::error_code ec;
     fs::create_directories(plik.parent_path(), ec);
@@ -110,9 +125,11 @@ TStatus TMagazyn::NaprawPlikGraczy(TWynikOtwarcia status) {
     }
     status = OtworzPlikGraczy();
   }
-  if (status == plik_otwarty) return TStatus::Ok();
-  return {status == plik_brak ? TKodStatusu::brak_pliku : TKodStatusu::uszkodzony_plik,
-          plik.string() + ": nie daje się otworzyć po naprawie"};
+  if (status != plik_otwarty)
+    return {status == plik_brak ? TKodStatusu::brak_pliku : TKodStatusu::uszkodzony_plik,
+            plik.string() + ": nie daje się otworzyć po naprawie"};
+  if (naprawa) naprawy.push_back(std::move(*naprawa));
+  return TStatus::Ok();
 }
 
 TStatus TMagazyn::WczytajGraczy(TStanGry& stan) {
@@ -198,7 +215,9 @@ TStatus TMagazyn::UsunGracza(int nr, int nowy_aktywny, TStanGry& stan) {
   return WczytajGraczy(stan);
 }
 
-TStatus TMagazyn::ZapiszPlikGraczy() const { return dok_graczy.Zapisz(PlikGraczy()); }
+TStatus TMagazyn::ZapiszPlikGraczy() const {
+  return dok_graczy.Zapisz(PlikGraczy(), *pisarz, CzyZdrowyPlikGraczy);
+}
 
 bool TMagazyn::CzyGraczIstnieje(const std::string& nazwa, int ostatni) const {
   const std::u16string szukana = WielkieLitery(nazwa);

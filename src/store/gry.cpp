@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "magazyn.h"
 
@@ -114,23 +115,44 @@ void UsunDzieciOprocz(pugi::xml_node e, std::initializer_list<const char*> zosta
   }
 }
 
+// A root that holds boards only; anything else is a file of another kind.
+bool KorzenGier(pugi::xml_node korzen) {
+  if (!korzen) return false;
+  for (pugi::xml_node n : korzen.children())
+    if (n.type() == pugi::node_element && std::strcmp(n.name(), "SUDOKU") != 0) return false;
+  return true;
+}
+
+// Opens a games or saved-boards file; a wrong structure counts as not well-formed.
+TWynikOtwarcia OtworzGier(TDokument& d, const fs::path& plik) {
+  const TWynikOtwarcia w = d.Otworz(plik);
+  if (w != plik_otwarty || KorzenGier(d.Korzen())) return w;
+  d.Nowy();
+  return plik_uszkodzony;
+}
+
 }  // namespace
+
+bool CzyZdrowyPlikGier(std::string_view tekst) {
+  pugi::xml_document d;
+  return d.load_buffer(tekst.data(), tekst.size()) && KorzenGier(d.document_element());
+}
 
 TWynikOtwarcia TMagazyn::OtworzPlikGier(int rodzaj) {
   gry_poziomu.clear();
   rodzaj_gier = rodzaj;
-  return dok_gier.Otworz(PlikGier(rodzaj));
+  return OtworzGier(dok_gier, PlikGier(rodzaj));
 }
 
 TWynikOtwarcia TMagazyn::OtworzPlikZapisanych(int rodzaj) {
   zapisane_poziomu.clear();
   rodzaj_zapisanych = rodzaj;
-  return dok_zapisanych.Otworz(PlikZapisanych(rodzaj));
+  return OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj));
 }
 
 TWynikOtwarcia TMagazyn::OtworzPlikZapisow(int rodzaj) {
   wybrane_zapisy.clear();
-  return dok_zapisow.Otworz(PlikGier(rodzaj));
+  return OtworzGier(dok_zapisow, PlikGier(rodzaj));
 }
 
 TStatus TMagazyn::Wyprowadz(int rodzaj, bool zapisane) const {
@@ -143,7 +165,7 @@ TStatus TMagazyn::Wyprowadz(int rodzaj, bool zapisane) const {
     if (zapisane) UsunDzieciOprocz(Element(s, "DANE"), {"NR_PLANSZY", "TRUDNOSC"});
     UsunDzieciOprocz(s, {"DANE"});
   }
-  return dok.Zapisz(zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj));
+  return dok.Zapisz(zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj), *pisarz, CzyZdrowyPlikGier);
 }
 
 TStatus TMagazyn::UtworzPlikGier(int rodzaj) const { return Wyprowadz(rodzaj, false); }
@@ -163,23 +185,88 @@ TStatus Nadal(const fs::path& plik, TWynikOtwarcia st) {
   return {TKodStatusu::uszkodzony_plik, plik.string() + ": błędny XML po naprawie"};
 }
 
+// Records that say a saved game exists (IL_ZAPISOW > 0) for a board with no saved
+// board of that player get 0; the numbers of those boards.
+std::vector<std::int32_t> WyzerujZapisyBezPlansz(TDokument& gry, const TDokument& zapisane) {
+  std::map<std::int32_t, pugi::xml_node> plansze;
+  for (pugi::xml_node s : Dzieci(zapisane.Korzen()))
+    if (const auto nr = CzytajLiczbe(s, "NR_PLANSZY")) plansze.emplace(*nr, s);
+  std::vector<std::int32_t> wyzerowane;
+  for (pugi::xml_node s : Dzieci(gry.Korzen())) {
+    const auto nr = CzytajLiczbe(s, "NR_PLANSZY");
+    if (!nr) continue;
+    const auto zapis = plansze.find(*nr);
+    for (pugi::xml_node g : RekordyGraczy(s)) {
+      const auto il = CzytajLiczbe(g, "IL_ZAPISOW");
+      const auto gracz = CzytajLiczbe(g, "NR_GRACZA");
+      if (!il || *il <= 0 || !gracz) continue;
+      if (zapis != plansze.end() && RekordGracza(zapis->second, *gracz)) continue;
+      ZapiszLiczbe(g, "IL_ZAPISOW", 0);
+      if (wyzerowane.empty() || wyzerowane.back() != *nr) wyzerowane.push_back(*nr);
+    }
+  }
+  return wyzerowane;
+}
+
 }  // namespace
+
+// A damaged file of the pair comes back from its .bak when that is sound. A games file
+// without a sound copy is rebuilt with its saved boards (the counters that point to
+// them are gone), as is a missing one; a saved-boards file alone is rebuilt alone.
+// Then no record may say a saved game exists for a board that has none.
+TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
+  const fs::path gry = PlikGier(rodzaj), zapisane = PlikZapisanych(rodzaj);
+  if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
+  TDokument d_gry, d_zapisane;
+  TWynikOtwarcia st_gry = OtworzGier(d_gry, gry);
+  TWynikOtwarcia st_zapisane = OtworzGier(d_zapisane, zapisane);
+  auto przywroc = [&](const fs::path& plik, TDokument& d, TWynikOtwarcia& st) -> TStatus {
+    bool przywrocono = false;
+    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGier, *pisarz, przywrocono); !s.ok()) return s;
+    if (przywrocono) {
+      naprawy.push_back({TNaprawa::z_kopii, plik, {}});
+      st = OtworzGier(d, plik);
+      zmiana = true;
+    }
+    return TStatus::Ok();
+  };
+  if (st_gry == plik_uszkodzony)
+    if (TStatus s = przywroc(gry, d_gry, st_gry); !s.ok()) return s;
+  if (st_gry != plik_otwarty) {
+    if (st_gry == plik_uszkodzony) naprawy.push_back({TNaprawa::od_nowa, gry, {}});
+    for (const fs::path& p : {gry, zapisane})
+      if (TStatus s = OdlozUszkodzony(p); !s.ok()) return s;
+    if (TStatus s = UtworzPlikGier(rodzaj); !s.ok()) return s;
+    if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
+    st_gry = OtworzGier(d_gry, gry);
+    st_zapisane = OtworzGier(d_zapisane, zapisane);
+    zmiana = true;
+  }
+  if (st_zapisane == plik_uszkodzony)
+    if (TStatus s = przywroc(zapisane, d_zapisane, st_zapisane); !s.ok()) return s;
+  if (st_zapisane != plik_otwarty) {
+    if (st_zapisane == plik_uszkodzony) naprawy.push_back({TNaprawa::od_nowa, zapisane, {}});
+    if (TStatus s = OdlozUszkodzony(zapisane); !s.ok()) return s;
+    if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
+    st_zapisane = OtworzGier(d_zapisane, zapisane);
+    zmiana = true;
+  }
+  if (st_gry != plik_otwarty || st_zapisane != plik_otwarty) return TStatus::Ok();
+  if (std::vector<std::int32_t> p = WyzerujZapisyBezPlansz(d_gry, d_zapisane); !p.empty()) {
+    if (TStatus s = d_gry.Zapisz(gry, *pisarz, CzyZdrowyPlikGier); !s.ok()) return s;
+    naprawy.push_back({TNaprawa::wyzerowane_zapisy, gry, std::move(p)});
+    zmiana = true;
+  }
+  return TStatus::Ok();
+}
 
 TStatus TMagazyn::NaprawRodzine(int rodzaj, TWynikOtwarcia status,
                                 TWynikOtwarcia (TMagazyn::*otworz)(int)) {
-  const fs::path gry = PlikGier(rodzaj);
-  for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
-    if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
-    if (status == plik_uszkodzony || !fs::exists(gry)) {
-      // The saved boards belong to the counters: both are rebuilt, the old ones kept aside.
-      for (const fs::path& p : {gry, PlikZapisanych(rodzaj)})
-        if (TStatus s = OdlozUszkodzony(p); !s.ok()) return s;
-      if (TStatus s = UtworzPlikGier(rodzaj); !s.ok()) return s;
-      if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
-    }
-    status = (this->*otworz)(rodzaj);
-  }
-  return status == plik_otwarty ? TStatus::Ok() : Nadal(gry, status);
+  bool zmiana = false;
+  if (TStatus s = NaprawPare(rodzaj, zmiana); !s.ok()) return s;
+  if (zmiana || status != plik_otwarty) status = (this->*otworz)(rodzaj);
+  const fs::path plik = otworz == &TMagazyn::OtworzPlikZapisanych ? PlikZapisanych(rodzaj) : PlikGier(rodzaj);
+  return status == plik_otwarty ? TStatus::Ok() : Nadal(plik, status);
 }
 
 TStatus TMagazyn::NaprawPlikGier(int rodzaj, TWynikOtwarcia status) {
@@ -191,16 +278,7 @@ TStatus TMagazyn::NaprawPlikZapisow(int rodzaj, TWynikOtwarcia status) {
 }
 
 TStatus TMagazyn::NaprawPlikZapisanych(int rodzaj, TWynikOtwarcia status) {
-  const fs::path plik = PlikZapisanych(rodzaj);
-  for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
-    if (TStatus s = UtworzFolder(plik.parent_path()); !s.ok()) return s;
-    if (status == plik_uszkodzony || !fs::exists(plik)) {
-      if (TStatus s = OdlozUszkodzony(plik); !s.ok()) return s;
-      if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
-    }
-    status = OtworzPlikZapisanych(rodzaj);
-  }
-  return status == plik_otwarty ? TStatus::Ok() : Nadal(plik, status);
+  return NaprawRodzine(rodzaj, status, &TMagazyn::OtworzPlikZapisanych);
 }
 
 TWezly TMagazyn::ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool sredni, bool trudny) const {
@@ -298,7 +376,7 @@ TStatus TMagazyn::ZapiszStatystyke(int rodzaj, int pozycja, int gracz) {
     ZapiszLiczniki(g, gracz, lista_zapisow_okna[pozycja]);
   else
     ZapiszLiczniki(g, gracz, wiersze_listy[pozycja]);
-  return dok_gier.Zapisz(PlikGier(rodzaj));
+  return dok_gier.Zapisz(PlikGier(rodzaj), *pisarz, CzyZdrowyPlikGier);
 }
 
 TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const TPlansza& p) {
@@ -321,7 +399,7 @@ TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const 
     ZapiszWiersz(plansza, i, ZapiszWierszLiczb(p.wartosci[i]));
     ZapiszWiersz(notatki, i, ZapiszWierszNotatek(p.notatki[i]));
   }
-  return dok_zapisanych.Zapisz(PlikZapisanych(rodzaj));
+  return dok_zapisanych.Zapisz(PlikZapisanych(rodzaj), *pisarz, CzyZdrowyPlikGier);
 }
 
 TStatus TMagazyn::WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) const {

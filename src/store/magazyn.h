@@ -95,6 +95,22 @@ inline constexpr int LOS_BRAK = -2;           // no board meets the conditions
 inline constexpr int LOS_TYLKO_BIEZACA = -1;  // the only one is the current board
 inline constexpr int LOS_BLEDNE_DANE = -3;    // a board number in the file is not a number
 
+// Whether a file's text is sound in its structure: well-formed XML with the root a
+// players file has (ROOT), or with only boards (SUDOKU) below the root.
+bool CzyZdrowyPlikGraczy(std::string_view tekst);
+bool CzyZdrowyPlikGier(std::string_view tekst);
+
+// What a repair did to a file, for the one message the game shows about it.
+struct TNaprawa {
+  enum TRodzaj {
+    z_kopii,           // damaged; its last good copy (.bak) came back
+    od_nowa,           // damaged, and so was its copy: made anew
+    wyzerowane_zapisy  // records said a saved game exists for boards without one
+  } rodzaj;
+  std::filesystem::path plik;
+  std::vector<std::int32_t> plansze;  // wyzerowane_zapisy: the boards' numbers
+};
+
 class TMagazyn {
  public:
   TMagazyn(std::filesystem::path folder_programu, std::filesystem::path folder_uzytkownika);
@@ -164,6 +180,11 @@ class TMagazyn {
   void SortujListeGraczy(int ostatni);
   int NajwiekszyNumerGracza() const;
 
+  // Every save goes through this writer; a test passes one that fails.
+  TPisarzPlikow* pisarz = &PisarzSystemowy();
+  // What the repairs did since the caller last reported and emptied it.
+  std::vector<TNaprawa> naprawy;
+
   // Board library
   TDokument dok_plansz;
   int rodzaj_plansz = 0;  // family held by dok_plansz
@@ -191,6 +212,8 @@ class TMagazyn {
  private:
   TWezly ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool sredni, bool trudny) const;
   TStatus Wyprowadz(int rodzaj, bool zapisane) const;
+  // Makes both files of the family sound and in agreement; true when a file changed.
+  TStatus NaprawPare(int rodzaj, bool& zmiana);
   TStatus NaprawRodzine(int rodzaj, TWynikOtwarcia status, TWynikOtwarcia (TMagazyn::*otworz)(int));
   TStatus NowyPlikGraczy();
   // TRUDNOSC of the board of that number in the family's board file; 0 when unknown.

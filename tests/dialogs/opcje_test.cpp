@@ -10,6 +10,7 @@
 #include "przebieg_gry.h"
 #include "rysunki.h"
 #include "srodowisko_gry.h"
+#include "pisarz_awaryjny.h"
 #include "ustawienia.h"
 
 namespace sumora::test {
@@ -191,6 +192,41 @@ TEST_F(Opcje, AFailedSettingsWriteIsShownAndZapiszKeepsTheDialog) {
   EXPECT_EQ(dialogi.pytania, std::vector<std::string>{"Czy zapisać zmiany?"});
   EXPECT_EQ(dialogi.komunikaty.size(), 2u);
   EXPECT_FALSE(d->isVisible());
+}
+
+// Each step of writing settings.ini failing under Zapisz: the player is told what
+// failed, the file keeps its old content, the dialog keeps its switches, and Zapisz
+// again stores them.
+TEST_F(Opcje, AFailedSettingsStepKeepsTheFileAndZapiszAgainStores) {
+  const QString plik = ustawienia->Plik();
+  const auto czytaj = [](const QString& p) {
+    std::ifstream f(p.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  for (const TAwaria a : {TAwaria::brak_miejsca, TAwaria::zapis, TAwaria::zamiana, TAwaria::synchronizacja_folderu}) {
+    SCOPED_TRACE(NazwaAwarii(a));
+    { std::ofstream(plik.toStdString()) << "[Aktualizacja]\nCzyPobieraj=1\n"; }
+    TPisarzAwaryjny pisarz;
+    ustawienia = std::make_unique<TUstawienia>(plik, pisarz);
+    pisarz.Ustaw(a, "settings.ini");
+    dialogi.komunikaty.clear();
+    auto d = Otworz();
+    Kliknij(*d, "prz_aktu0");
+    Przycisk(*d, "prz_zapisz");
+    ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+    EXPECT_EQ(dialogi.komunikaty[0].tresc, "Nie udało się zapisać ustawienia pobierania nowych wersji.\r\n" +
+                                               plik.toStdString() + ": " + PrzyczynaAwarii(a));
+    EXPECT_EQ(czytaj(plik), "[Aktualizacja]\nCzyPobieraj=1\n");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(Widoczne(*d, "prz_aktu0"));
+
+    pisarz.Ustaw(TAwaria::brak, "");
+    Przycisk(*d, "prz_zapisz");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(dialogi.komunikaty.size(), 1u);
+    EXPECT_FALSE(TUstawienia(plik).CzyPobieraj());
+    EXPECT_EQ(czytaj(plik + ".bak"), "[Aktualizacja]\nCzyPobieraj=1\n");
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pisarz_awaryjny.h"
 #include "srodowisko.h"
 
 namespace sumora {
@@ -148,6 +149,75 @@ TEST_F(Dokument, DamagedFileIsMovedAsideReplacingAnOlderOne) {
   EXPECT_FALSE(fs::exists(plik));
   EXPECT_EQ(CzytajPlik(korzen / "gra2.xml.damaged"), "<R><obciety");
   EXPECT_TRUE(OdlozUszkodzony(korzen / "nie_ma.xml").ok());
+}
+
+// Each step of a save failing: the error names the file, the step and the cause in
+// Polish; the file and its copy stay as they were and no temporary file is left.
+TEST_F(Dokument, AFailedStepKeepsTheFileAndItsCopyAndSaysWhat) {
+  const fs::path plik = korzen / "dane.xml";
+  for (const test::TAwaria a : {test::TAwaria::brak_miejsca, test::TAwaria::zapis, test::TAwaria::zamiana,
+                                test::TAwaria::synchronizacja_folderu}) {
+    SCOPED_TRACE(test::NazwaAwarii(a));
+    PiszPlik(plik, "<ROOT>stary</ROOT>");
+    PiszPlik(korzen / "dane.xml.bak", "<ROOT>starszy</ROOT>");
+    test::TPisarzAwaryjny pisarz;
+    pisarz.Ustaw(a, "dane.xml");
+    const TStatus s = ZapiszPlikAtomowo(plik, "<ROOT>nowy</ROOT>", pisarz, CzyZdrowyPlikGraczy);
+    EXPECT_EQ(s.kod, TKodStatusu::blad_zapisu);
+    EXPECT_EQ(s.opis, plik.string() + ": " + test::PrzyczynaAwarii(a));
+    EXPECT_EQ(CzytajPlik(plik), "<ROOT>stary</ROOT>");
+    // The copy is the old version either way: written before the file was, or untouched.
+    const std::string kopia = CzytajPlik(korzen / "dane.xml.bak");
+    EXPECT_TRUE(kopia == "<ROOT>stary</ROOT>" || kopia == "<ROOT>starszy</ROOT>") << kopia;
+    for (const auto& e : fs::directory_iterator(korzen))
+      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    pisarz.Ustaw(test::TAwaria::brak, "");
+    ASSERT_TRUE(ZapiszPlikAtomowo(plik, "<ROOT>nowy</ROOT>", pisarz, CzyZdrowyPlikGraczy).ok());
+    EXPECT_EQ(CzytajPlik(plik), "<ROOT>nowy</ROOT>");
+    EXPECT_EQ(CzytajPlik(korzen / "dane.xml.bak"), "<ROOT>stary</ROOT>");
+  }
+}
+
+// The copy holds the version before the last save, and only a sound one: a damaged file
+// written over keeps the last good copy.
+TEST_F(Dokument, TheCopyHoldsThePreviousSoundVersion) {
+  const fs::path plik = korzen / "Gra" / "gra1.xml";
+  const fs::path kopia = korzen / "Gra" / "gra1.xml.bak";
+  fs::create_directories(plik.parent_path());
+  ASSERT_TRUE(ZapiszPlikAtomowo(plik, "<P><SUDOKU>1</SUDOKU></P>", PisarzSystemowy(), CzyZdrowyPlikGier).ok());
+  EXPECT_FALSE(fs::exists(kopia));
+  ASSERT_TRUE(ZapiszPlikAtomowo(plik, "<P><SUDOKU>2</SUDOKU></P>", PisarzSystemowy(), CzyZdrowyPlikGier).ok());
+  EXPECT_EQ(CzytajPlik(kopia), "<P><SUDOKU>1</SUDOKU></P>");
+  for (const char* zly : {"<P><SUDOKU>3</SUD", "nie XML", "<ROOT><DANE/></ROOT>"}) {
+    PiszPlik(plik, zly);
+    ASSERT_TRUE(ZapiszPlikAtomowo(plik, "<P/>", PisarzSystemowy(), CzyZdrowyPlikGier).ok());
+    EXPECT_EQ(CzytajPlik(kopia), "<P><SUDOKU>1</SUDOKU></P>") << zly;
+  }
+  ASSERT_TRUE(ZapiszPlikAtomowo(plik, "<P/>").ok());  // a save without a copy leaves it alone
+  EXPECT_EQ(CzytajPlik(kopia), "<P><SUDOKU>1</SUDOKU></P>");
+}
+
+// A damaged file comes back from a sound copy, the damaged text kept; with a damaged or
+// missing copy nothing is touched.
+TEST_F(Dokument, ADamagedFileComesBackFromASoundCopy) {
+  const fs::path plik = korzen / "dane.xml";
+  const struct {
+    const char* kopia;  // nullptr: none
+    bool przywrocony;
+  } przypadki[] = {{"<ROOT><GRACZ/></ROOT>", true}, {"<ROOT><GRA", false}, {"<GRY/>", false}, {nullptr, false}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.kopia ? c.kopia : "brak");
+    fs::remove(korzen / "dane.xml.bak");
+    fs::remove(korzen / "dane.xml.damaged");
+    if (c.kopia) PiszPlik(korzen / "dane.xml.bak", c.kopia);
+    PiszPlik(plik, "<ROOT><GR");
+    bool przywrocono = true;
+    ASSERT_TRUE(PrzywrocZKopii(plik, CzyZdrowyPlikGraczy, PisarzSystemowy(), przywrocono).ok());
+    EXPECT_EQ(przywrocono, c.przywrocony);
+    EXPECT_EQ(CzytajPlik(plik), c.przywrocony ? c.kopia : "<ROOT><GR");
+    EXPECT_EQ(fs::exists(korzen / "dane.xml.damaged"), c.przywrocony);
+    if (c.przywrocony) EXPECT_EQ(CzytajPlik(korzen / "dane.xml.damaged"), "<ROOT><GR");
+  }
 }
 
 }  // namespace

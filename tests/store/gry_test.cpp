@@ -72,6 +72,11 @@ TEST_F(GameRecords, TablesGrowBeyondTheirSizes) {
             "<GRACZ><NR_GRACZA>3</NR_GRACZA><IL_ZAPISOW>1</IL_ZAPISOW></GRACZ></SUDOKU>";
   PiszPlik(program / "Plansza" / "plansza11.xml", plik + "</P>");
   PiszPlik(Gra("gra11.xml"), plik + "</P>");
+  std::string zapisane = "<P>";
+  for (int k = 0; k < 1100; ++k)
+    zapisane += "<SUDOKU><DANE><NR_PLANSZY>" + std::to_string(k) + "</NR_PLANSZY></DANE>"
+                "<GRACZ><NR_GRACZA>3</NR_GRACZA></GRACZ></SUDOKU>";
+  PiszPlik(Gra("gra_tl11.xml"), zapisane + "</P>");
   OtworzRodzine(RODZAJ_WLASNY);
   ASSERT_EQ(m->gry_poziomu.size(), 1100u);
   ASSERT_TRUE(m->WczytajWierszeListy(3, 1095).ok());  // moved back to 1084
@@ -117,18 +122,34 @@ TEST_F(GameRecords, TruncatedGamesFileIsMovedAsideAndBothFilesRebuilt) {
   EXPECT_TRUE(Elementy(zapisane.Korzen(), "GRACZ").empty());
 }
 
+// Without a .bak the damaged saved-boards file alone is rebuilt; the record that said
+// player 7 has a saved game of 102 is corrected, the rest of the games file stays.
 TEST_F(GameRecords, DamagedSavedBoardsFileAloneIsRebuilt) {
   OtworzRodzine(1);
   Daj("gra1_gracze.xml", Gra("gra1.xml"));
   PiszPlik(Gra("gra_tl1.xml"), "<PLANSZE><SUD");
+  m->naprawy.clear();
   ASSERT_EQ(m->OtworzPlikZapisanych(1), plik_uszkodzony);
   ASSERT_TRUE(m->NaprawPlikZapisanych(1, plik_uszkodzony).ok());
   EXPECT_EQ(CzytajPlik(Gra("gra_tl1.xml.damaged")), "<PLANSZE><SUD");
-  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), CzytajPlik(test::Fixture("gra1_gracze.xml")));
+  TDokument zapisane;
+  ASSERT_EQ(zapisane.Otworz(Gra("gra_tl1.xml")), plik_otwarty);
+  EXPECT_TRUE(Elementy(zapisane.Korzen(), "GRACZ").empty());
+  const std::string gry = CzytajPlik(test::Fixture("gra1_gracze.xml"));
+  const std::string rekord_102 = "<CZAS_OST_ZAPIS>80</CZAS_OST_ZAPIS>";
+  const auto i = gry.find("<IL_ZAPISOW>1</IL_ZAPISOW>", gry.find(rekord_102));
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), std::string(gry).replace(i, 26, "<IL_ZAPISOW>0</IL_ZAPISOW>"));
+  ASSERT_EQ(m->naprawy.size(), 2u);
+  EXPECT_EQ(m->naprawy[0].rodzaj, TNaprawa::od_nowa);
+  EXPECT_EQ(m->naprawy[0].plik, Gra("gra_tl1.xml"));
+  EXPECT_EQ(m->naprawy[1].rodzaj, TNaprawa::wyzerowane_zapisy);
+  EXPECT_EQ(m->naprawy[1].plansze, std::vector<std::int32_t>{102});
 }
 
 TEST_F(GameRecords, ListRowsReadSixteenFromTheFirstAndKeepReadRows) {
   Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  Daj("gra_tl1_gracze.xml", Gra("gra_tl1.xml"));
   OtworzRodzine(1);
   ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
   EXPECT_EQ(Wiersz(0), (TWierszListy{.wczytany = true, .nr_gracza = 3, .nr_planszy = 101, .czas = 340,
@@ -331,6 +352,7 @@ TEST_F(GameRecords, SavedGamesOfAPlayer) {
   PiszPlik(program / "Plansza" / "plansza11.xml", "<WLASNE/>");
   EXPECT_FALSE(m->CzySaZapisaneGry(3));  // derives every family's files it can
   Daj("gra1_gracze.xml", Gra("gra1.xml"));
+  Daj("gra_tl1_gracze.xml", Gra("gra_tl1.xml"));
   EXPECT_FALSE(m->CzySaZapisaneGry(3));
   EXPECT_TRUE(m->CzySaZapisaneGry(7));
   ASSERT_EQ(m->wybrane_zapisy.size(), 1u);

@@ -103,6 +103,7 @@ class Draw : public BoardLibrary {
   void SetUp() override {
     BoardLibrary::SetUp();
     Daj("gra1_gracze.xml", Gra("gra1.xml"));
+    Daj("gra_tl1_gracze.xml", Gra("gra_tl1.xml"));
   }
   void Poziom(bool latwy, bool sredni) {
     OtworzRodzine(1, latwy, sredni);

@@ -8,6 +8,7 @@
 #include "kombinacje.h"
 #include "odzysk_gry.h"
 #include "przebieg_gry.h"
+#include "ustawienia.h"
 #include "wymiana.h"
 
 namespace sumora {
@@ -96,6 +97,9 @@ bool TProgram::Start() {
   }
   if (const std::string blad = PrzygotujFolderUzytkownika(foldery_); !blad.empty())
     dialogi_->PokazKomunikat(blad, znaczek_brak);
+  TUstawienia ustawienia(QString::fromStdString((foldery_.uzytkownik / "settings.ini").string()));
+  if (const QString przywrocone = ustawienia.Przywroc(); !przywrocone.isEmpty())
+    dialogi_->PokazKomunikat(przywrocone.toStdString(), znaczek_blad);
   online_->PobierzKomunikaty();
   if (koniec_sesji_) return false;
   TabelaKombinacji(3, 2, 0);

@@ -1,0 +1,388 @@
+// A save killed at any instant leaves every player-data file whole: a child process
+// saves the players file, a games file, a saved board and settings.ini in a loop with
+// contents that follow a counter, and is killed with SIGKILL after a random delay.
+// Each file must then hold either its last completed content or the one being
+// written, its .bak the version before, and the game's readers must take all of them
+// without a repair. The child logs "B <file> <n>" before and "E <file> <n>" after each
+// save, so the test knows which contents are allowed.
+//
+// SUMORA_ZABICIE_RUNDY sets the number of rounds (300), SUMORA_ZABICIE_ZIARNO the seed
+// of the delays (printed, so a failing run can be replayed).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "magazyn.h"
+#include "ustawienia.h"
+
+namespace sumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const PLIKI[] = {"gracze", "zapisane", "gry", "ustawienia"};  // in the order saved
+constexpr std::int32_t CYFR_LICZNIKA = 10;
+
+fs::path Ustawienia(const fs::path& uzytkownik) { return uzytkownik / "settings.ini"; }
+QString Adres(std::int64_t n) { return QString("http://127.0.0.1/%1").arg(n); }
+
+// The saved board of counter n: its decimal digits in line 0, the rest follows n.
+std::int32_t Komorka(std::int64_t n, int x, int y) {
+  if (x == 0 && y < CYFR_LICZNIKA) {
+    std::int64_t c = n;
+    for (int k = CYFR_LICZNIKA - 1; k > y; --k) c /= 10;
+    return static_cast<std::int32_t>(c % 10);
+  }
+  return static_cast<std::int32_t>((n + x + y) % 10);
+}
+
+void UstawGracza(TGracz& g, std::int64_t n) {
+  g.nazwa = "Gracz " + std::to_string(n);
+  g.skorka = static_cast<int>(n % 3);
+  g.wyswietl_czas = static_cast<int>(n / 3 % 3);
+  for (int f = 1; f <= RODZIN; ++f)
+    for (int k = 0; k < 3; ++k) g.sud_plansza[f][k] = static_cast<std::int32_t>(n % 100000 * 31 + f * 3 + k);
+}
+
+void UstawWiersz(TWierszListy& w, std::int64_t n) {
+  w.czas = static_cast<std::int32_t>(n);
+  w.czas_ost_zapis = static_cast<std::int32_t>(2 * n);
+  w.il_prob = static_cast<std::int32_t>(n);
+  w.il_podpowiedzi = static_cast<std::int32_t>(n % 7);
+  w.il_zapisow = 1;
+}
+
+// The game's own operations, as the child runs them.
+class TZapisy {
+ public:
+  TZapisy(const fs::path& program, const fs::path& uzytkownik)
+      : m_(program, uzytkownik), u_(QString::fromStdString(Ustawienia(uzytkownik).string())) {}
+  // Opens the files as the game does at start; false when any needed a repair.
+  bool Otworz() {
+    if (!m_.NaprawPlikGraczy(m_.OtworzPlikGraczy()).ok() || !m_.WczytajGraczy(stan_).ok()) return false;
+    if (!m_.NaprawPlikGier(1, m_.OtworzPlikGier(1)).ok()) return false;
+    if (!m_.NaprawPlikZapisanych(1, m_.OtworzPlikZapisanych(1)).ok()) return false;
+    m_.WybierzGryPoziomu(true, false, false);
+    m_.WybierzZapisanePoziomu(true, false, false);
+    m_.WyczyscWierszeListy(1000);
+    return m_.WczytajWierszeListy(1, 0).ok() && m_.naprawy.empty();
+  }
+  TStatus Zapisz(int plik, std::int64_t n) {
+    switch (plik) {
+      case 0:
+        if (!m_.gracze.count(1) && !m_.DodajGracza("Gracz", stan_).ok()) return {TKodStatusu::blad_zapisu, "dodanie"};
+        UstawGracza(m_.gracze[1], n);
+        return m_.ZapiszGracza(1, stan_);
+      case 1: {
+        TPlansza p;
+        for (int x = 0; x < ROZMIAR; ++x)
+          for (int y = 0; y < ROZMIAR; ++y) p.wartosci[x][y] = Komorka(n, x, y);
+        return m_.ZapiszPlanszeGracza(1, 0, 1, p);
+      }
+      case 2:
+        m_.wiersze_listy[0].nr_gracza = 1;
+        UstawWiersz(m_.wiersze_listy[0], n);
+        return m_.ZapiszStatystyke(1, 0, 1);
+      default:
+        if (!u_.ZapiszAdres(TSerwer::komunikaty, Adres(n)))
+          return {TKodStatusu::blad_zapisu, u_.BladZapisu().toStdString()};
+        return TStatus::Ok();
+    }
+  }
+  TMagazyn& Magazyn() { return m_; }
+
+ private:
+  TMagazyn m_;
+  TStanGry stan_;
+  TUstawienia u_;
+};
+
+// The counter a file's content follows, when all of the content is that counter's.
+std::optional<std::int64_t> LicznikGraczy(const fs::path& plik) {
+  TDokument d;
+  if (d.Otworz(plik) != plik_otwarty) return std::nullopt;
+  const pugi::xml_node g = Element(d.Korzen(), "GRACZ");
+  const std::string nazwa = CzytajTekst(g, "NAZWA");
+  if (nazwa.rfind("Gracz ", 0) != 0) return std::nullopt;
+  const std::int64_t n = std::stoll(nazwa.substr(6));
+  TGracz oczekiwany;
+  UstawGracza(oczekiwany, n);
+  if (CzytajLiczbe(g, "SKORKA") != oczekiwany.skorka || CzytajLiczbe(g, "WYSWIETL_CZAS") != oczekiwany.wyswietl_czas)
+    return std::nullopt;
+  for (int f = 1; f <= RODZIN; ++f) {
+    const pugi::xml_node r = Element(g, ("SUD_PLANSZA" + std::to_string(f)).c_str());
+    for (int k = 0; k < 3; ++k)
+      if (CzytajLiczbe(r, ("PLANSZA_TRUDNOSC" + std::to_string(k)).c_str()) != oczekiwany.sud_plansza[f][k])
+        return std::nullopt;
+  }
+  return n;
+}
+
+std::optional<std::int64_t> LicznikZapisanych(const fs::path& plik) {
+  TDokument d;
+  if (d.Otworz(plik) != plik_otwarty) return std::nullopt;
+  const pugi::xml_node plansza = Element(Element(Dzieci(d.Korzen()).at(0), "GRACZ"), "PLANSZA");
+  TPlansza p;
+  if (WczytajWierszeZapisu(p, CzytajWiersze(plansza), TWiersze{})) return std::nullopt;
+  std::int64_t n = 0;
+  for (int y = 0; y < CYFR_LICZNIKA; ++y) n = n * 10 + p.wartosci[0][y];
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y)
+      if (p.wartosci[x][y] != Komorka(n, x, y)) return std::nullopt;
+  return n;
+}
+
+std::optional<std::int64_t> LicznikGier(const fs::path& plik) {
+  TDokument d;
+  if (d.Otworz(plik) != plik_otwarty) return std::nullopt;
+  const pugi::xml_node g = Element(Dzieci(d.Korzen()).at(0), "GRACZ");
+  const auto n = CzytajLiczbe(g, "CZAS");
+  if (!n) return std::nullopt;
+  TWierszListy oczekiwany;
+  UstawWiersz(oczekiwany, *n);
+  if (CzytajLiczbe(g, "CZAS_OST_ZAPIS") != oczekiwany.czas_ost_zapis || CzytajLiczbe(g, "IL_PROB") != oczekiwany.il_prob ||
+      CzytajLiczbe(g, "IL_PODPOWIEDZI") != oczekiwany.il_podpowiedzi || CzytajLiczbe(g, "IL_ZAPISOW") != 1)
+    return std::nullopt;
+  return *n;
+}
+
+std::optional<std::int64_t> LicznikUstawien(const fs::path& plik) {
+  const TUstawienia u(QString::fromStdString(plik.string()));
+  const QString adres = u.Adres(TSerwer::komunikaty);
+  bool ok = false;
+  const std::int64_t n = adres.mid(Adres(0).size() - 1).toLongLong(&ok);
+  if (!ok || adres != Adres(n) || u.Adres(TSerwer::aktualizacje) != Adres(-1)) return std::nullopt;
+  return n;
+}
+
+fs::path Sciezka(const fs::path& uzytkownik, int plik) {
+  switch (plik) {
+    case 0: return uzytkownik / "Dane" / "dane.xml";
+    case 1: return uzytkownik / "Gra" / "gra_tl1.xml";
+    case 2: return uzytkownik / "Gra" / "gra1.xml";
+    default: return Ustawienia(uzytkownik);
+  }
+}
+
+std::optional<std::int64_t> Licznik(int plik, const fs::path& p) {
+  switch (plik) {
+    case 0: return LicznikGraczy(p);
+    case 1: return LicznikZapisanych(p);
+    case 2: return LicznikGier(p);
+    default: return LicznikUstawien(p);
+  }
+}
+
+// The child: saves the four files in a loop from the counters on disk on; `przebiegi`
+// passes (0 for no end). Tells the parent through `potok` when the loop starts.
+int Dziecko(const fs::path& program, const fs::path& uzytkownik, int potok, long przebiegi) {
+  TZapisy z(program, uzytkownik);
+  if (!z.Otworz()) return 2;
+  std::int64_t n = 0;
+  for (int plik = 0; plik < 4; ++plik) n = std::max(n, Licznik(plik, Sciezka(uzytkownik, plik)).value_or(0));
+  std::ofstream dziennik(uzytkownik / "dziennik", std::ios::app);
+  if (::write(potok, "x", 1) != 1) return 3;
+  ::close(potok);
+  for (long przebieg = 0; przebiegi == 0 || przebieg < przebiegi; ++przebieg) {
+    ++n;
+    for (int plik = 0; plik < 4; ++plik) {
+      dziennik << "B " << plik << ' ' << n << std::endl;
+      if (!z.Zapisz(plik, n).ok()) return 4;
+      dziennik << "E " << plik << ' ' << n << std::endl;
+    }
+  }
+  return 0;
+}
+
+// What the log allows for each file: its last completed counter and those begun since
+// (a killed save may have replaced the file before it could log its end).
+struct TDozwolone {
+  std::int64_t ostatni = 0;
+  std::set<std::int64_t> w_toku;
+};
+
+// True when the log ends inside a save.
+bool CzytajDziennik(const fs::path& plik, std::array<TDozwolone, 4>& d) {
+  for (auto& x : d) x = TDozwolone{};
+  std::ifstream in(plik);
+  char co = 'E';
+  int nr;
+  std::int64_t n;
+  while (in >> co >> nr >> n) {
+    if (co == 'B') d[nr].w_toku.insert(n);
+    else d[nr] = TDozwolone{n, {}};
+  }
+  return co == 'B';
+}
+
+class ZapisPodZabiciem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // In memory where it can be: a kill does to a file what it does on any disk, and no
+    // test waits for the disk's syncs.
+    const fs::path tmp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string wzor = (tmp / "sumora-zabicie-XXXXXX").string();
+    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+    korzen = wzor;
+    program = korzen / "program";
+    uzytkownik = korzen / "uzytkownik";
+    fs::create_directories(program / "Plansza");
+    fs::copy_file(fs::path(SUMORA_TEST_DATA) / "store" / "plansza1.xml", program / "Plansza" / "plansza1.xml");
+    // Counter 0 saved twice: every file and its .bak exist from the start.
+    TZapisy z(program, uzytkownik);
+    ASSERT_TRUE(z.Otworz());
+    TUstawienia(QString::fromStdString(Ustawienia(uzytkownik).string())).ZapiszAdres(TSerwer::aktualizacje, Adres(-1));
+    for (int raz = 0; raz < 2; ++raz)
+      for (int plik = 0; plik < 4; ++plik) ASSERT_TRUE(z.Zapisz(plik, 0).ok()) << plik;
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(korzen);
+  }
+
+  // Starts a child; waits until its loop starts. Returns its pid.
+  pid_t Uruchom(long przebiegi) {
+    int potok[2];
+    if (::pipe(potok) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(potok[0]);
+      const std::string fd = std::to_string(potok[1]), ile = std::to_string(przebiegi);
+      ::execl("/proc/self/exe", "zapis_pod_zabiciem", "--dziecko", program.c_str(), uzytkownik.c_str(), fd.c_str(),
+              ile.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(potok[1]);
+    char c;
+    const bool gotowe = ::read(potok[0], &c, 1) == 1;
+    ::close(potok[0]);
+    if (!gotowe) {
+      int st;
+      ::waitpid(pid, &st, 0);
+      ADD_FAILURE() << "the child ended before its loop, status " << st;
+      return -1;
+    }
+    return pid;
+  }
+
+  // Every file whole and allowed, its .bak the version before, the readers content.
+  void Sprawdz(int runda, std::array<int, 4>& nowe) {
+    std::array<TDozwolone, 4> d;
+    CzytajDziennik(uzytkownik / "dziennik", d);
+    for (int plik = 0; plik < 4; ++plik) {
+      const fs::path p = Sciezka(uzytkownik, plik);
+      const auto n = Licznik(plik, p);
+      ASSERT_TRUE(n) << "round " << runda << ": " << p << " is not whole";
+      ASSERT_TRUE(*n == d[plik].ostatni || d[plik].w_toku.count(*n))
+          << "round " << runda << ": " << p << " holds " << *n << ", last completed " << d[plik].ostatni;
+      if (d[plik].w_toku.count(*n)) ++nowe[plik];
+      fs::path bak = p;
+      bak += ".bak";
+      const auto b = Licznik(plik, bak);
+      ASSERT_TRUE(b) << "round " << runda << ": " << bak << " is not whole";
+      // A version the file held: not older than the copy the round began with, not newer
+      // than the file.
+      ASSERT_TRUE(*b >= kopia_na_poczatku[plik] && *b <= *n)
+          << "round " << runda << ": " << bak << " holds " << *b << " beside " << *n;
+      kopia_na_poczatku[plik] = *b;
+    }
+    // The game's own start-up readers: nothing to repair, nothing set aside.
+    TZapisy z(program, uzytkownik);
+    ASSERT_TRUE(z.Otworz()) << "round " << runda << ": a reader needed a repair";
+    ASSERT_TRUE(z.Magazyn().bledy_graczy.empty()) << "round " << runda;
+    ASSERT_TRUE(z.Magazyn().UszkodzoneRekordy(1).empty()) << "round " << runda;
+    TPlansza p;
+    ASSERT_TRUE(z.Magazyn().WczytajZapisanaPlansze(0, 1, p).ok()) << "round " << runda;
+    TUstawienia u(QString::fromStdString(Ustawienia(uzytkownik).string()));
+    ASSERT_TRUE(u.Przywroc().isEmpty()) << "round " << runda;
+    // Only the files, their copies and at most one temporary file of each.
+    for (const fs::path& folder : {uzytkownik, uzytkownik / "Dane", uzytkownik / "Gra"})
+      for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string nazwa = e.path().filename().string();
+        static const std::set<std::string> znane = {
+            "Dane", "Gra", "dziennik", "settings.ini", "dane.xml", "gra1.xml", "gra_tl1.xml"};
+        const bool tymczasowy = nazwa.front() == '.' && nazwa.size() > 4 && nazwa.substr(nazwa.size() - 4) == ".tmp";
+        const bool kopia = nazwa.size() > 4 && nazwa.substr(nazwa.size() - 4) == ".bak";
+        ASSERT_TRUE(znane.count(nazwa) || tymczasowy || kopia) << "round " << runda << ": " << e.path();
+      }
+  }
+
+  fs::path korzen, program, uzytkownik;
+  std::array<std::int64_t, 4> kopia_na_poczatku{};  // each .bak's counter when the round began
+};
+
+long ZeZmiennej(const char* nazwa, long domyslna) {
+  const char* w = std::getenv(nazwa);
+  return w && *w ? std::strtol(w, nullptr, 10) : domyslna;
+}
+
+TEST_F(ZapisPodZabiciem, EveryFileIsWholeAfterAKillAtAnyInstant) {
+  const long rundy = ZeZmiennej("SUMORA_ZABICIE_RUNDY", 300);
+  const std::uint64_t ziarno = static_cast<std::uint64_t>(ZeZmiennej("SUMORA_ZABICIE_ZIARNO", std::random_device{}() & 0x7FFFFFFF));
+  std::cout << "SUMORA_ZABICIE_ZIARNO=" << ziarno << " SUMORA_ZABICIE_RUNDY=" << rundy << std::endl;
+
+  // How long one pass of four saves takes: the delays span two of them.
+  constexpr long PROBNE = 20;
+  const auto od = std::chrono::steady_clock::now();
+  const pid_t probny = Uruchom(PROBNE);
+  ASSERT_GT(probny, 0);
+  int st = 0;
+  ::waitpid(probny, &st, 0);
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+  const auto przebieg = (std::chrono::steady_clock::now() - od) / PROBNE;
+  const long najwiecej_us = std::max<long>(200, 2 * std::chrono::duration_cast<std::chrono::microseconds>(przebieg).count());
+  std::cout << "delays 0.." << najwiecej_us << " us" << std::endl;
+  std::array<int, 4> nowe{};
+  Sprawdz(-1, nowe);
+  ASSERT_FALSE(HasFatalFailure());
+
+  std::mt19937_64 los(ziarno);
+  std::uniform_int_distribution<long> opoznienie(0, najwiecej_us);
+  int w_trakcie = 0;
+  for (long runda = 0; runda < rundy; ++runda) {
+    const long us = opoznienie(los);
+    const pid_t pid = Uruchom(0);
+    ASSERT_GT(pid, 0) << "round " << runda;
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st)) << "round " << runda << ": the child ended by itself, status " << st;
+    std::array<TDozwolone, 4> d;
+    w_trakcie += CzytajDziennik(uzytkownik / "dziennik", d);
+    Sprawdz(static_cast<int>(runda), nowe);
+    if (HasFatalFailure()) {
+      std::cout << "failed in round " << runda << " of seed " << ziarno << "; the log ends:\n";
+      std::ifstream in(uzytkownik / "dziennik");
+      std::vector<std::string> linie;
+      for (std::string l; std::getline(in, l);) linie.push_back(l);
+      for (std::size_t k = linie.size() > 8 ? linie.size() - 8 : 0; k < linie.size(); ++k) std::cout << linie[k] << "\n";
+      return;
+    }
+  }
+  std::cout << rundy << " rounds: killed inside a save " << w_trakcie << " times; the save in progress had "
+            << "already replaced the file (before it could log so) " << nowe[0] << " (players), " << nowe[1] << " (saved boards), " << nowe[2]
+            << " (games), " << nowe[3] << " (settings) times" << std::endl;
+  EXPECT_GT(w_trakcie, rundy / 2);  // the kills land inside saves, not between them
+}
+
+}  // namespace
+}  // namespace sumora
+
+int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[1]) == "--dziecko")
+    return sumora::Dziecko(argv[2], argv[3], std::atoi(argv[4]), std::atol(argv[5]));
+  QCoreApplication aplikacja(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
