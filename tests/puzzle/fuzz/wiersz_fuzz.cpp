@@ -42,7 +42,8 @@ void SprawdzLiczby(std::string_view tekst) {
     Wymagaj(CzytajPoleLiczby(std::to_string(*v)) == *v);
     kolumna[y] = *v;
   }
-  const TPolaWiersza znowu = RozbijWiersz(ZapiszWierszLiczb(kolumna));
+  const std::string zapis = ZapiszWierszLiczb(kolumna);
+  const TPolaWiersza znowu = RozbijWiersz(zapis);
   for (int y = 0; y < ROZMIAR; ++y) Wymagaj(CzytajPoleLiczby(znowu[y]) == kolumna[y]);
 }
 

@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     tekst = koniec == std::string_view::npos ? std::string_view() : tekst.substr(koniec + 4);
   }
   const int rodzaj = rozmiar % 2 == 0 ? 1 : RODZAJ_WLASNY;
-  // Folders that do not exist: a lookup in the board file on disk finds nothing.
-  TMagazyn m("/nonexistent/sumora-fuzz/program", "/nonexistent/sumora-fuzz/user");
+  // One store for every input, as the game keeps one (its tables are large); the rows an
+  // input filled are cleared again at its end. Folders that do not exist: a lookup in
+  // the board file on disk finds nothing.
+  static TMagazyn m("/nonexistent/sumora-fuzz/program", "/nonexistent/sumora-fuzz/user");
   m.dok_plansz.OtworzTekst(pliki[0]);
   m.rodzaj_plansz = rodzaj;
   m.dok_gier.OtworzTekst(pliki[1]);
@@ -63,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   m.UszkodzoneRekordy(gracz);
   m.WybierzZapisaneGryGracza(gracz);
   m.WczytajListeZapisow(gracz, rodzaj, 0, static_cast<int>(m.wybrane_zapisy.size()) - 1);
+  m.WyczyscListeZapisow(static_cast<int>(m.wybrane_zapisy.size()) - 1);
 
   TStanGry stan;
   m.WczytajGraczy(stan);
