@@ -12,15 +12,14 @@
 
 #include "czytnik_plansz.h"
 #include "plik_plansz.h"
+#include "wspolne_fuzz.h"
 
 namespace {
 
 using namespace sumora;
 using namespace sumora::plansze;
 
-void Wymagaj(bool warunek) {
-  if (!warunek) __builtin_trap();
-}
+using sumora::fuzz::Wymagaj;
 
 struct TZamknij {
   void operator()(FILE* f) const { fclose(f); }

@@ -2,8 +2,6 @@
 // a subfolder and links leading out of it: the page opened is the start page or a file
 // inside the folder.
 
-#include <stdlib.h>
-
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -11,24 +9,22 @@
 #include <string>
 
 #include "strona_pomocy.h"
+#include "wspolne_fuzz.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Wymagaj(bool warunek) {
-  if (!warunek) __builtin_trap();
-}
+using sumora::fuzz::Wymagaj;
 
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    std::string wzor = (fs::temp_directory_path() / "sumora-fuzz-pomoc-XXXXXX").string();
-    if (!mkdtemp(wzor.data())) abort();
-    const fs::path f = fs::path(wzor) / "Pomoc";
+    const fs::path wzor = sumora::fuzz::NowyFolder("sumora-fuzz-pomoc");
+    const fs::path f = wzor / "Pomoc";
     fs::create_directories(f / "obrazki");
     for (const char* strona : {"wstep.html", "zasady_gry.html", "obrazki/plansza.png"})
       std::ofstream(f / strona) << "<html></html>";
-    std::ofstream(fs::path(wzor) / "poza.html") << "poza";
+    std::ofstream(wzor / "poza.html") << "poza";
     fs::create_symlink("../poza.html", f / "do_poza.html");
     fs::create_directory_symlink("..", f / "wyzej");
     fs::create_symlink("/etc/passwd", f / "hasla.html");

@@ -9,12 +9,11 @@
 
 #include "instalacja.h"
 #include "rozpakuj.h"
+#include "wspolne_fuzz.h"
 
 namespace {
 
-void Wymagaj(bool warunek) {
-  if (!warunek) __builtin_trap();
-}
+using sumora::fuzz::Wymagaj;
 
 // The path relative to the unpacking folder lies inside it: no root, no "..", not the folder itself.
 void WewnatrzCelu(const QString& wzgledna) {

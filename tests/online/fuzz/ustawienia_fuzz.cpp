@@ -2,8 +2,6 @@
 // one setting written, which must read back as written and leave the others as they
 // were. Qt reads the file from disk, so each input is one file of a temporary folder.
 
-#include <stdlib.h>
-
 #include <QFile>
 #include <QString>
 #include <cstdint>
@@ -11,22 +9,17 @@
 #include <string>
 
 #include "ustawienia.h"
+#include "wspolne_fuzz.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace sumora;
 
-void Wymagaj(bool warunek) {
-  if (!warunek) __builtin_trap();
-}
+using sumora::fuzz::Wymagaj;
 
 const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::string wzor = (fs::temp_directory_path() / "sumora-fuzz-ustawienia-XXXXXX").string();
-    if (!mkdtemp(wzor.data())) abort();
-    return fs::path(wzor);
-  }();
+  static const fs::path folder = fuzz::NowyFolder("sumora-fuzz-ustawienia");
   return folder;
 }
 

@@ -7,14 +7,13 @@
 #include <string_view>
 
 #include "wiersz.h"
+#include "wspolne_fuzz.h"
 
 namespace {
 
 using namespace sumora;
 
-void Wymagaj(bool warunek) {
-  if (!warunek) __builtin_trap();
-}
+using sumora::fuzz::Wymagaj;
 
 // Every field lies inside the text; with all 20 separators the fields joined give it back.
 void SprawdzPodzial(std::string_view tekst) {

@@ -8,25 +8,17 @@
 #include <string_view>
 
 #include "magazyn.h"
+#include "wspolne_fuzz.h"
 
 namespace {
 
 using namespace sumora;
-
-void Wymagaj(bool warunek) {
-  if (!warunek) __builtin_trap();
-}
+using fuzz::Wymagaj;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  std::string_view tekst(reinterpret_cast<const char*>(dane), rozmiar);
-  std::string_view pliki[4];
-  for (int i = 0; i < 4; ++i) {
-    const auto koniec = tekst.find("\n@@\n");
-    pliki[i] = tekst.substr(0, koniec);
-    tekst = koniec == std::string_view::npos ? std::string_view() : tekst.substr(koniec + 4);
-  }
+  const auto pliki = fuzz::RozdzielPliki<4>(std::string_view(reinterpret_cast<const char*>(dane), rozmiar));
   const int rodzaj = rozmiar % 2 == 0 ? 1 : RODZAJ_WLASNY;
   // One store for every input, as the game keeps one (its tables are large); the rows an
   // input filled are cleared again at its end. Folders that do not exist: a lookup in
