@@ -29,14 +29,22 @@ bool OdlozUszkodzony(const QString& plik) {
 }
 
 // A file that QSettings would read only in part counts as unreadable. Checked here
-// because QSettings reports a format error only to the first reader of a file.
+// because QSettings reports a format error only to the first reader of a file. Only ";"
+// starts a comment; a ";" or a quote before a key's "=" hides the "=" from QSettings.
 bool Czytelny(const QString& plik) {
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly) || f.size() > kNajwiekszyPlik) return false;
   for (const QByteArray& surowa : f.readAll().split('\n')) {
     const QByteArray linia = surowa.trimmed();
-    if (linia.isEmpty() || linia.startsWith(';') || linia.startsWith('#')) continue;
-    if (linia.startsWith('[') ? !linia.endsWith(']') : linia.indexOf('=') <= 0) return false;
+    if (linia.isEmpty() || linia.startsWith(';')) continue;
+    if (linia.startsWith('[')) {
+      if (!linia.endsWith(']')) return false;
+      continue;
+    }
+    const qsizetype rowna = linia.indexOf('=');
+    if (rowna <= 0) return false;
+    const QByteArray klucz = linia.first(rowna);
+    if (klucz.contains(';') || klucz.contains('"')) return false;
   }
   return true;
 }
