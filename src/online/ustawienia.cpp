@@ -31,12 +31,12 @@ bool OdlozUszkodzony(const QString& plik) {
 // A file that QSettings would read only in part counts as unreadable. Checked here
 // because QSettings reports a format error only to the first reader of a file. Only ";"
 // starts a comment; a ";" or a quote before a key's "=" hides the "=" from QSettings;
-// its blanks are spaces, tabs and line ends only.
+// its blanks are spaces and tabs only, and a carriage return ends a line as well.
 bool Czytelny(const QString& plik) {
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly) || f.size() > kNajwiekszyPlik) return false;
-  const auto bialy = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  for (const QByteArray& surowa : f.readAll().split('\n')) {
+  const auto bialy = [](char c) { return c == ' ' || c == '\t'; };
+  for (const QByteArray& surowa : f.readAll().replace('\r', '\n').split('\n')) {
     qsizetype od = 0, do_ = surowa.size();
     while (od < do_ && bialy(surowa[od])) ++od;
     while (do_ > od && bialy(surowa[do_ - 1])) --do_;
