@@ -47,9 +47,9 @@ bool Czytelny(const QString& plik) {
       continue;
     }
     const qsizetype rowna = linia.indexOf('=');
-    if (rowna <= 0) return false;
+    if (rowna < 0) return false;
     const QByteArray klucz = linia.first(rowna);
-    if (klucz.contains(';') || klucz.contains('"')) return false;
+    if (klucz.trimmed().isEmpty() || klucz.contains(';') || klucz.contains('"')) return false;
   }
   return true;
 }
