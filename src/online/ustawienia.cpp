@@ -30,7 +30,7 @@ bool OdlozUszkodzony(const QString& plik) {
 
 // A file that QSettings would read only in part counts as unreadable. Checked here
 // because QSettings reports a format error only to the first reader of a file. Only ";"
-// starts a comment; a ";" or a quote before a key's "=" hides the "=" from QSettings;
+// starts a comment, a ";" or a quote before a key's "=" hides the "=" from QSettings,
 // its blanks are spaces and tabs only, and a carriage return ends a line as well.
 bool Czytelny(const QString& plik) {
   QFile f(plik);
@@ -48,8 +48,12 @@ bool Czytelny(const QString& plik) {
     }
     const qsizetype rowna = linia.indexOf('=');
     if (rowna < 0) return false;
-    const QByteArray klucz = linia.first(rowna);
-    if (klucz.trimmed().isEmpty() || klucz.contains(';') || klucz.contains('"')) return false;
+    // QSettings trims a key, unescapes "%", and takes "/" and "\\" as group separators:
+    // a key that is blank or ends in one would be written back under another name.
+    const QByteArray klucz = linia.first(rowna).trimmed();
+    if (klucz.isEmpty() || klucz.endsWith('/') || klucz.contains('\\') || klucz.contains('%') ||
+        klucz.contains(';') || klucz.contains('"'))
+      return false;
   }
   return true;
 }
