@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 
 namespace sumora {
 
@@ -48,11 +49,14 @@ bool Czytelny(const QString& plik) {
     }
     const qsizetype rowna = linia.indexOf('=');
     if (rowna < 0) return false;
-    // QSettings trims a key, unescapes "%", and takes "/" and "\\" as group separators:
-    // a key that is blank or ends in one would be written back under another name.
+    // QSettings trims a key and takes "/" and "\\" as group separators: a key that is
+    // blank or ends in one would be written back under another name. The game's keys are
+    // plain ASCII; others are taken for damage.
     const QByteArray klucz = linia.first(rowna).trimmed();
-    if (klucz.isEmpty() || klucz.endsWith('/') || klucz.contains('\\') || klucz.contains('%') ||
-        klucz.contains(';') || klucz.contains('"'))
+    if (klucz.isEmpty() || klucz.endsWith('/') ||
+        std::any_of(klucz.begin(), klucz.end(), [](char c) {
+          return c < ' ' || c > '~' || c == '\\' || c == ';' || c == '"';
+        }))
       return false;
   }
   return true;

@@ -77,7 +77,7 @@ TEST_F(UstawieniaTest, AnUnreadableFileReadsAsDefaultsAndIsKeptAsideOnWrite) {
 // Lines QSettings cannot read although they hold an "=": it would drop them on the
 // next write and report that write as failed.
 TEST_F(UstawieniaTest, LinesQSettingsCannotReadMakeTheFileUnreadable) {
-  for (const QByteArray linia : {"#uwaga", "Kom;=1", "Kom\"1\"=1", "\f;Kom1=1", "Kom1=1\r(", "\f=1", "Kom1/=1"}) {
+  for (const QByteArray linia : {"#uwaga", "Kom;=1", "Kom\"1\"=1", "\f;Kom1=1", "Kom1=1\r(", "\f=1", "Kom1/=1", "\x9dKom=1"}) {
     SCOPED_TRACE(linia.toStdString());
     QFile::remove(Plik() + ".damaged");
     const QByteArray tresc = "[Komunikaty]\nKom3=1\n" + linia + "\n";
