@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <algorithm>
+#include <cctype>
 
 namespace sumora {
 
@@ -29,10 +29,10 @@ bool OdlozUszkodzony(const QString& plik) {
   return QFile::rename(plik, cel);
 }
 
-// A file that QSettings would read only in part counts as unreadable. Checked here
-// because QSettings reports a format error only to the first reader of a file. Only ";"
-// starts a comment, a ";" or a quote before a key's "=" hides the "=" from QSettings,
-// its blanks are spaces and tabs only, and a carriage return ends a line as well.
+// A file that QSettings would read only in part, or write back otherwise, counts as
+// unreadable. Checked here because QSettings reports a format error only to the first
+// reader of a file. Only ";" starts a comment, its blanks are spaces and tabs only, and
+// a carriage return ends a line as well.
 bool Czytelny(const QString& plik) {
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly) || f.size() > kNajwiekszyPlik) return false;
@@ -49,15 +49,19 @@ bool Czytelny(const QString& plik) {
     }
     const qsizetype rowna = linia.indexOf('=');
     if (rowna < 0) return false;
-    // QSettings trims a key and takes "/" and "\\" as group separators: a key that is
-    // blank or ends in one would be written back under another name. The game's keys are
-    // plain ASCII; others are taken for damage.
+    // Keys as QSettings writes them: letters, digits, "-_.", its "%" escapes, and group
+    // separators ("/" or "\\") between non-blank parts. Any other key it would write back
+    // under another name (it trims keys and escapes other characters).
     const QByteArray klucz = linia.first(rowna).trimmed();
-    if (klucz.isEmpty() || klucz.endsWith('/') ||
-        std::any_of(klucz.begin(), klucz.end(), [](char c) {
-          return c < ' ' || c > '~' || c == '\\' || c == ';' || c == '"';
-        }))
-      return false;
+    bool po_separatorze = true;
+    for (char c : klucz) {
+      const bool separator = c == '/' || c == '\\';
+      if (separator ? po_separatorze
+                    : !(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '%'))
+        return false;
+      po_separatorze = separator;
+    }
+    if (po_separatorze) return false;
   }
   return true;
 }
