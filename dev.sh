@@ -4,6 +4,7 @@
 #   ./dev.sh run        install what is missing, build, start the game
 #   ./dev.sh sanitize   the same test suite built with address + undefined sanitizers
 #   ./dev.sh bench      build and run the benchmarks
+#   ./dev.sh fuzz [s]   build the fuzz programs with clang and run each for s seconds (5)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -48,6 +49,34 @@ case "$cmd" in
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure
     ;;
+  fuzz)
+    install_missing
+    secs=${2:-5}
+    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUMORA_FUZZ=ON \
+      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
+    # Each program starts from its seeds and the inputs that once failed; what it finds
+    # new goes to a scratch folder, and a failing input is kept in build-fuzz/wyniki.
+    mkdir -p build-fuzz/wyniki build-fuzz/tmp
+    for program in build-fuzz/tests/fuzz/fuzz_*; do
+      name=${program##*/fuzz_}
+      scratch=build-fuzz/korpus/$name
+      mkdir -p "$scratch"
+      dirs=("$scratch")
+      for d in tests/fuzz/korpus/"$name" tests/fuzz/regresja/"$name"; do [ -d "$d" ] && dirs+=("$d"); done
+      log=build-fuzz/wyniki/$name.log
+      echo "== $name: ${secs} s"
+      if ! TMPDIR="$PWD/build-fuzz/tmp" ASAN_OPTIONS=detect_leaks=1 \
+           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+           "$program" -max_total_time="$secs" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
+           -artifact_prefix=build-fuzz/wyniki/"$name"- \
+           "${dirs[@]}" >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "fuzz: $name failed; the input is in build-fuzz/wyniki, the log in $log" >&2
+        exit 1
+      fi
+      grep -E '^stat::number_of_executed_units|^#[0-9]+ +DONE' "$log" || true
+    done
+    ;;
   bench)
     install_missing
     configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -64,7 +93,7 @@ case "$cmd" in
     exec build/stage/sprytne-sumora "${@:2}"
     ;;
   *)
-    echo "usage: ./dev.sh test|run|sanitize|bench" >&2
+    echo "usage: ./dev.sh test|run|sanitize|bench|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

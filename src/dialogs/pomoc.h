@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rysunki.h"
+#include "strona_pomocy.h"
 
 class QTextBrowser;
 
@@ -21,12 +22,6 @@ struct TWpisPomocy {
   int y;               // top of the entry in the menu
 };
 const std::vector<TWpisPomocy>& WpisyPomocy();
-inline constexpr const char* STRONA_STARTOWA = "wstep.html";
-
-// The page that a name from the command line opens: the named file when it lies inside
-// the folder (no absolute name, no "..", links followed), else the start page.
-// An absolute path, or an empty one when even the start page is missing.
-QString StronaPomocy(const std::filesystem::path& folder_pomocy, const QString& nazwa);
 
 class TFPomoc : public QDialog {
  public:

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QVariant>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "dokument.h"
@@ -34,14 +36,41 @@ bool OdlozUszkodzony(const QString& plik) {
   return QFile::rename(plik, cel);
 }
 
-// A text that QSettings would read only in part counts as unreadable. Checked here
-// because QSettings reports a format error only to the first reader of a file.
+// A key or section name as QSettings writes it: letters, digits, "-_.", its "%"
+// escapes, and group separators ("/" or "\\") between non-blank parts. Any other name it
+// would write back under another one (it trims names and escapes other characters).
+bool NazwaJakQt(const QByteArray& nazwa) {
+  bool po_separatorze = true;
+  for (char c : nazwa) {
+    const bool separator = c == '/' || c == '\\';
+    if (separator ? po_separatorze
+                  : !(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '%'))
+      return false;
+    po_separatorze = separator;
+  }
+  return !po_separatorze;
+}
+
+// A text that QSettings would read only in part, or write back otherwise, counts as
+// unreadable. Checked here because QSettings reports a format error only to the first
+// reader of a file. Only ";" starts a comment, its blanks are spaces and tabs only, and
+// a carriage return ends a line as well.
 bool CzytelnyTekst(std::string_view tekst) {
   if (tekst.size() > static_cast<std::size_t>(kNajwiekszyPlik)) return false;
-  for (const QByteArray& surowa : QByteArray::fromRawData(tekst.data(), static_cast<qsizetype>(tekst.size())).split('\n')) {
-    const QByteArray linia = surowa.trimmed();
-    if (linia.isEmpty() || linia.startsWith(';') || linia.startsWith('#')) continue;
-    if (linia.startsWith('[') ? !linia.endsWith(']') : linia.indexOf('=') <= 0) return false;
+  const auto bialy = [](char c) { return c == ' ' || c == '\t'; };
+  QByteArray caly(tekst.data(), static_cast<qsizetype>(tekst.size()));
+  for (const QByteArray& surowa : caly.replace('\r', '\n').split('\n')) {
+    qsizetype od = 0, do_ = surowa.size();
+    while (od < do_ && bialy(surowa[od])) ++od;
+    while (do_ > od && bialy(surowa[do_ - 1])) --do_;
+    const QByteArray linia = surowa.sliced(od, do_ - od);
+    if (linia.isEmpty() || linia.startsWith(';')) continue;
+    if (linia.startsWith('[')) {
+      if (!linia.endsWith(']') || !NazwaJakQt(linia.sliced(1, linia.size() - 2))) return false;
+      continue;
+    }
+    const qsizetype rowna = linia.indexOf('=');
+    if (rowna < 0 || !NazwaJakQt(linia.first(rowna).trimmed())) return false;
   }
   return true;
 }
@@ -49,6 +78,19 @@ bool CzytelnyTekst(std::string_view tekst) {
 bool Czytelny(const QString& plik) {
   const std::optional<std::string> tekst = CzytajCalyPlik(plik.toStdString());
   return tekst && CzytelnyTekst(*tekst);
+}
+
+// QSettings reads a file again only when its size or its modification time (in ms)
+// changed: a version of the same size written within the same clock tick would go
+// unseen. Each version is made later than the one it replaced.
+void PozniejNizPoprzedni(const std::filesystem::path& plik, std::optional<std::filesystem::file_time_type> stary) {
+  if (!stary) return;
+  using std::chrono::milliseconds;
+  const auto ms = [](std::filesystem::file_time_type t) { return std::chrono::floor<milliseconds>(t.time_since_epoch()); };
+  std::error_code ec;
+  const auto nowy = std::filesystem::last_write_time(plik, ec);
+  if (ec || ms(nowy) > ms(*stary)) return;
+  std::filesystem::last_write_time(plik, std::filesystem::file_time_type(ms(*stary) + milliseconds(1)), ec);
 }
 
 constexpr char kHex[] = "0123456789ABCDEF";
@@ -187,10 +229,18 @@ bool TUstawienia::Zapisz(const QString& klucz, const QString* wartosc) {
     return false;
   }
   const QByteArray tekst = TekstIni(wartosci);
+  const std::filesystem::path sciezka = plik_.toStdString();
+  std::error_code ec;
+  const auto czas = std::filesystem::last_write_time(sciezka, ec);
+  const std::optional<std::filesystem::file_time_type> poprzedni = ec ? std::nullopt : std::optional(czas);
   const TStatus s = ZapiszPlikAtomowo(plik_.toStdString(), std::string_view(tekst.constData(), tekst.size()),
                                       *pisarz_, CzytelnyTekst);
-  if (!s.ok()) blad_ = QString::fromStdString(s.opis);
-  return s.ok();
+  if (!s.ok()) {
+    blad_ = QString::fromStdString(s.opis);
+    return false;
+  }
+  PozniejNizPoprzedni(sciezka, poprzedni);
+  return true;
 }
 
 bool TUstawienia::CzyPobieraj() const {

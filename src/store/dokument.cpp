@@ -29,6 +29,15 @@ TWynikOtwarcia TDokument::Otworz(const fs::path& plik) {
   return plik_otwarty;
 }
 
+TWynikOtwarcia TDokument::OtworzTekst(std::string_view tekst) {
+  Nowy();
+  if (!dok_->load_buffer(tekst.data(), tekst.size())) {
+    Nowy();
+    return plik_uszkodzony;
+  }
+  return plik_otwarty;
+}
+
 namespace {
 
 struct TPiszDoTekstu : pugi::xml_writer {

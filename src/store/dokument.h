@@ -46,6 +46,8 @@ class TDokument {
   // 0 opened, 1 the folder or the file is missing, 2 not well-formed (the document
   // is then empty).
   TWynikOtwarcia Otworz(const std::filesystem::path& plik);
+  // The same from text in memory (plik_otwarty or plik_uszkodzony).
+  TWynikOtwarcia OtworzTekst(std::string_view tekst);
   // Replaces the document with an empty one.
   void Nowy();
   // Writes the whole document through a temporary file in the same folder; the

@@ -74,6 +74,22 @@ TEST_F(UstawieniaTest, AnUnreadableFileReadsAsDefaultsAndIsKeptAsideOnWrite) {
   EXPECT_FALSE(u.CzyPobieraj());
 }
 
+// Lines QSettings cannot read although they hold an "=": it would drop them on the
+// next write and report that write as failed.
+TEST_F(UstawieniaTest, LinesQSettingsCannotReadMakeTheFileUnreadable) {
+  for (const QByteArray linia : {"#uwaga", "Kom;=1", "Kom\"1\"=1", "\f;Kom1=1", "Kom1=1\r(", "\f=1", "Kom1/=1", "\x9dKom=1"}) {
+    SCOPED_TRACE(linia.toStdString());
+    QFile::remove(Plik() + ".damaged");
+    const QByteArray tresc = "[Komunikaty]\nKom3=1\n" + linia + "\n";
+    test::ZapiszPlik(Plik(), tresc);
+    TUstawienia u(Plik());
+    EXPECT_EQ(u.Komunikat(3), 0);
+    EXPECT_TRUE(u.ZapiszCzyPobieraj(false));
+    EXPECT_EQ(test::CzytajPlik(Plik() + ".damaged"), tresc);
+    EXPECT_FALSE(u.CzyPobieraj());
+  }
+}
+
 TEST_F(UstawieniaTest, AFolderInPlaceOfTheFileReadsAsDefaultsAndIsMovedAsideOnWrite) {
   QDir().mkpath(Plik());
   TUstawienia u(Plik());

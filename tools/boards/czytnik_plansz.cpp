@@ -174,7 +174,11 @@ bool CzytajPlanszeSzybko(const std::filesystem::path& plik, const std::function<
   const std::unique_ptr<std::FILE, TZamknij> plik_c(std::fopen(plik.string().c_str(), "rb"));
   if (!plik_c) return false;
   std::setvbuf(plik_c.get(), nullptr, _IONBF, 0);
-  TCzytnik c(plik_c.get());
+  return CzytajPlanszeSzybko(plik_c.get(), f);
+}
+
+bool CzytajPlanszeSzybko(std::FILE* plik, const std::function<void(TPlanszaPliku&)>& f) {
+  TCzytnik c(plik);
   if (!c.Zapewnij(NA_PLANSZE) || !c.Dokladnie("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") ||
       !c.Otwarcie("PLANSZE"))
     return false;

@@ -17,5 +17,7 @@ namespace sumora::plansze {
 // order, an entity, a field that is not a good number, a board over 32 kB. The general
 // reader then gives the same boards or says what is wrong.
 bool CzytajPlanszeSzybko(const std::filesystem::path& plik, const std::function<void(TPlanszaPliku&)>& f);
+// The same from an open stream, read from where it stands.
+bool CzytajPlanszeSzybko(std::FILE* plik, const std::function<void(TPlanszaPliku&)>& f);
 
 }  // namespace sumora::plansze

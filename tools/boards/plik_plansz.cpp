@@ -6,10 +6,14 @@
 
 namespace sumora::plansze {
 
-std::string TPlikPlansz::Otworz(const std::filesystem::path& plik) {
+std::string TPlikPlansz::Otworz(const std::filesystem::path& plik) { return Rozbierz(dok_.Otworz(plik)); }
+
+std::string TPlikPlansz::OtworzTekst(std::string_view tekst) { return Rozbierz(dok_.OtworzTekst(tekst)); }
+
+std::string TPlikPlansz::Rozbierz(TWynikOtwarcia wynik) {
   plansze_.clear();
   obce_.clear();
-  switch (dok_.Otworz(plik)) {
+  switch (wynik) {
     case plik_brak: return "file not found";
     case plik_uszkodzony: return "not well-formed XML";
     default: break;

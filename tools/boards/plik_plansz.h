@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dokument.h"
@@ -23,6 +24,8 @@ class TPlikPlansz {
  public:
   // "" when the file opened, otherwise why not.
   std::string Otworz(const std::filesystem::path& plik);
+  // The same from the file's text in memory.
+  std::string OtworzTekst(std::string_view tekst);
   // The SUDOKU elements in document order.
   const TWezly& Plansze() const { return plansze_; }
   // Elements of the root that are not boards.
@@ -32,6 +35,7 @@ class TPlikPlansz {
   std::optional<std::string> Wczytaj(pugi::xml_node sudoku, TPlanszaPliku& b) const;
 
  private:
+  std::string Rozbierz(TWynikOtwarcia wynik);
   TDokument dok_;
   TWezly plansze_;
   std::vector<std::string> obce_;

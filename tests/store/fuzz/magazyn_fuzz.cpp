@@ -2,8 +2,6 @@
 // and writing path over it. Input: board file, games file, saved-boards file and
 // dane.xml, separated by lines "@@".
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <string_view>
 
 #include "magazyn.h"
+#include "wspolne_fuzz.h"
 
 namespace {
 
@@ -18,11 +17,7 @@ namespace fs = std::filesystem;
 using namespace sumora;
 
 const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::string wzor = (fs::temp_directory_path() / "sumora-fuzz-XXXXXX").string();
-    if (!mkdtemp(wzor.data())) abort();
-    return fs::path(wzor);
-  }();
+  static const fs::path folder = fuzz::NowyFolder("sumora-fuzz");
   return folder;
 }
 
@@ -67,13 +62,7 @@ void Przejdz(TMagazyn& m, int rodzaj) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  std::string_view tekst(reinterpret_cast<const char*>(dane), rozmiar);
-  std::string_view pliki[4];
-  for (int i = 0; i < 4; ++i) {
-    const auto koniec = tekst.find("\n@@\n");
-    pliki[i] = tekst.substr(0, koniec);
-    tekst = koniec == std::string_view::npos ? std::string_view() : tekst.substr(koniec + 4);
-  }
+  const auto pliki = fuzz::RozdzielPliki<4>(std::string_view(reinterpret_cast<const char*>(dane), rozmiar));
   const fs::path program = Folder() / "program", uzytkownik = Folder() / "uzytkownik";
   fs::remove_all(Folder());
   const int rodzaj = rozmiar % 2 == 0 ? 1 : RODZAJ_WLASNY;
