@@ -24,8 +24,11 @@ if [ "$ekran" = gra ]; then
   DISPLAY=$ekr xdotool mousemove 300 300 sleep 0.3 key --delay 150 End Return mousemove 1200 900 >/dev/null 2>&1
   sleep 3
 fi
-t0=$(awk '{print $14+$15}' "/proc/$gp/stat")
+# Time on the CPU in nanoseconds, summed over the process's threads (schedstat is exact;
+# the tick-sampled utime and stime are too coarse for a fraction of a percent).
+na_cpu() { cat /proc/"$gp"/task/*/schedstat | awk '{s += $1} END {print s}'; }
+t0=$(na_cpu)
 sleep "$sek"
-t1=$(awk '{print $14+$15}' "/proc/$gp/stat")
-echo "cpu $(echo "scale=2; ($t1-$t0)*100/$(getconf CLK_TCK)/$sek" | bc) % of one core over $sek s; $(grep VmHWM "/proc/$gp/status")"
+t1=$(na_cpu)
+echo "cpu $(echo "scale=3; ($t1-$t0)/10000000/$sek" | bc) % of one core over $sek s; $(grep VmHWM "/proc/$gp/status")"
 kill "$gp"; sleep 0.5; kill "$xp"; rm -rf "$d"

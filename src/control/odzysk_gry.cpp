@@ -17,9 +17,23 @@ bool GraTrwa(const TSesja& s) {
   return s.stan.tryb_ekranu == ekran_gry && s.stan.stan_gry < GRA_ZAKONCZONA;
 }
 
+// Entries and pencil marks of the board, hashed: a frame compares this, not the texts.
+std::uint64_t Odcisk(const TPlansza& p) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto dodaj = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y) {
+      dodaj(static_cast<std::uint32_t>(p.wartosci[x][y]));
+      for (char c : p.notatki[x][y]) dodaj(static_cast<unsigned char>(c));
+      dodaj(0x100);
+    }
+  return h;
+}
+
 void Zapisz(TSesja& s, TOdzysk o) {
   const TStatus w = ZapiszOdzysk(Plik(s), o);
   s.odzysk = std::move(o);
+  s.odzysk_odcisk = Odcisk(s.plansza);
   s.odzysk_czas = s.zegar.Teraz();
   if (w.ok()) {
     s.odzysk_na_dysku = true;
@@ -75,12 +89,13 @@ void PilnujOdzysku(TSesja& s) {
     if (s.odzysk_na_dysku) UsunOdzysk(s);
     return;
   }
-  TOdzysk teraz = ObrazGry(s);
+  // Nothing is written sooner than ODSTEP_ODZYSKU after the last copy; the board is
+  // encoded only when it is.
   const double odstep = s.zegar.Teraz() - s.odzysk_czas;
-  const bool ruchy = teraz.plansza != s.odzysk.plansza || teraz.notatki != s.odzysk.notatki;
-  const bool zegar = teraz.czas != s.odzysk.czas;
-  if ((ruchy && odstep >= ODSTEP_ODZYSKU) || (zegar && odstep >= ODSTEP_ODZYSKU_ZEGARA))
-    Zapisz(s, std::move(teraz));
+  if (odstep < ODSTEP_ODZYSKU) return;
+  const bool ruchy = Odcisk(s.plansza) != s.odzysk_odcisk;
+  const bool zegar = s.stan.czas_bazowy + s.stan.sekundy_sesji != s.odzysk.czas;
+  if (ruchy || (zegar && odstep >= ODSTEP_ODZYSKU_ZEGARA)) Zapisz(s, ObrazGry(s));
 }
 
 void UsunOdzysk(TSesja& s) {
@@ -89,6 +104,7 @@ void UsunOdzysk(TSesja& s) {
   s.odzysk_na_dysku = false;
   s.gra_odzyskana = false;
   s.odzysk = s.stan.tryb_ekranu == ekran_gry ? ObrazGry(s) : TOdzysk{};
+  s.odzysk_odcisk = s.stan.tryb_ekranu == ekran_gry ? Odcisk(s.plansza) : 0;
   s.odzysk_czas = s.zegar.Teraz();
 }
 

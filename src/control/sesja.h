@@ -3,6 +3,7 @@
 // solver's state, the data store, the pictures, and the services the logic calls
 // out to (dialogs, clock, the window, the online module).
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <utility>
@@ -86,6 +87,7 @@ struct TSesja {
   // as the game was opened or saved), when that was, and whether the file is there.
   TOdzysk odzysk;
   double odzysk_czas = 0;
+  std::uint64_t odzysk_odcisk = 0;  // fingerprint of the entries and marks of that copy
   bool odzysk_na_dysku = false;
   bool odzysk_blad_zgloszony = false;  // a failed write is told once a run
   std::string odzysk_blad;            // a failed write the window is to tell

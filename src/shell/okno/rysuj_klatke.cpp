@@ -394,20 +394,17 @@ class TZapisujacy : public TRysownik {
   }
   void Rysuj(const TKolekcjaObrazow& k, int nr, int x, int y) override {
     if (nr < 0 || nr >= k.Ilosc()) return;
-    Dodaj({&k, nr, x, y, {}, 0, 0}, QRect(QPoint(x, y), k.Obraz(nr).size()));
+    Dodaj({&k, nr, x, y, {}, 0, 0});
   }
   void Napis(const QString& t, int x, int y, int punkty, QRgb kolor) override {
-    Dodaj({nullptr, 0, x, y, t, punkty, kolor}, {});
-    z_.grupy.back().teksty = true;
+    Dodaj({nullptr, 0, x, y, t, punkty, kolor});
   }
   void Grupa(int g) override { z_.grupy.push_back({g, z_.elementy.size(), z_.elementy.size(), {}}); }
 
  private:
-  void Dodaj(TKlatki::TElement e, const QRect& r) {
+  void Dodaj(TKlatki::TElement e) {
     z_.elementy.push_back(std::move(e));
-    TKlatki::TGrupa& g = z_.grupy.back();
-    g.doo = z_.elementy.size();
-    g.r |= r;
+    z_.grupy.back().doo = z_.elementy.size();
   }
   TKlatki::TZapisKlatki& z_;
 };
@@ -432,14 +429,17 @@ void RysujKlatke(QImage& bufor, const TSesja& s, bool pelny_ekran) {
 }
 
 const QRect& TKlatki::Obszar(const TZapisKlatki& z, TGrupa& g) {
-  if (g.teksty) {
+  if (!g.zmierzona) {
     for (std::size_t i = g.od; i < g.doo; ++i) {
       const TElement& e = z.elementy[i];
-      if (e.k) continue;
-      const QFontMetrics& fm = Metryka(e.punkty);
-      g.r |= QRect(e.x - 2, e.y - 2, fm.horizontalAdvance(e.tekst) + 5, fm.height() + 4);
+      if (e.k) {
+        g.r |= QRect(QPoint(e.x, e.y), e.k->Obraz(e.nr).size());
+      } else {
+        const QFontMetrics& fm = Metryka(e.punkty);
+        g.r |= QRect(e.x - 2, e.y - 2, fm.horizontalAdvance(e.tekst) + 5, fm.height() + 4);
+      }
     }
-    g.teksty = false;
+    g.zmierzona = true;
   }
   return g.r;
 }
@@ -452,14 +452,15 @@ QRegion TKlatki::Rysuj(QImage& bufor, const TSesja& s, bool pelny_ekran) {
   TZapisujacy z(nowa);
   Klatka(z, s, pelny_ekran);
   // A picture collection loaded anew, or another background: everything is new.
-  std::vector<qint64> klucz;
+  std::vector<qint64>& klucz = klucz_nowy_;
+  klucz.clear();
   for (const QImage* t : nowa.tlo) klucz.push_back(t->cacheKey());
   const TGrafika& g = s.grafika;
   for (const TKolekcjaObrazow* k : {&g.il_do_gry, &g.il_menu, &g.il_wybor_gry, &g.il_kreator, &g.il_cyferki, &g.aaa})
     klucz.push_back(k->Ilosc() > 0 ? k->Obraz(0).cacheKey() : 0);
   QRegion zmiany;
   if (wszystko_ || klucz != klucz_ || baza_.size() != bufor.size()) {
-    klucz_ = std::move(klucz);
+    std::swap(klucz_, klucz);
     baza_ = QImage(bufor.size(), bufor.format());
     baza_.fill(Qt::black);
     QPainter b(&baza_);

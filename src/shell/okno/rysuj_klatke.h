@@ -48,8 +48,8 @@ class TKlatki {
   struct TGrupa {
     int id = 0;
     std::size_t od = 0, doo = 0;  // its elements
-    QRect r;                       // what its pictures cover, and its texts once measured
-    bool teksty = false;           // texts not measured yet
+    QRect r;                       // what it covers, once measured
+    bool zmierzona = false;
   };
   struct TZapisKlatki {
     std::vector<const QImage*> tlo;
@@ -63,7 +63,7 @@ class TKlatki {
 
   TZapisKlatki stara_, nowa_;
   std::vector<int> gdzie_;  // group id -> its index in stara_, -1 none
-  std::vector<qint64> klucz_;  // pictures of the background and collections drawn
+  std::vector<qint64> klucz_, klucz_nowy_;  // pictures of the background and collections drawn
   QImage baza_;
   bool wszystko_ = true;
 };
