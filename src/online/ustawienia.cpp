@@ -82,16 +82,29 @@ bool Czytelny(const QString& plik) {
 
 // QSettings reads a file again only when its size or its modification time (in ms)
 // changed: a version of the same size written within the same clock tick would go
-// unseen. Each version is made later than the one it replaced.
-void PozniejNizPoprzedni(const std::filesystem::path& plik, std::optional<std::filesystem::file_time_type> stary) {
-  if (!stary) return;
-  using std::chrono::milliseconds;
-  const auto ms = [](std::filesystem::file_time_type t) { return std::chrono::floor<milliseconds>(t.time_since_epoch()); };
-  std::error_code ec;
-  const auto nowy = std::filesystem::last_write_time(plik, ec);
-  if (ec || ms(nowy) > ms(*stary)) return;
-  std::filesystem::last_write_time(plik, std::filesystem::file_time_type(ms(*stary) + milliseconds(1)), ec);
-}
+// unseen. This writer makes each new version later than the file it replaces before
+// the rename puts it in place.
+class TPisarzPozniejszy : public TPisarzPlikow {
+ public:
+  explicit TPisarzPozniejszy(TPisarzPlikow& p) : p_(p) {}
+  int Otworz(const char* plik) override { return p_.Otworz(plik); }
+  long Pisz(int fd, const char* dane, std::size_t ile) override { return p_.Pisz(fd, dane, ile); }
+  int NaDysk(int fd) override { return p_.NaDysk(fd); }
+  int Zamknij(int fd) override { return p_.Zamknij(fd); }
+  int FolderNaDysk(const char* folder) override { return p_.FolderNaDysk(folder); }
+  int ZmienNazwe(const char* z, const char* na) override {
+    namespace fs = std::filesystem;
+    using std::chrono::milliseconds;
+    const auto ms = [](fs::file_time_type t) { return std::chrono::floor<milliseconds>(t.time_since_epoch()); };
+    std::error_code ec, ec2;
+    const auto stary = fs::last_write_time(na, ec), nowy = fs::last_write_time(z, ec2);
+    if (!ec && !ec2 && ms(nowy) <= ms(stary)) fs::last_write_time(z, fs::file_time_type(ms(stary) + milliseconds(1)), ec);
+    return p_.ZmienNazwe(z, na);
+  }
+
+ private:
+  TPisarzPlikow& p_;
+};
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -229,18 +242,11 @@ bool TUstawienia::Zapisz(const QString& klucz, const QString* wartosc) {
     return false;
   }
   const QByteArray tekst = TekstIni(wartosci);
-  const std::filesystem::path sciezka = plik_.toStdString();
-  std::error_code ec;
-  const auto czas = std::filesystem::last_write_time(sciezka, ec);
-  const std::optional<std::filesystem::file_time_type> poprzedni = ec ? std::nullopt : std::optional(czas);
+  TPisarzPozniejszy pisarz(*pisarz_);
   const TStatus s = ZapiszPlikAtomowo(plik_.toStdString(), std::string_view(tekst.constData(), tekst.size()),
-                                      *pisarz_, CzytelnyTekst);
-  if (!s.ok()) {
-    blad_ = QString::fromStdString(s.opis);
-    return false;
-  }
-  PozniejNizPoprzedni(sciezka, poprzedni);
-  return true;
+                                      pisarz, CzytelnyTekst);
+  if (!s.ok()) blad_ = QString::fromStdString(s.opis);
+  return s.ok();
 }
 
 bool TUstawienia::CzyPobieraj() const {
