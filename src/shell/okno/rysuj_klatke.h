@@ -34,8 +34,6 @@ class TKlatki {
  public:
   // The region painted; empty when the frame looks as the last one.
   QRegion Rysuj(QImage& bufor, const TSesja& s, bool pelny_ekran);
-  // The next frame paints everything (the buffer was painted over).
-  void Uniewaznij() { wszystko_ = true; }
 
   struct TElement {
     const TKolekcjaObrazow* k = nullptr;  // a picture; a text without
