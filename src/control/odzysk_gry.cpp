@@ -58,7 +58,7 @@ TOdzysk ObrazGry(const TSesja& s) {
   TOdzysk o;
   o.nr_gracza = st.nr_gracza;
   if (st.gra_wlasna) {
-    o.rodzaj = RODZAJ_WLASNY;
+    o.rodzaj = RodzajWlasnej(s.wlasna);
     o.nr_planszy = s.wlasna.nr_planszy;
     o.trudnosc = s.wlasna.trudnosc;
     o.pozycja = st.poz_wlasnych;

@@ -158,13 +158,24 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr
 
 }  // namespace
 
+int RodzajWlasnej(const TZapisNaLiscie& wiersz) {
+  return wiersz.rodzaj_sud == RODZAJ_GRACZY ? RODZAJ_GRACZY : RODZAJ_WLASNY;
+}
+
+int PozycjaWPliku(const TSesja& s, int wiersz) {
+  const auto& lista = s.magazyn.lista_zapisow_okna;
+  int n = 0;
+  for (int k = 0; k < wiersz; ++k) n += lista[k].rodzaj_sud == lista[wiersz].rodzaj_sud;
+  return n;
+}
+
 TStatus ZapiszStatystykeWlasnej(TSesja& s) {
   auto& lista = s.magazyn.lista_zapisow_okna;
   const int nr = s.stan.poz_wlasnych;
   if (nr < 0) return {TKodStatusu::poza_lista, "brak planszy własnej na pozycji " + std::to_string(nr)};
   if (static_cast<int>(lista.size()) <= nr) lista.resize(nr + 1);
   lista[nr] = s.wlasna;  // the dialog refills its rows whenever it opens
-  return s.magazyn.ZapiszStatystyke(RODZAJ_WLASNY, nr, s.stan.nr_gracza);
+  return s.magazyn.ZapiszStatystyke(RodzajWlasnej(s.wlasna), nr, s.stan.nr_gracza);
 }
 
 namespace {
@@ -173,16 +184,20 @@ bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wi
                       const TOdzysk* odzysk = nullptr) {
   TStanGry& st = s.stan;
   TMagazyn& m = s.magazyn;
-  const TWynikOtwarcia w = m.OtworzPlikPlansz(RODZAJ_WLASNY);
-  if (w == plik_brak) return KoniecProgramu(s, 135), false;
-  if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
-  st.rodz_sud_wczytany = RODZAJ_WLASNY;
-  const TStatus z = m.NaprawPlikZapisanych(RODZAJ_WLASNY, m.OtworzPlikZapisanych(RODZAJ_WLASNY));
+  const int rodz = RodzajWlasnej(wiersz);
+  // The players' board file is repaired with its games files, so it is read after them.
+  const TStatus z = m.NaprawPlikZapisanych(rodz, m.OtworzPlikZapisanych(rodz));
   ZglosNaprawy(s);
   if (!z.ok()) return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
-  const TStatus g = m.NaprawPlikGier(RODZAJ_WLASNY, m.OtworzPlikGier(RODZAJ_WLASNY));
+  const TStatus g = m.NaprawPlikGier(rodz, m.OtworzPlikGier(rodz));
   ZglosNaprawy(s);
   if (!g.ok()) return ZglosBlad(s, "Nie można przygotować plików gry.", g), false;
+  st.rodz_sud_wczytany = rodz;
+  const TWynikOtwarcia w = m.OtworzPlikPlansz(rodz);
+  if (rodz == RODZAJ_GRACZY && w != plik_otwarty)
+    return ZglosBlad(s, "Nie można wczytać planszy.", {TKodStatusu::brak_pliku, m.PlikPlansz(rodz).string()}), false;
+  if (w == plik_brak) return KoniecProgramu(s, 135), false;
+  if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
   m.plansze_poziomu = Dzieci(m.dok_plansz.Korzen());
   m.WybierzZapisanePoziomu(true, true, true);
 
@@ -538,16 +553,24 @@ int WypelnijZapisyProducenta(TSesja& s) {
 int WypelnijZapisyWlasne(TSesja& s) {
   TMagazyn& m = s.magazyn;
   m.WyczyscListeZapisow(10000);
-  const bool otwarty = m.NaprawPlikZapisow(RODZAJ_WLASNY, m.OtworzPlikZapisow(RODZAJ_WLASNY)).ok();
-  ZglosNaprawy(s);
-  if (!otwarty) return 0;
-  m.wybrane_zapisy = Dzieci(m.dok_zapisow.Korzen());
-  const int a = static_cast<int>(m.wybrane_zapisy.size());
-  std::vector<std::int32_t> uszkodzone;
-  if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, 0, 0, a - 1, &uszkodzone); !w.ok())
-    return ZglosBlad(s, "Nie można odczytać plansz własnych.", w), 0;
-  ZglosUszkodzoneRekordy(s, RODZAJ_WLASNY, uszkodzone);
-  return a;
+  // The boards we ship, then those the players made.
+  int ile = 0;
+  for (const int rodz : {RODZAJ_WLASNY, RODZAJ_GRACZY}) {
+    const bool otwarty = m.NaprawPlikZapisow(rodz, m.OtworzPlikZapisow(rodz)).ok();
+    ZglosNaprawy(s);
+    if (!otwarty) continue;
+    m.wybrane_zapisy = Dzieci(m.dok_zapisow.Korzen());
+    const int a = static_cast<int>(m.wybrane_zapisy.size());
+    std::vector<std::int32_t> uszkodzone;
+    if (TStatus w = m.WczytajListeZapisow(s.stan.nr_gracza, rodz == RODZAJ_WLASNY ? 0 : rodz, ile, a - 1, &uszkodzone);
+        !w.ok()) {
+      ZglosBlad(s, "Nie można odczytać plansz własnych.", w);
+      continue;
+    }
+    ZglosUszkodzoneRekordy(s, rodz, uszkodzone);
+    ile += a;
+  }
+  return ile;
 }
 
 namespace {
@@ -585,7 +608,7 @@ bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
   if (wiersz < 0 || wiersz >= static_cast<int>(m.lista_zapisow_okna.size())) return false;
   const TZapisNaLiscie r = m.lista_zapisow_okna[wiersz];
   if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
-  if (wlasne) return OtworzZapisanaGreKreator(s, wiersz, r);
+  if (wlasne) return OtworzZapisanaGreKreator(s, PozycjaWPliku(s, wiersz), r);
   if (!UstawNaPlanszy(s, r.rodzaj_sud, r.trudnosc, r.nr_planszy)) return false;
   ZapiszGracza(s);
   return OtworzZapisanaGre(s, st.poz_listy);
@@ -593,19 +616,25 @@ bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
 
 bool PrzywrocGre(TSesja& s, const TOdzysk& o) {
   TStanGry& st = s.stan;
-  if (o.rodzaj != RODZAJ_WLASNY) {
+  if (o.rodzaj < RODZAJ_WLASNY) {
     bool jest = false;
     if (!UstawNaPlanszy(s, o.rodzaj, o.trudnosc, o.nr_planszy, &jest) || !jest) return false;
     return OtworzGre(s, st.poz_listy, o.zapisana, &o);
   }
   const int ile = WypelnijZapisyWlasne(s);
   const auto& lista = s.magazyn.lista_zapisow_okna;
-  int nr = o.pozycja < ile && lista[o.pozycja].nr_planszy == o.nr_planszy ? o.pozycja : -1;
+  // The copy's place in its file first, then any board of its number there.
+  const int rodzaj_wiersza = o.rodzaj == RODZAJ_GRACZY ? RODZAJ_GRACZY : 0;
+  int nr = -1;
   for (int k = 0; k < ile && nr < 0; ++k)
-    if (lista[k].nr_planszy == o.nr_planszy) nr = k;
+    if (lista[k].rodzaj_sud == rodzaj_wiersza && lista[k].nr_planszy == o.nr_planszy &&
+        PozycjaWPliku(s, k) == o.pozycja)
+      nr = k;
+  for (int k = 0; k < ile && nr < 0; ++k)
+    if (lista[k].rodzaj_sud == rodzaj_wiersza && lista[k].nr_planszy == o.nr_planszy) nr = k;
   if (nr < 0) return false;
-  st.poz_wlasnych = nr;
-  return OtworzGreKreator(s, nr, o.zapisana, lista[nr], &o);
+  st.poz_wlasnych = PozycjaWPliku(s, nr);
+  return OtworzGreKreator(s, st.poz_wlasnych, o.zapisana, lista[nr], &o);
 }
 
 TKreator KreatorSesji(TSesja& s) { return {s.plansza, s.stan, s.rozwiazanie, s.dialogi}; }

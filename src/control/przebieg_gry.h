@@ -70,12 +70,25 @@ void ZapiszGracza(TSesja& s);
 TKreator KreatorSesji(TSesja& s);
 void WejdzDoKreatora(TSesja& s);
 void WyjdzZKreatora(TSesja& s);
-// Games on own boards (family 11) at position poz_wlasnych of its files, with the
-// counters of `wiersz`; false when the game could not be opened.
+// Games on own boards (family 11, or 12 when the row says so) at position poz_wlasnych
+// of the family's files, with the counters of `wiersz`; false when the game could not
+// be opened.
 bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);
 bool OtworzZapisanaGreKreator(TSesja& s, int nr, const TZapisNaLiscie& wiersz);
-// Writes the counters of the own board in play (s.wlasna) under family 11.
+// Writes the counters of the own board in play (s.wlasna) under its family.
 TStatus ZapiszStatystykeWlasnej(TSesja& s);
+// The family of an own-tab row: 11 for the boards we ship, 12 for the players' own.
+int RodzajWlasnej(const TZapisNaLiscie& wiersz);
+// The place of an own-tab row among the boards of its family's files.
+int PozycjaWPliku(const TSesja& s, int wiersz);
+
+// The creator's save: the checked board goes into the players' own collection, as a
+// new board or in place of the one being edited, after its description is asked.
+void ZapiszPlanszeKreatora(TSesja& s);
+// The own tab's Usuń and Edytuj on row `wiersz` (boards the players made only; Usuń
+// asks first). False when nothing happened.
+bool UsunPlanszeZListy(TSesja& s, int wiersz);
+bool EdytujPlanszeZListy(TSesja& s, int wiersz);
 
 // The saved-games dialog's rows: the player's saves of families 1..10 in family
 // order, or every own board. Returns the number of rows.

@@ -205,13 +205,21 @@ void KliknijKreator(TSesja& s, int x, int y) {
   TKreator k = KreatorSesji(s);
   if (const TPunkt p = PoleKreatoraPodKursorem(s.plansza, x, y); p.x >= 0) ZastosujNarzedzie(k, p.x, p.y);
   if (W("kreator.wyczysc", x, y)) WyczyscPlanszeKreatora(k);
+  else if (W("kreator.zapisz", x, y)) ZapiszPlanszeKreatora(s);
+  else if (W("kreator.kod", x, y)) KodPlanszyOkna(k);
   else if (W("kreator.sprawdz", x, y)) SprawdzPlanszeOkna(k);
   else if (W("kreator.wyjdz", x, y)) WyjdzZKreatora(s);
 }
 
-// Creator keys act on release.
-void KlawiszKreatoraOkna(TSesja& s, int kl) {
+// Creator keys act on release; with Ctrl: S saves, C copies the board's code, V pastes one.
+void KlawiszKreatoraOkna(TSesja& s, int kl, bool ctrl) {
   TKreator k = KreatorSesji(s);
+  if (ctrl) {
+    if (kl == 'S') ZapiszPlanszeKreatora(s);
+    else if (kl == 'C') KopiujKodPlanszy(k);
+    else if (kl == 'V') WklejKodPlanszy(k);
+    return;
+  }
   if (kl == kl_delete) KlawiszKreatora(k, kk_usun);
   else if (kl == kl_insert) KlawiszKreatora(k, kk_wstaw);
   else if (kl == kl_spacja) KlawiszKreatora(k, kk_spacja);
@@ -478,7 +486,7 @@ void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt) {
 void FormKeyUp(TSesja& s, int kl, bool ctrl) {
   TStanGry& st = s.stan;
   st.klaw_ctrl = kl == kl_ctrl ? false : ctrl;
-  if (Kreator(s)) KlawiszKreatoraOkna(s, kl);
+  if (Kreator(s)) KlawiszKreatoraOkna(s, kl, st.klaw_ctrl);
   switch (kl) {
     case 'Z': st.klaw_z = false; return;
     case 'Y': st.klaw_y = false; return;

@@ -1,7 +1,11 @@
 #include "kreator.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
+#include "dokladny.h"
+#include "kod_planszy.h"
 #include "kombinacje.h"
 
 namespace sumora {
@@ -11,6 +15,11 @@ const char* const PYTANIE_NIEPOTRZEBNE_SUMY = "Na planszy występują niepotrzeb
 const char* const KOMUNIKAT_NIE_DO_ROZWIAZANIA = "Ta plansza sumora\r\njest nie do rozwiązania.";
 const char* const PYTANIE_PRZYKLADOWE_ROZWIAZANIE =
     "Plansza ułożona jest poprawnie.\r\nCzy pokazać Ci przykładowe rozwiązanie?";
+const char* const KOMUNIKAT_NAJPIERW_SPRAWDZ =
+    "Zapisać można planszę, która przeszła sprawdzenie i ma dokładnie jedno rozwiązanie.\r\n"
+    "Najpierw sprawdź planszę.";
+const char* const KOMUNIKAT_KOD_SKOPIOWANY = "Kod planszy skopiowano do schowka.";
+const char* const PYTANIE_ZASTAPIC_PLANSZE = "Plansza z kodu zastąpi planszę w kreatorze.\r\nCzy wkleić?";
 
 namespace {
 
@@ -205,6 +214,9 @@ void WejdzDoKreatora(TKreator& k) {
   k.stan.kursor_x = k.stan.kursor_y = 0;
   k.stan.nad_kreatorem = {};
   k.stan.tryb_ekranu = ekran_kreatora;
+  k.stan.edytowana_plansza = -1;
+  k.stan.opis_kreatora.clear();
+  ZmianaKreatora(k);
 }
 
 void OdswiezPodpowiedziKreatora(TKreator& k) {
@@ -217,16 +229,23 @@ void OknoSumKreatora(TKreator& k) {
   if (!W(x, 0, N - 1) || !W(y, 0, N - 1)) return;
   const int kod = k.plansza.stale[x][y] == 1 ? k.plansza.wartosci[x][y] : 0;
   int poziom = SumaPoziom(kod), pion = SumaPion(kod);
-  if (k.dialogi.OknoSumKreatora(poziom, pion)) UstawSumy(k.plansza, x, y, poziom, pion);
+  if (!k.dialogi.OknoSumKreatora(poziom, pion)) return;
+  UstawSumy(k.plansza, x, y, poziom, pion);
+  ZmianaKreatora(k);
+}
+
+void ZmianaKreatora(TKreator& k) {
+  k.stan.plansza_sprawdzona = false;
+  k.stan.rozne_pola = {};
 }
 
 void ZastosujNarzedzie(TKreator& k, int x, int y) {
   k.stan.kursor_x = x;
   k.stan.kursor_y = y;
   switch (k.stan.narzedzie_kreatora) {
-    case narz_gumka: UstawNic(k.plansza, x, y); break;
+    case narz_gumka: UstawNic(k.plansza, x, y); ZmianaKreatora(k); break;
     case narz_suma: OknoSumKreatora(k); break;
-    case narz_pole: UstawPoleGry(k.plansza, x, y, 0); break;
+    case narz_pole: UstawPoleGry(k.plansza, x, y, 0); ZmianaKreatora(k); break;
     default: return;
   }
   OdswiezPodpowiedziKreatora(k);
@@ -234,11 +253,14 @@ void ZastosujNarzedzie(TKreator& k, int x, int y) {
 
 void WyczyscPlanszeKreatora(TKreator& k) {
   k.stan.wynik_pytania = k.dialogi.PytanieTakAnuluj(PYTANIE_WYCZYSC_KREATOR);
-  if (k.stan.wynik_pytania == 1) WyczyscPlansze(k.plansza);
+  if (k.stan.wynik_pytania != 1) return;
+  WyczyscPlansze(k.plansza);
+  ZmianaKreatora(k);
 }
 
 int SprawdzPlanszeOkna(TKreator& k) {
   TPlansza& p = k.plansza;
+  ZmianaKreatora(k);
   const TKodKreatora kod = SprawdzPlanszeKreatora(p);
   if (kod.kod != 0) {
     if (kod.kod != 2) {
@@ -260,7 +282,12 @@ int SprawdzPlanszeOkna(TKreator& k) {
   if (k.rozwiazanie.przerwano) {
     k.dialogi.PokazKomunikat(KOMUNIKAT_NIE_DO_ROZWIAZANIA, znaczek_blad);
   } else {
-    k.stan.wynik_pytania = k.dialogi.PytanieTakAnuluj(PYTANIE_PRZYKLADOWE_ROZWIAZANIE);
+    const TWerdykt w = OcenPlansze(p);
+    for (const TPunkt& r : w.rozne) k.stan.rozne_pola[r.x][r.y] = true;
+    k.stan.plansza_sprawdzona = w.rozwiazan == 1;
+    k.stan.trudnosc_kreatora = w.trudnosc;
+    k.stan.wynik_pytania =
+        k.dialogi.PytanieTakAnuluj(std::string(PYTANIE_PRZYKLADOWE_ROZWIAZANIE) + "\r\n\r\n" + TekstWerdyktu(w));
     if (k.stan.wynik_pytania == 1) {
       KopiujDoRoboczych(p);
       WyczyscWpisyRobocze(p);
@@ -277,15 +304,129 @@ void KlawiszKreatora(TKreator& k, TKlawiszKreatora klawisz, int cyfra) {
   const int x = k.stan.kursor_x, y = k.stan.kursor_y;
   if (!W(x, 0, N - 1) || !W(y, 0, N - 1)) return;
   switch (klawisz) {
-    case kk_usun: UstawNic(k.plansza, x, y); break;
+    case kk_usun: UstawNic(k.plansza, x, y); ZmianaKreatora(k); break;
     case kk_wstaw: OknoSumKreatora(k); break;
-    case kk_spacja: UstawPoleGry(k.plansza, x, y, 0); break;
-    case kk_cyfra: UstawPoleGry(k.plansza, x, y, cyfra); break;
+    case kk_spacja: UstawPoleGry(k.plansza, x, y, 0); ZmianaKreatora(k); break;
+    case kk_cyfra: UstawPoleGry(k.plansza, x, y, cyfra); ZmianaKreatora(k); break;
     case kk_enter:
       if (k.plansza.stale[x][y] == 1) OknoSumKreatora(k);
       break;
   }
   OdswiezPodpowiedziKreatora(k);
+}
+
+TWerdykt OcenPlansze(const TPlansza& p) {
+  TWerdykt w;
+  auto b = std::make_unique<TPlansza>(p);
+  KopiujDoRoboczych(*b);
+  WyczyscWpisyRobocze(*b);
+  auto r = std::make_unique<TRozwiazywaczDokladny>();
+  const TWynikDokladny a = r->Policz(*b, 2);
+  w.rozwiazan = std::min(a.liczba_rozwiazan, 2);
+  if (w.rozwiazan == 1) w.trudnosc = TrudnoscPlanszy(p, w.wymaga_prob);
+  if (w.rozwiazan < 2) return w;
+  // A second solution: the first one that puts another digit in some cell.
+  for (int x = 0; x < N; ++x)
+    for (int y = 0; y < N; ++y) {
+      if (!Gra(p, x, y)) continue;
+      for (int d = 1; d <= 9; ++d) {
+        if (d == a.rozwiazanie[x][y]) continue;
+        b->robocze[x][y] = d;
+        const TWynikDokladny c = r->Policz(*b, 1);
+        b->robocze[x][y] = 0;
+        if (c.liczba_rozwiazan == 0) continue;
+        for (int i = 0; i < N; ++i)
+          for (int j = 0; j < N; ++j)
+            if (Gra(p, i, j) && a.rozwiazanie[i][j] != c.rozwiazanie[i][j]) w.rozne.push_back({i, j});
+        return w;
+      }
+    }
+  return w;
+}
+
+std::string TekstWerdyktu(const TWerdykt& w) {
+  if (w.rozwiazan >= 2)
+    return "Plansza ma więcej niż jedno rozwiązanie: zaznaczone pola różnią się w dwóch z nich. "
+           "Uczciwa plansza potrzebuje tam więcej sum albo mniej pól gry.";
+  if (w.rozwiazan == 0) return "Bez cyfr próbnych plansza nie ma rozwiązania.";
+  const char* poziomy[3] = {"łatwa", "średnia", "trudna"};
+  return std::string("Plansza ma dokładnie jedno rozwiązanie: to uczciwa łamigłówka.\r\nTrudność: ") +
+         (w.wymaga_prob ? "trudna (wymaga prób)" : poziomy[std::clamp(w.trudnosc, 0, 2)]) + ".";
+}
+
+TPlansza PlanszaDoZapisu(const TPlansza& p) {
+  TPlansza z = p;
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y) {
+      if (CzyPoleGry(z, x, y)) z.wartosci[x][y] = 0;
+      z.notatki[x][y].clear();
+    }
+  UsunNiepotrzebneSumy(z);
+  return z;
+}
+
+void KopiujKodPlanszy(TKreator& k) {
+  const TKodKreatora kod = SprawdzPlanszeKreatora(k.plansza);
+  if (kod.kod != 0) {
+    if (kod.kod != 2) {
+      k.stan.kursor_x = kod.x;
+      k.stan.kursor_y = kod.y;
+    }
+    k.dialogi.PokazKomunikat("Kod planszy powstaje z poprawnej planszy.\r\n" + TekstKodu(kod), znaczek_blad);
+    return;
+  }
+  const TWynikKodu c = KodPlanszy(PlanszaDoZapisu(k.plansza));
+  if (c.kod.empty()) return k.dialogi.PokazKomunikat(c.blad, znaczek_blad);
+  k.dialogi.DoSchowka(c.kod);
+  k.dialogi.PokazKomunikat(KOMUNIKAT_KOD_SKOPIOWANY, znaczek_ok);
+}
+
+void PolozWKreatorze(TKreator& k, const TPlansza& z) {
+  TPlansza& p = k.plansza;
+  WyczyscPlansze(p);
+  for (int x = 0; x < N; ++x)
+    for (int y = 0; y < N; ++y) {
+      if (z.kwadrat[x][y] < 0) UstawSumy(p, x, y, 0, 0);
+      else if (CzyPoleSumy(z, x, y)) UstawSumy(p, x, y, SumaPoziom(z.wartosci[x][y]), SumaPion(z.wartosci[x][y]));
+      else if (CzyPoleGry(z, x, y)) UstawPoleGry(p, x, y, 0);
+    }
+  k.stan.kursor_x = k.stan.kursor_y = 0;
+  ZmianaKreatora(k);
+  OdswiezPodpowiedziKreatora(k);
+}
+
+bool WklejKodPlanszy(TKreator& k) {
+  const TOdczytKodu o = CzytajKod(k.dialogi.Schowek());
+  if (!o.ok) {
+    k.dialogi.PokazKomunikat("Nie można wkleić planszy.\r\n" + o.blad, znaczek_blad);
+    return false;
+  }
+  if (o.szer > N || o.wys > N) {
+    k.dialogi.PokazKomunikat("Plansza z kodu ma " + std::to_string(o.szer) + " x " + std::to_string(o.wys) +
+                                 " pól, a kreator mieści najwyżej 12 x 12.",
+                             znaczek_blad);
+    return false;
+  }
+  bool pusta = true;
+  for (int x = 0; x < N; ++x)
+    for (int y = 0; y < N; ++y) pusta = pusta && k.plansza.kwadrat[x][y] == 0;
+  if (!pusta) {
+    k.stan.wynik_pytania = k.dialogi.PytanieTakAnuluj(PYTANIE_ZASTAPIC_PLANSZE);
+    if (k.stan.wynik_pytania != 1) return false;
+  }
+  PolozWKreatorze(k, o.plansza);
+  k.stan.edytowana_plansza = -1;
+  k.stan.opis_kreatora.clear();
+  SprawdzPlanszeOkna(k);
+  return true;
+}
+
+void KodPlanszyOkna(TKreator& k) {
+  switch (k.dialogi.OknoKoduPlanszy()) {
+    case 1: KopiujKodPlanszy(k); break;
+    case 2: WklejKodPlanszy(k); break;
+    default: break;
+  }
 }
 
 void RuchKursoraKreatora(TStanGry& st) {

@@ -4,6 +4,7 @@
 // messages and the sum dialog go through the dialog service.
 
 #include <string>
+#include <vector>
 
 #include "plansza.h"
 #include "rozwiazywanie.h"
@@ -58,6 +59,27 @@ std::string TekstKodu(const TKodKreatora& k);
 bool CzyBrakNiepotrzebnychSum(const TPlansza& p);
 void UsunNiepotrzebneSumy(TPlansza& p);
 
+// What the check says of a board that passed the structural tests: its clues alone,
+// trial digits ignored.
+struct TWerdykt {
+  int rozwiazan = 0;          // 0, 1, or 2 for two and more
+  std::vector<TPunkt> rozne;  // cells where two solutions differ
+  int trudnosc = 0;           // 0 łatwa, 1 średnia, 2 trudna
+  bool wymaga_prob = false;   // only trials finish it
+};
+TWerdykt OcenPlansze(const TPlansza& p);
+// The second paragraph of the check's last message.
+std::string TekstWerdyktu(const TWerdykt& w);
+// The level of a board with one solution on the technique ladder; wymaga_prob when
+// only trials finish it.
+int TrudnoscPlanszy(const TPlansza& p, bool& wymaga_prob);
+// The grid without trial digits and needless sums: the board as it is saved and coded.
+TPlansza PlanszaDoZapisu(const TPlansza& p);
+
+extern const char* const KOMUNIKAT_NAJPIERW_SPRAWDZ;
+extern const char* const KOMUNIKAT_KOD_SKOPIOWANY;
+extern const char* const PYTANIE_ZASTAPIC_PLANSZE;
+
 // The creator's screen state and the services its actions use.
 struct TKreator {
   TPlansza& plansza;
@@ -82,6 +104,16 @@ int SprawdzPlanszeOkna(TKreator& k);
 enum TKlawiszKreatora : int { kk_usun, kk_wstaw, kk_spacja, kk_enter, kk_cyfra };
 // cyfra: the digit of kk_cyfra, 0..9.
 void KlawiszKreatora(TKreator& k, TKlawiszKreatora klawisz, int cyfra = 0);
+// The board-code button: copy the grid's code to the clipboard or paste one.
+void KodPlanszyOkna(TKreator& k);
+void KopiujKodPlanszy(TKreator& k);
+// A pasted board replaces the grid only when its code is sound and it fits 12 x 12;
+// then it goes through the check. False when nothing changed.
+bool WklejKodPlanszy(TKreator& k);
+// A board read from a file or a code, at most 12 x 12, becomes the grid.
+void PolozWKreatorze(TKreator& k, const TPlansza& z);
+// Any edit of the grid: the board needs the check again before it can be saved.
+void ZmianaKreatora(TKreator& k);
 // The frame's cursor latches in the order left, right, down, up.
 void RuchKursoraKreatora(TStanGry& st);
 

@@ -1,9 +1,12 @@
 #include "dialogi_qt.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 
 #include "drukuj_opcje.h"
+#include "kod_dialog.h"
 #include "klient_http.h"
 #include "komunikat.h"
 #include "lista_graczy.h"
@@ -83,6 +86,25 @@ void TDialogiQt::OknoOpcji() {
   if (!sesja_) return;
   TUstawienia u(QString::fromStdString((sesja_->stan.folder_uzytkownika / "settings.ini").string()));
   TFOpcje::okienko_Ustawien(*sesja_, u, rysunki_, sprawdz_teraz, rodzic_);
+}
+
+bool TDialogiQt::PodajTekst(const std::string& pytanie, std::string& tekst, int maks) {
+  TFOpisPlanszy d(rysunki_, skorka_(), TekstOkna(pytanie), QString::fromStdString(tekst), maks, rodzic_);
+  if (d.exec() != QDialog::Accepted) return false;
+  tekst = d.Tekst().toStdString();
+  return true;
+}
+
+int TDialogiQt::OknoKoduPlanszy() {
+  TFKodPlanszy d(rysunki_, skorka_(), rodzic_);
+  d.exec();
+  return d.Wybor();
+}
+
+std::string TDialogiQt::Schowek() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void TDialogiQt::DoSchowka(const std::string& tekst) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(tekst));
 }
 
 bool TDialogiQt::OknoSumKreatora(int& poziom, int& pion) {

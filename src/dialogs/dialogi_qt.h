@@ -48,6 +48,10 @@ class TDialogiQt : public TUslugiDialogow {
   void OknoWiadomosci() override;
   void OknoDrukowania(int rodzaj) override;
   bool OknoSumKreatora(int& poziom, int& pion) override;
+  bool PodajTekst(const std::string& pytanie, std::string& tekst, int maks) override;
+  int OknoKoduPlanszy() override;
+  std::string Schowek() override;
+  void DoSchowka(const std::string& tekst) override;
 
  private:
   const TFRys& rysunki_;

@@ -110,15 +110,22 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   pnl_wybierz_->UstawObraz(obraz("2"), "Otwórz");
   auto* wyjdz = new TPrzyciskObrazkowy(this, {563, 347, 134, 37}, [this] { reject(); });
   wyjdz->UstawObraz(obraz("3"), "Wyjdź");
-  // Shown as on the maker's dialog; they do nothing.
-  (new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, {}))->UstawObraz(obraz("5"), "Nowa gra");
-  (new TPrzyciskObrazkowy(this, {410, 347, 134, 37}, {}))->UstawObraz(obraz("6"), "Usuń");
+  // Shown as on the maker's dialog; on the own tab Edytuj takes the place of Nowa gra
+  // and Usuń removes a board the players made.
+  pnl_nowa_ = new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, {});
+  pnl_nowa_->UstawObraz(obraz("5"), "Nowa gra");
+  pnl_edytuj_ = new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, [this] { pnlEdytujClick(); });
+  pnl_edytuj_->UstawObraz(obraz("9"), "Edytuj");
+  pnl_usun_ = new TPrzyciskObrazkowy(this, {410, 347, 134, 37}, [this] { pnlUsunClick(); });
+  pnl_usun_->UstawObraz(obraz("6"), "Usuń");
   producenta_aClick();
 }
 
 void TfrmListaZapisow::Zakladki() {
   producenta_b_->setVisible(!wlasne_);
   wlasne_b_->setVisible(wlasne_);
+  pnl_nowa_->setVisible(!wlasne_);
+  pnl_edytuj_->setVisible(wlasne_);
   WypelnijListeZapisow();
   if (lista_->count() > 0 && lista_->currentRow() < 0) lista_->setCurrentRow(0);
   lista_->setFocus();
@@ -172,6 +179,20 @@ void TfrmListaZapisow::pnlWybierzClick() {
   if (OtworzZListyZapisow(s_, wlasne_, k)) accept();
 }
 
+void TfrmListaZapisow::pnlUsunClick() {
+  const int k = lista_->currentRow();
+  if (!wlasne_ || k < 0 || k >= FIloscZapisow || !UsunPlanszeZListy(s_, k)) return;
+  wlasne_aClick();
+  lista_->setCurrentRow(std::min(k, FIloscZapisow - 1));
+  PodczytajSzczegoly();
+}
+
+void TfrmListaZapisow::pnlEdytujClick() {
+  const int k = lista_->currentRow();
+  if (!wlasne_ || k < 0 || k >= FIloscZapisow) return;
+  if (EdytujPlanszeZListy(s_, k)) accept();
+}
+
 bool TfrmListaZapisow::eventFilter(QObject* o, QEvent* e) {
   if (o == lista_ && e->type() == QEvent::KeyPress) {
     PodczytajSzczegoly();
@@ -194,6 +215,8 @@ void TfrmListaZapisow::showEvent(QShowEvent* e) {
 }
 
 QWidget* TfrmListaZapisow::pnlWybierz() const { return pnl_wybierz_; }
+QWidget* TfrmListaZapisow::pnlUsun() const { return pnl_usun_; }
+QWidget* TfrmListaZapisow::pnlEdytuj() const { return pnl_edytuj_; }
 QWidget* TfrmListaZapisow::Zakladka(bool wlasne) const { return wlasne ? wlasne_a_ : producenta_a_; }
 
 QStringList TfrmListaZapisow::Szczegoly() const {

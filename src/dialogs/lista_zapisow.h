@@ -21,6 +21,12 @@ class TfrmListaZapisow : public QDialog {
   void producenta_aClick();
   void wlasne_aClick();
   void pnlWybierzClick();
+  // Own tab: removes the selected board the players made (after a question), or opens
+  // it in the creator.
+  void pnlUsunClick();
+  void pnlEdytujClick();
+  QWidget* pnlUsun() const;
+  QWidget* pnlEdytuj() const;
   void PodczytajSzczegoly();
 
   bool Wlasne() const { return wlasne_; }
@@ -48,6 +54,9 @@ class TfrmListaZapisow : public QDialog {
   QWidget* producenta_a_;
   QWidget* wlasne_a_;
   TPrzyciskObrazkowy* pnl_wybierz_;
+  TPrzyciskObrazkowy* pnl_nowa_;
+  TPrzyciskObrazkowy* pnl_edytuj_;
+  TPrzyciskObrazkowy* pnl_usun_;
   std::array<QLabel*, 6> etykiety_{};
 };
 

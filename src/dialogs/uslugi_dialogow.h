@@ -33,6 +33,14 @@ class TUslugiDialogow {
   // The creator's sum dialog: the across and down sums of the cell in, the chosen
   // ones out; false when it was cancelled.
   virtual bool OknoSumKreatora(int& /*poziom*/, int& /*pion*/) { return false; }
+  // One line of text, at most `maks` characters: the text offered in, the typed one
+  // out; false when cancelled.
+  virtual bool PodajTekst(const std::string& /*pytanie*/, std::string& /*tekst*/, int /*maks*/) { return false; }
+  // The creator's board-code choice: 1 copy the code, 2 paste one, 0 cancelled.
+  virtual int OknoKoduPlanszy() { return 0; }
+  // The text of the system clipboard, and putting one there.
+  virtual std::string Schowek() { return {}; }
+  virtual void DoSchowka(const std::string& /*tekst*/) {}
 };
 
 }  // namespace sumora

@@ -66,6 +66,7 @@ constexpr int KodSumy(int poziom, int pion) { return poziom * 100 + pion; }
 
 // Board families and levels.
 inline constexpr int RODZAJ_WLASNY = 11;
+inline constexpr int RODZAJ_GRACZY = 12;  // boards the players made, kept in the user's folder
 const char* NazwaRodzaju(int rodzaj);  // "STANDARD" .. "SOHEI"; "" for own boards and others
 const char* NazwaPoziomu(int poziom);  // "ŁATWY", "ŚREDNI", "TRUDNY"; "" otherwise
 

@@ -69,6 +69,14 @@ struct TStanGry {
   std::array<bool, 6> nad_menu{};
   std::array<bool, 7> nad_kreatorem{};
   int narzedzie_kreatora = 0;
+  // Creator: the board passed the check with one solution and may be saved, with its
+  // level 0..2; the cells where two solutions of the board differ; the players' own
+  // board being edited (its place in their file, -1 for a new board) and its description.
+  bool plansza_sprawdzona = false;
+  int trudnosc_kreatora = 0;
+  std::array<std::array<bool, 12>, 12> rozne_pola{};
+  int edytowana_plansza = -1;
+  std::string opis_kreatora;
   std::array<bool, 5> menu_aktywne{};
   bool wybor_cyfry = false;
   int wybor_x = 0, wybor_y = 0;

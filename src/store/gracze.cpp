@@ -244,7 +244,7 @@ void TMagazyn::SortujListeGraczy(int ostatni) {
 
 int TMagazyn::NajwiekszyNumerGracza() const {
   int najwiekszy = 0;
-  for (int rodzaj = 1; rodzaj <= RODZAJ_WLASNY; ++rodzaj) {
+  for (int rodzaj = 1; rodzaj <= RODZAJ_GRACZY; ++rodzaj) {
     TDokument dok;
     if (dok.Otworz(PlikGier(rodzaj)) != plik_otwarty) continue;
     for (pugi::xml_node g : dok.Wybierz(TEKST_NUMEROW_GRACZY))

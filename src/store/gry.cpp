@@ -155,17 +155,25 @@ TWynikOtwarcia TMagazyn::OtworzPlikZapisow(int rodzaj) {
   return OtworzGier(dok_zapisow, PlikGier(rodzaj));
 }
 
-TStatus TMagazyn::Wyprowadz(int rodzaj, bool zapisane) const {
+TDokument TMagazyn::Pochodny(const TDokument& plansze, bool zapisane) {
   TDokument dok;
-  const fs::path zrodlo = PlikPlansz(rodzaj);
-  const TWynikOtwarcia st = dok.Otworz(zrodlo);
-  if (st == plik_brak) return {TKodStatusu::brak_pliku, zrodlo.string() + ": brak pliku"};
-  if (st == plik_uszkodzony) return {TKodStatusu::uszkodzony_plik, zrodlo.string() + ": błędny XML"};
+  dok.Dok().append_copy(plansze.Korzen());
   for (pugi::xml_node s : Elementy(dok.Korzen(), "SUDOKU")) {
     if (zapisane) UsunDzieciOprocz(Element(s, "DANE"), {"NR_PLANSZY", "TRUDNOSC"});
     UsunDzieciOprocz(s, {"DANE"});
   }
-  return dok.Zapisz(zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj), *pisarz, CzyZdrowyPlikGier);
+  return dok;
+}
+
+TStatus TMagazyn::Wyprowadz(int rodzaj, bool zapisane) const {
+  TDokument dok;
+  const fs::path zrodlo = PlikPlansz(rodzaj);
+  const TWynikOtwarcia st = dok.Otworz(zrodlo);
+  if (st == plik_brak && rodzaj == RODZAJ_GRACZY) dok.Dok().append_child("PLANSZE");  // no board made yet
+  else if (st == plik_brak) return {TKodStatusu::brak_pliku, zrodlo.string() + ": brak pliku"};
+  if (st == plik_uszkodzony) return {TKodStatusu::uszkodzony_plik, zrodlo.string() + ": błędny XML"};
+  return Pochodny(dok, zapisane).Zapisz(zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj), *pisarz,
+                                        CzyZdrowyPlikGier);
 }
 
 TStatus TMagazyn::UtworzPlikGier(int rodzaj) const { return Wyprowadz(rodzaj, false); }
@@ -217,6 +225,9 @@ std::vector<std::int32_t> WyzerujZapisyBezPlansz(TDokument& gry, const TDokument
 TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
   const fs::path gry = PlikGier(rodzaj), zapisane = PlikZapisanych(rodzaj);
   if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
+  TDokument kolekcja;
+  if (rodzaj == RODZAJ_GRACZY)
+    if (TStatus s = OtworzKolekcjeGraczy(kolekcja); !s.ok()) return s;
   TDokument d_gry, d_zapisane;
   TWynikOtwarcia st_gry = OtworzGier(d_gry, gry);
   TWynikOtwarcia st_zapisane = OtworzGier(d_zapisane, zapisane);
@@ -252,6 +263,15 @@ TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
     zmiana = true;
   }
   if (st_gry != plik_otwarty || st_zapisane != plik_otwarty) return TStatus::Ok();
+  if (rodzaj == RODZAJ_GRACZY) {
+    bool uzgodnione = false;
+    if (TStatus s = UzgodnijKolekcjeGraczy(kolekcja, {}, uzgodnione); !s.ok()) return s;
+    if (uzgodnione) {
+      zmiana = true;
+      OtworzGier(d_gry, gry);
+      OtworzGier(d_zapisane, zapisane);
+    }
+  }
   if (std::vector<std::int32_t> p = WyzerujZapisyBezPlansz(d_gry, d_zapisane); !p.empty()) {
     if (TStatus s = d_gry.Zapisz(gry, *pisarz, CzyZdrowyPlikGier); !s.ok()) return s;
     naprawy.push_back({TNaprawa::wyzerowane_zapisy, gry, std::move(p)});
@@ -282,7 +302,7 @@ TStatus TMagazyn::NaprawPlikZapisanych(int rodzaj, TWynikOtwarcia status) {
 }
 
 TWezly TMagazyn::ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool sredni, bool trudny) const {
-  if (rodzaj == RODZAJ_WLASNY) return Dzieci(dok.Korzen());
+  if (rodzaj >= RODZAJ_WLASNY) return Dzieci(dok.Korzen());
   return dok.Wybierz(TekstPoziomu(latwy, sredni, trudny));
 }
 
@@ -359,7 +379,7 @@ std::vector<std::int32_t> TMagazyn::UszkodzoneRekordy(int gracz) const {
 
 TStatus TMagazyn::ZapiszStatystyke(int rodzaj, int pozycja, int gracz) {
   if (rodzaj != rodzaj_gier) return InnaRodzina("dok_gier", rodzaj_gier, rodzaj);
-  const bool wlasne = rodzaj == RODZAJ_WLASNY;
+  const bool wlasne = rodzaj >= RODZAJ_WLASNY;
   const TWezly wszystkie = wlasne ? Dzieci(dok_gier.Korzen()) : TWezly{};
   const TWezly& lista = wlasne ? wszystkie : gry_poziomu;
   if (Poza(pozycja, lista.size())) return PozaLista("gry_poziomu", pozycja);
@@ -414,9 +434,12 @@ TStatus TMagazyn::WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) co
 }
 
 bool TMagazyn::CzySaWlasnePlansze() {
-  if (!NaprawPlikZapisow(RODZAJ_WLASNY, OtworzPlikZapisow(RODZAJ_WLASNY)).ok()) return false;
-  wybrane_zapisy = Elementy(dok_zapisow.Korzen(), "SUDOKU");
-  return !wybrane_zapisy.empty();
+  for (const int rodzaj : {RODZAJ_WLASNY, RODZAJ_GRACZY}) {
+    if (!NaprawPlikZapisow(rodzaj, OtworzPlikZapisow(rodzaj)).ok()) continue;
+    wybrane_zapisy = Elementy(dok_zapisow.Korzen(), "SUDOKU");
+    if (!wybrane_zapisy.empty()) return true;
+  }
+  return false;
 }
 
 bool TMagazyn::CzySaZapisaneGry(int gracz) {
@@ -438,7 +461,7 @@ TStatus TMagazyn::WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int o
   if (Poza(pierwszy, lista_zapisow_okna.size() + 1)) return PozaLista("lista_zapisow_okna", pierwszy);
   const int ile = std::max(std::min(ostatni + 1, static_cast<int>(wybrane_zapisy.size())), 0);
   if (lista_zapisow_okna.size() < static_cast<std::size_t>(pierwszy + ile)) lista_zapisow_okna.resize(pierwszy + ile);
-  const int plik = rodzaj == 0 ? RODZAJ_WLASNY : rodzaj;
+  const int plik = rodzaj == 0 ? RODZAJ_WLASNY : rodzaj;  // the own tab: 0 for the boards we ship
   for (int k = 0; k < ile; ++k) {
     const pugi::xml_node s = wybrane_zapisy[k];
     TZapisNaLiscie w;

@@ -163,6 +163,22 @@ class TMagazyn {
   TStatus WczytajListeZapisow(int gracz, int rodzaj, int pierwszy, int ostatni,
                               std::vector<std::int32_t>* uszkodzone = nullptr);
 
+  // The players' own boards (family 12): a board file in the user's folder whose games
+  // and saved-boards files follow it board for board. A damaged board file comes back
+  // from its .bak, or the collection starts empty (the damaged file kept aside).
+  TStatus NaprawKolekcjeGraczy();
+  int IlePlanszGraczy();
+  // Adds a board at the end with the next number (written to *nr).
+  TStatus DodajPlanszeGraczy(const TPlansza& p, int trudnosc, const std::string& autor, const std::string& opis,
+                             int* nr = nullptr);
+  // Replaces the board at that position; its records stay only when its clues and
+  // shape did not change (*rekordy_zachowane tells).
+  TStatus ZastapPlanszeGraczy(int pozycja, const TPlansza& p, int trudnosc, const std::string& opis,
+                              bool* rekordy_zachowane = nullptr);
+  // Removes the board and its records and saved games.
+  TStatus UsunPlanszeGraczy(int pozycja);
+  TStatus WczytajPlanszeGraczy(int pozycja, TPlansza& p, std::string* opis = nullptr);
+
   // Players file.
   TWynikOtwarcia OtworzPlikGraczy();
   TStatus NaprawPlikGraczy(TWynikOtwarcia status);
@@ -212,6 +228,15 @@ class TMagazyn {
  private:
   TWezly ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool sredni, bool trudny) const;
   TStatus Wyprowadz(int rodzaj, bool zapisane) const;
+  // A games (or saved-boards) document made from a board file's document.
+  static TDokument Pochodny(const TDokument& plansze, bool zapisane);
+  // The players' board file, repaired, into `d`.
+  TStatus OtworzKolekcjeGraczy(TDokument& d);
+  // Games and saved-boards files of family 12 made to follow its board file, each
+  // board keeping the records of its number except the numbers in `bez_rekordow`.
+  TStatus UzgodnijKolekcjeGraczy(const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow,
+                                 bool& zmiana);
+  TStatus ZapiszKolekcjeGraczy(const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow);
   // Makes both files of the family sound and in agreement; true when a file changed.
   TStatus NaprawPare(int rodzaj, bool& zmiana);
   TStatus NaprawRodzine(int rodzaj, TWynikOtwarcia status, TWynikOtwarcia (TMagazyn::*otworz)(int));

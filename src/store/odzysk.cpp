@@ -57,7 +57,7 @@ TStatus CzytajOdzysk(const fs::path& plik, TOdzysk& o) {
   TOdczyt c;
   TOdzysk n;
   n.nr_gracza = c.Licznik(k, "NR_GRACZA");
-  n.rodzaj = c.Liczba(k, "RODZAJ", 1, RODZAJ_WLASNY);
+  n.rodzaj = c.Liczba(k, "RODZAJ", 1, RODZAJ_GRACZY);
   n.nr_planszy = c.Licznik(k, "NR_PLANSZY");
   n.trudnosc = c.Liczba(k, "TRUDNOSC", 0, 2);
   n.pozycja = c.Licznik(k, "POZYCJA");

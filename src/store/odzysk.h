@@ -14,7 +14,7 @@ namespace sumora {
 
 struct TOdzysk {
   std::int32_t nr_gracza = 0;
-  std::int32_t rodzaj = 0;      // family 1..10, 11 for an own board
+  std::int32_t rodzaj = 0;      // family 1..10, 11 for an own board, 12 for one the players made
   std::int32_t nr_planszy = 0;  // NR_PLANSZY of the board
   std::int32_t trudnosc = 0;    // its level 0..2
   std::int32_t pozycja = 0;     // own boards: the board's place in their files

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool CzyRodzaj(int rodzaj) { return rodzaj >= 1 && rodzaj <= RODZAJ_WLASNY; }
+bool CzyRodzaj(int rodzaj) { return rodzaj >= 1 && rodzaj <= RODZAJ_GRACZY; }
 
 std::string NazwaPliku(const char* przed, int rodzaj) {
   return przed + std::to_string(rodzaj) + ".xml";
@@ -27,7 +27,8 @@ TMagazyn::TMagazyn(fs::path folder_programu, fs::path folder_uzytkownika)
       folder_uzytkownika_(std::move(folder_uzytkownika)) {}
 
 fs::path TMagazyn::PlikPlansz(int rodzaj) const {
-  return folder_programu_ / "Plansza" / NazwaPliku("plansza", rodzaj);
+  const fs::path& folder = rodzaj == RODZAJ_GRACZY ? folder_uzytkownika_ : folder_programu_;
+  return folder / "Plansza" / NazwaPliku("plansza", rodzaj);
 }
 fs::path TMagazyn::PlikGier(int rodzaj) const {
   return folder_uzytkownika_ / "Gra" / NazwaPliku("gra", rodzaj);

@@ -191,6 +191,8 @@ inline constexpr TObszar OBSZARY[] = {
     {"kreator.suma", 877, 571, 946, 674},
     {"kreator.pole", 947, 571, 1016, 674},
     {"kreator.wyczysc", 812, 227, 1012, 288},
+    {"kreator.zapisz", 812, 307, 1012, 368},
+    {"kreator.kod", 812, 388, 1012, 448},
     {"kreator.sprawdz", 812, 467, 1012, 527},
     {"kreator.wyjdz", 812, 693, 1012, 752},
     {"kreator_jasny.1", 812, 67, 1012, 128},

@@ -46,6 +46,7 @@ constexpr TOczekiwany OCZEKIWANE[] = {
     {"wybor.los_zapisy", 412, 407, 513, 423}, {"kreator.gumka", 806, 571, 876, 674},
     {"kreator.suma", 877, 571, 946, 674},  {"kreator.pole", 947, 571, 1016, 674},
     {"kreator.wyczysc", 812, 227, 1012, 288}, {"kreator.sprawdz", 812, 467, 1012, 527},
+    {"kreator.zapisz", 812, 307, 1012, 368},  {"kreator.kod", 812, 388, 1012, 448},
     {"kreator.wyjdz", 812, 693, 1012, 752}, {"kreator_jasny.1", 812, 67, 1012, 128},
     {"kreator_jasny.2", 812, 147, 1012, 208}, {"kreator_jasny.3", 812, 227, 1012, 288},
     {"kreator_jasny.4", 812, 307, 1012, 368}, {"kreator_jasny.5", 812, 388, 1012, 448},

@@ -75,6 +75,26 @@ class TDialogiSkryptowe : public TUslugiDialogow {
     pion = sumy->second;
     return true;
   }
+  bool PodajTekst(const std::string& pytanie, std::string& tekst, int maks) override {
+    okna.push_back("tekst");
+    pytania_o_tekst.push_back({pytanie, tekst, maks});
+    if (teksty.empty() || !teksty.front()) {
+      if (!teksty.empty()) teksty.pop_front();
+      return false;
+    }
+    tekst = *teksty.front();
+    teksty.pop_front();
+    return true;
+  }
+  int OknoKoduPlanszy() override {
+    okna.push_back("kod");
+    if (wybory_kodu.empty()) return 0;
+    const int w = wybory_kodu.front();
+    wybory_kodu.pop_front();
+    return w;
+  }
+  std::string Schowek() override { return schowek; }
+  void DoSchowka(const std::string& tekst) override { schowek = tekst; }
 
   std::deque<int> odpowiedzi;
   std::vector<std::string> pytania;
@@ -88,6 +108,14 @@ class TDialogiSkryptowe : public TUslugiDialogow {
   std::function<void()> opcje;
   std::vector<std::pair<int, int>> okna_sum;  // the sums the sum dialog opened with
   std::optional<std::pair<int, int>> sumy;    // its OK with these, or cancel
+  struct TPytanieOTekst {
+    std::string pytanie, tekst;  // the text offered
+    int maks;
+  };
+  std::vector<TPytanieOTekst> pytania_o_tekst;
+  std::deque<std::optional<std::string>> teksty;  // typed texts; nothing = cancel
+  std::deque<int> wybory_kodu;                    // the board-code choices
+  std::string schowek;                            // the clipboard
 };
 
 // Temporary program and user folders. The program folder holds the staged

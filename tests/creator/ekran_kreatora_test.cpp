@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "aplikacja.h"
+#include "kod_planszy.h"
 #include "kreator.h"
+#include "plansze_testowe.h"
 #include "przebieg_gry.h"
 #include "srodowisko_gry.h"
 #include "start.h"
@@ -100,7 +102,7 @@ TEST_F(EkranKreatora, DesignWithMouseAndKeysCheckAndSeeTheExampleSolution) {
 
   dialogi.odpowiedzi = {1};
   Klik(900, 500);  // check
-  EXPECT_EQ(dialogi.pytania.back(), PYTANIE_PRZYKLADOWE_ROZWIAZANIE);
+  EXPECT_EQ(dialogi.pytania.back().rfind(PYTANIE_PRZYKLADOWE_ROZWIAZANIE, 0), 0u);
   EXPECT_TRUE(dialogi.komunikaty.empty());
   const int rozw[2][2] = {{1, 3}, {2, 1}};  // [x - 1][y - 1]
   for (int x = 1; x <= 2; ++x)
@@ -188,6 +190,56 @@ TEST_F(EkranKreatora, FramesInEverySkin) {
     Klatka();
     EXPECT_TRUE(S().stan.nad_kreatorem[5]);
     if (folder) O().Bufor().save(QString("%1/kreator_%2.png").arg(folder).arg(skorka));
+    Klik(900, 720);
+  }
+}
+
+// The panel's save and code buttons light up and act; after a check the cells where
+// two solutions differ are marked until the next edit. Written as PNG files with
+// SUMORA_ZRZUTY.
+TEST_F(EkranKreatora, SaveAndCodeButtonsAndTheDifferingCellsInEverySkin) {
+  const char* folder = std::getenv("SUMORA_ZRZUTY");
+  for (int skorka = 0; skorka < 3; ++skorka) {
+    S().Gracz().skorka = skorka;
+    ASSERT_TRUE(ZaladujSkorkeGracza(S()));
+    S().stan.tryb_ekranu = ekran_wyboru;
+    Wejdz();
+    const int d = skorka == 0 ? 0 : 1;
+    TKreator k = KreatorSesji(S());
+    // Two solutions swapping 1 and 2 in the upper two rows, placed at (3, 2).
+    TPlansza dwie = Narysuj({"- - - - - -", "- - - - - -", "- - - #  6\\ 7\\", "- - - \\3 . .",
+                             "- - - \\3 . .", "- - - \\7 . ."});
+    PolozWKreatorze(k, dwie);
+    dialogi = {};
+    dialogi.odpowiedzi = {0};
+    Klik(900, 500);  // check
+    ASSERT_EQ(dialogi.pytania.size(), 1u);
+    for (TPunkt p : {TPunkt{4, 3}, {5, 3}, {4, 4}, {5, 4}}) {
+      EXPECT_TRUE(S().stan.rozne_pola[p.x][p.y]);
+      JakObraz(S().grafika.il_kreator, 14, P().pola[p.x][p.y].x, P().pola[p.x][p.y].y);
+    }
+    EXPECT_FALSE(S().stan.rozne_pola[4][5]);
+
+    // Over the save button: lit. A click explains that the board must pass first.
+    QTest::mouseMove(&O(), QPoint(900, 330));
+    Klatka();
+    EXPECT_TRUE(S().stan.nad_kreatorem[3]);
+    JakObraz(S().grafika.il_kreator, 6 + 3, 812 + d, 307 + d);
+    if (folder) O().Bufor().save(QString("%1/kreator_rozne_%2.png").arg(folder).arg(skorka));
+    Klik(900, 330);
+    ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+    EXPECT_EQ(dialogi.komunikaty[0].tresc, KOMUNIKAT_NAJPIERW_SPRAWDZ);
+    // The code button copies the board's code.
+    QTest::mouseMove(&O(), QPoint(900, 410));
+    Klatka();
+    EXPECT_TRUE(S().stan.nad_kreatorem[4]);
+    dialogi.wybory_kodu = {1};
+    Klik(900, 410);
+    EXPECT_EQ(dialogi.okna.back(), "kod");
+    EXPECT_EQ(dialogi.schowek, KodPlanszy(PlanszaDoZapisu(P())).kod);
+    // An edit takes the marks away.
+    KlikPole(8, 8);
+    EXPECT_EQ(S().stan.rozne_pola, (std::array<std::array<bool, 12>, 12>{}));
     Klik(900, 720);
   }
 }

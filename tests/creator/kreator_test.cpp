@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kod_planszy.h"
 #include "plansze_testowe.h"
 #include "srodowisko_gry.h"
 
@@ -199,8 +200,13 @@ TEST_F(Kreator, ValidBoardIsSolvableAndShowsItsExampleSolution) {
   Rysuj(MALA);
   dialogi.odpowiedzi = {0};  // no example solution: the grid stays
   EXPECT_EQ(SprawdzPlanszeOkna(k), 0);
-  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{PYTANIE_PRZYKLADOWE_ROZWIAZANIE});
+  ASSERT_EQ(dialogi.pytania.size(), 1u);
+  EXPECT_EQ(dialogi.pytania[0],
+            std::string(PYTANIE_PRZYKLADOWE_ROZWIAZANIE) + "\r\n\r\n" +
+                "Plansza ma dokładnie jedno rozwiązanie: to uczciwa łamigłówka.\r\nTrudność: łatwa.");
   EXPECT_TRUE(dialogi.komunikaty.empty());
+  EXPECT_TRUE(stan.plansza_sprawdzona);
+  EXPECT_EQ(stan.rozne_pola, (std::array<std::array<bool, 12>, 12>{}));
   EXPECT_EQ(plansza.wartosci[1][1], 0);
 
   plansza.wartosci[1][1] = 1;  // a trial digit that fits
@@ -250,6 +256,124 @@ TEST_F(Kreator, SumsInTheLastColumnAndRowLookAtTheEmptyBorder) {
   UsunNiepotrzebneSumy(plansza);
   EXPECT_EQ(plansza.kwadrat[11][4], -1);
   EXPECT_EQ(plansza.kwadrat[4][11], -1);
+}
+
+// Two solutions that swap 1 and 2 in the two upper rows; the bottom row is 3 4 in both.
+const std::vector<std::string> DWIE = {"#  6\\ 7\\", "\\3 . .", "\\3 . .", "\\7 . ."};
+
+TEST_F(Kreator, ABoardWithTwoSolutionsShowsWhereTheyDifferAndCannotBeSaved) {
+  Rysuj(DWIE);
+  plansza.wartosci[1][1] = 1;  // a trial digit that would settle it does not count
+  dialogi.odpowiedzi = {0};
+  EXPECT_EQ(SprawdzPlanszeOkna(k), 0);
+  ASSERT_EQ(dialogi.pytania.size(), 1u);
+  EXPECT_EQ(dialogi.pytania[0], std::string(PYTANIE_PRZYKLADOWE_ROZWIAZANIE) +
+                                    "\r\n\r\nPlansza ma więcej niż jedno rozwiązanie: zaznaczone pola różnią się "
+                                    "w dwóch z nich. Uczciwa plansza potrzebuje tam więcej sum albo mniej pól gry.");
+  std::array<std::array<bool, 12>, 12> rozne{};
+  rozne[1][1] = rozne[2][1] = rozne[1][2] = rozne[2][2] = true;
+  EXPECT_EQ(stan.rozne_pola, rozne);
+  EXPECT_FALSE(stan.plansza_sprawdzona);
+
+  // A board with one solution has no marks and may be saved.
+  Rysuj(MALA);
+  dialogi.odpowiedzi = {0};
+  SprawdzPlanszeOkna(k);
+  EXPECT_TRUE(stan.plansza_sprawdzona);
+  EXPECT_EQ(stan.rozne_pola, (std::array<std::array<bool, 12>, 12>{}));
+  // Any edit asks for the check again.
+  stan.kursor_x = stan.kursor_y = 5;
+  KlawiszKreatora(k, kk_spacja);
+  EXPECT_FALSE(stan.plansza_sprawdzona);
+}
+
+TEST_F(Kreator, TheVerdictNamesTheLevelOnTheLadder) {
+  const struct { int trudnosc; bool proby; const char* nazwa; } przypadki[] = {
+      {0, false, "łatwa"}, {1, false, "średnia"}, {2, false, "trudna"}, {2, true, "trudna (wymaga prób)"}};
+  for (const auto& p : przypadki) {
+    TWerdykt w;
+    w.rozwiazan = 1;
+    w.trudnosc = p.trudnosc;
+    w.wymaga_prob = p.proby;
+    EXPECT_EQ(TekstWerdyktu(w), std::string("Plansza ma dokładnie jedno rozwiązanie: to uczciwa łamigłówka.\r\n"
+                                            "Trudność: ") + p.nazwa + ".");
+  }
+  Rysuj(MALA);
+  const TWerdykt w = OcenPlansze(plansza);
+  EXPECT_EQ(w.rozwiazan, 1);
+  EXPECT_EQ(w.trudnosc, 0);
+  EXPECT_FALSE(w.wymaga_prob);
+}
+
+TEST_F(Kreator, ACopiedCodePastesBackAndGoesThroughTheCheck) {
+  Rysuj(MALA);
+  plansza.wartosci[1][1] = 1;  // trial digits stay out of the code
+  KopiujKodPlanszy(k);
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, KOMUNIKAT_KOD_SKOPIOWANY);
+  EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_ok);
+  ASSERT_EQ(dialogi.schowek.rfind("SUM1-", 0), 0u);
+  Rysuj(MALA);
+  const TPlansza wzor = plansza;
+
+  WejdzDoKreatora(k);
+  dialogi.odpowiedzi = {0};  // the check's question, no example solution
+  EXPECT_TRUE(WklejKodPlanszy(k));
+  EXPECT_EQ(plansza.wartosci, wzor.wartosci);
+  EXPECT_EQ(plansza.kwadrat, wzor.kwadrat);
+  EXPECT_EQ(plansza.stale, wzor.stale);
+  ASSERT_EQ(dialogi.pytania.size(), 1u);
+  EXPECT_EQ(dialogi.pytania[0].rfind(PYTANIE_PRZYKLADOWE_ROZWIAZANIE, 0), 0u);
+  EXPECT_TRUE(stan.plansza_sprawdzona);
+
+  // Over a grid that is not empty it asks first; cancel keeps the grid.
+  plansza.wartosci[1][0] = 500;
+  dialogi.odpowiedzi = {0};
+  EXPECT_FALSE(WklejKodPlanszy(k));
+  EXPECT_EQ(dialogi.pytania.back(), PYTANIE_ZASTAPIC_PLANSZE);
+  EXPECT_EQ(plansza.wartosci[1][0], 500);
+}
+
+TEST_F(Kreator, ADamagedForeignOrTooLargeCodeChangesNothing) {
+  const std::string dobry = KodPlanszy(test::Narysuj(MALA)).kod;
+  std::string uszkodzony = dobry;
+  uszkodzony.back() = uszkodzony.back() == 'A' ? 'B' : 'A';
+  // 13 columns: the last one a blocked cell.
+  const std::string szeroki = KodPlanszy(test::Narysuj({"#  4\\ 3\\ # 4\\ 3\\ # 4\\ 3\\ # 4\\ 3\\ #",
+                                                        "\\3 . . \\3 . . \\3 . . \\3 . . #",
+                                                        "\\4 . . \\4 . . \\4 . . \\4 . . #"}))
+                                  .kod;
+  ASSERT_FALSE(szeroki.empty());
+  const struct { std::string kod, komunikat; } przypadki[] = {
+      {uszkodzony, "Nie można wkleić planszy.\r\nKod planszy jest uszkodzony: suma kontrolna się nie zgadza."},
+      {dobry.substr(0, dobry.size() - 3), "Nie można wkleić planszy.\r\nKod planszy jest niepełny: brakuje jego końca."},
+      {"Ala ma kota", "Nie można wkleić planszy.\r\nTo nie jest kod planszy: kod zaczyna się od „SUM1-”."},
+      {szeroki, "Plansza z kodu ma 13 x 3 pól, a kreator mieści najwyżej 12 x 12."},
+  };
+  Rysuj(DWIE);
+  const TPlansza przed = plansza;
+  for (const auto& p : przypadki) {
+    dialogi = {};
+    dialogi.schowek = p.kod;
+    EXPECT_FALSE(WklejKodPlanszy(k)) << p.kod;
+    ASSERT_EQ(dialogi.komunikaty.size(), 1u) << p.kod;
+    EXPECT_EQ(dialogi.komunikaty[0].tresc, p.komunikat);
+    EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_blad);
+    EXPECT_TRUE(dialogi.pytania.empty());
+    EXPECT_EQ(plansza.wartosci, przed.wartosci);
+    EXPECT_EQ(plansza.kwadrat, przed.kwadrat);
+  }
+}
+
+TEST_F(Kreator, CopyingABoardThatFailsTheTestsNamesTheFault) {
+  Rysuj({"#  4\\ 3\\", "\\3 . .", "\\4 . ."});
+  UstawPoleGry(plansza, 0, 5, 0);
+  KopiujKodPlanszy(k);
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc,
+            "Kod planszy powstaje z poprawnej planszy.\r\npierwszy pion i poziom planszy zawiera pole usera.");
+  EXPECT_EQ((TPunkt{stan.kursor_x, stan.kursor_y}), (TPunkt{0, 5}));
+  EXPECT_TRUE(dialogi.schowek.empty());
 }
 
 }  // namespace

@@ -12,9 +12,14 @@
 #include <functional>
 #include <typeinfo>
 
+#include <QClipboard>
+#include <QListWidget>
+
+#include "kod_dialog.h"
 #include "komunikat.h"
 #include "kreator.h"
 #include "lista_graczy.h"
+#include "lista_zapisow.h"
 #include "okno_gry.h"
 #include "plansze_testowe.h"
 #include "suma_dialog.h"
@@ -277,6 +282,139 @@ TEST_F(Klawisze, AHeldKeyDoesNotActAgainAfterTheBoxCloses) {
   EXPECT_EQ(sekretarka->okna.size(), 1u);
   EXPECT_EQ(S().Gracz().rodz_znakow, (znaki + 1) % 3);
   EXPECT_EQ(S().plansza.wartosci[1][1], 1);
+}
+
+// A board drawn with keys in the creator, checked, saved with Ctrl+S and its typed
+// description, shared with Ctrl+C, played from the saved-games dialog to "BRAWO!" and
+// pasted back with Ctrl+V into the empty creator: every window the game's own.
+TEST_F(Klawisze, ABoardMadeInTheCreatorIsSavedPlayedSharedAndPastedBack) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  DoKreatora();
+  auto krok = [&](Qt::Key k) {
+    Stuknij(k);
+    Klatka();
+  };
+  // The sum dialog answered with keys: across, Tab, down, Enter.
+  auto sumy = [&](std::vector<Qt::Key> klawisze) {
+    sekretarka->odpowiedzi.push_back([this, klawisze](QWidget*) {
+      for (Qt::Key k : klawisze) Stuknij(k);
+      Stuknij(Qt::Key_Return);
+    });
+    krok(Qt::Key_Insert);
+  };
+  // MALA: down 3 and 4 over the columns, across 4 and 3 before the rows.
+  sumy({});  // (0, 0): both 0, a blank clue cell
+  krok(Qt::Key_Right);
+  sumy({Qt::Key_Tab, Qt::Key_3});
+  krok(Qt::Key_Right);
+  sumy({Qt::Key_Tab, Qt::Key_4});
+  for (Qt::Key k : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space, Qt::Key_Left}) krok(k);
+  sumy({Qt::Key_4});
+  krok(Qt::Key_Down);
+  sumy({Qt::Key_3});
+  for (Qt::Key k : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}) krok(k);
+  const TPlansza wzor = Narysuj(MALA);
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y) {
+      ASSERT_EQ(RodzajPola(S().plansza, x, y), x + y == 0 ? TRodzajPola::zablokowane : RodzajPola(wzor, x, y)) << x << y;
+      if (CzyPoleSumy(wzor, x, y)) ASSERT_EQ(S().plansza.wartosci[x][y], wzor.wartosci[x][y]) << x << y;
+    }
+
+  // The check: one solution, an easy board; no example solution.
+  std::string werdykt;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    werdykt = Tekst(w);
+    Stuknij(Qt::Key_Escape);
+  });
+  Klik(900, 500);
+  EXPECT_NE(werdykt.find("Plansza ma dokładnie jedno rozwiązanie: to uczciwa łamigłówka.\nTrudność: łatwa."),
+            std::string::npos)
+      << werdykt;
+
+  // Ctrl+S: the description typed, Enter; the message closed.
+  std::string zapisana;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    auto* opis = dynamic_cast<TFOpisPlanszy*>(w);
+    ASSERT_NE(opis, nullptr);
+    QTest::keyClicks(opis->pole(), "Moja plansza");
+    Stuknij(Qt::Key_Return);
+  });
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    zapisana = Tekst(w);
+    Stuknij(Qt::Key_Return);
+  });
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Stuknij(Qt::Key_S, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Klatka();
+  EXPECT_EQ(zapisana.rfind("Plansza „Moja plansza” jest w Twojej kolekcji.", 0), 0u) << zapisana;
+  EXPECT_TRUE(fs::exists(uzytkownik / "Plansza" / "plansza12.xml"));
+
+  // Ctrl+C: the code in the clipboard.
+  sekretarka->odpowiedzi.push_back([&](QWidget*) { Stuknij(Qt::Key_Return); });
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Stuknij(Qt::Key_C, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Klatka();
+  const QString kod = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(kod.startsWith("SUM1-")) << kod.toStdString();
+  Klik(900, 720);  // back to the board choice
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+
+  // Ctrl+O: the own tab lists the board; Enter opens it.
+  QStringList wiersze;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    auto* d = dynamic_cast<TfrmListaZapisow*>(w);
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+    for (int i = 0; i < d->ListBoxZapisow()->count(); ++i) wiersze << d->ListBoxZapisow()->item(i)->text();
+    d->ListBoxZapisow()->setCurrentRow(d->ListBoxZapisow()->count() - 1);
+    Stuknij(Qt::Key_Return);
+  });
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Stuknij(Qt::Key_O, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Klatka();
+  EXPECT_EQ(wiersze.back(), "Moja plansza");
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  ASSERT_TRUE(S().stan.gra_wlasna);
+
+  // Played to the end: 1 3 / 2 1.
+  std::string brawo;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    brawo = Tekst(w);
+    Stuknij(Qt::Key_Return);
+  });
+  for (Qt::Key d : {Qt::Key_1, Qt::Key_Right, Qt::Key_3, Qt::Key_Right, Qt::Key_2, Qt::Key_Right, Qt::Key_1}) krok(d);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !brawo.empty(); }, 3000));
+  EXPECT_EQ(brawo.rfind("BRAWO!", 0), 0u) << brawo;
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 1, "IL_SUKCESOW"), 1);
+
+  // Ctrl+N leaves the finished game; in the empty creator Ctrl+V pastes the board,
+  // which goes through the check.
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Stuknij(Qt::Key_N, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Klatka();
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  DoKreatora();
+  std::string po_wklejeniu;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    po_wklejeniu = Tekst(w);
+    Stuknij(Qt::Key_Escape);
+  });
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Stuknij(Qt::Key_V, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Klatka();
+  EXPECT_EQ(po_wklejeniu, werdykt);
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y) {
+      EXPECT_EQ(S().plansza.kwadrat[x][y], x + y == 0 ? -1 : wzor.kwadrat[x][y]) << x << y;
+      if (CzyPoleSumy(wzor, x, y)) EXPECT_EQ(S().plansza.wartosci[x][y], wzor.wartosci[x][y]) << x << y;
+    }
+  EXPECT_EQ(sekretarka->okna.size(), 12u);  // five sum dialogs, the check, description, two messages, the list, BRAWO, the paste's check
 }
 
 // The top bar's zone at X 658..930, Y 5..47 only closes the menus: a click at

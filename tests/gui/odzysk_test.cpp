@@ -263,7 +263,7 @@ TEST_F(Odzysk, ACopyThatCannotComeBackIsMovedAsideWithAMessage) {
       {"a bad family", [](const fs::path& p) {
          TOdzysk o;
          o.nr_gracza = 1;
-         o.rodzaj = 12;
+         o.rodzaj = 13;
          ASSERT_TRUE(ZapiszOdzysk(p, o).ok());
          std::string t = CzytajPlik(p);
          std::ofstream(p) << t;

@@ -58,7 +58,7 @@ TEST_F(KopiaGry, AMissingOrDamagedCopyIsRefusedWithItsReason) {
       {"<GRY/>", TKodStatusu::uszkodzony_plik, "nie jest kopia"},
       {Zamien(dobry, "<NOTATKI>", "<INNE>"), TKodStatusu::uszkodzony_plik, "nie jest kopia"},
       {Zamien(dobry, "<CZAS>3725", "<CZAS>-5"), TKodStatusu::bledne_dane, "CZAS"},
-      {Zamien(dobry, "<RODZAJ>11", "<RODZAJ>12"), TKodStatusu::bledne_dane, "RODZAJ"},
+      {Zamien(dobry, "<RODZAJ>11", "<RODZAJ>13"), TKodStatusu::bledne_dane, "RODZAJ"},
       {Zamien(dobry, "<TRUDNOSC>2", "<TRUDNOSC>x"), TKodStatusu::bledne_dane, "TRUDNOSC"},
   };
   for (const TPrzypadek& c : przypadki) {

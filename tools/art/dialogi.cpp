@@ -143,6 +143,13 @@ void KomunikatIPytanie(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   Dodaj(k, Nazwa("pyt", s, "1"), Okno(pl, 416, 178, U("Sprytne SUMORA – pytanie")));
   Dodaj(k, Nazwa("pyt", s, "2"), Pasek(pl, 177, 31, "Tak"));
   Dodaj(k, Nazwa("pyt", s, "3"), Pasek(pl, 177, 31, "Anuluj"));
+  // The creator's board-code choice and the description of a board being saved.
+  Dodaj(k, Nazwa("kod", s, "1"), Okno(pl, 416, 178, "Kod planszy"));
+  Dodaj(k, Nazwa("kod", s, "2"), Pasek(pl, 124, 31, "Kopiuj kod"));
+  Dodaj(k, Nazwa("kod", s, "3"), Pasek(pl, 124, 31, "Wklej kod"));
+  Dodaj(k, Nazwa("kod", s, "4"), Pasek(pl, 124, 31, "Anuluj"));
+  Dodaj(k, Nazwa("opis", s, "1"), Okno(pl, 416, 178, U("Zapisz planszę")));
+  Dodaj(k, Nazwa("opis", s, "2"), Pasek(pl, 177, 31, "Zapisz"));
 }
 
 void Gracze(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
@@ -184,7 +191,7 @@ void Zapisane(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
       Napis(p, QRectF(405, n.y, 172, 20), U(n.napis), pl.tekst, 14, Qt::AlignRight | Qt::AlignVCenter, false);
   }
   Dodaj(k, Nazwa("otr", s, "1"), tlo);
-  const struct { int n; const char* napis; } przyciski[] = {{2, "Otwórz"}, {3, "Wyjdź"}, {5, "Nowa gra"}, {6, "Usuń"}};
+  const struct { int n; const char* napis; } przyciski[] = {{2, "Otwórz"}, {3, "Wyjdź"}, {5, "Nowa gra"}, {6, "Usuń"}, {9, "Edytuj"}};
   for (const auto& b : przyciski) Dodaj(k, Nazwa("otr", s, QString::number(b.n)), Pasek(pl, 134, 37, U(b.napis)));
   Dodaj(k, Nazwa("otr", s, "4"), Lista(pl, 378, 314));
   auto zakladka = [&](int w, const char* napis, bool aktywna) {

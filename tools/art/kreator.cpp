@@ -10,20 +10,40 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
+struct TKlawisz {
+  const char* napis;  // the key on its keycap
+  const char* podpis;
+};
 struct TPrzyciskKreatora {
   bool dziala;  // acts on a click; the others are key hints that light up
   const char* napis;
   const char* podpis;
+  TKlawisz klawisze[2];  // the key hints: one or two keys side by side
 };
 const TPrzyciskKreatora PRZYCISKI[7] = {
-    {false, "Spacja", "pole gry"},
-    {false, "Insert / Enter", "sumy w polu sumy"},
-    {true, "Wyczyść planszę", ""},
-    {false, "Delete", "usuń pole z planszy"},
-    {false, "0 … 9", "cyfra próbna w polu gry"},
-    {true, "Sprawdź planszę", "czy da się rozwiązać"},
-    {true, "Wróć", "do wyboru plansz"}};
+    {false, "", "", {{"Spacja", "pole gry"}, {"Insert / Enter", "sumy"}}},
+    {false, "", "", {{"Delete", "usuń pole"}, {"0 … 9", "cyfra próbna"}}},
+    {true, "Wyczyść planszę", "", {}},
+    {true, "Zapisz planszę", "Ctrl+S", {}},
+    {true, "Kod planszy", "Ctrl+C  /  Ctrl+V", {}},
+    {true, "Sprawdź planszę", "czy da się rozwiązać", {}},
+    {true, "Wróć", "do wyboru plansz", {}}};
 const char* NARZEDZIA[3] = {"Gumka", "Suma", "Pole gry"};
+
+// A key drawn as a keycap over its caption, centred in the width w from x.
+void Klawisz(QPainter& p, const TPaleta& pl, qreal x, qreal w, const TKlawisz& k) {
+  const QString klawisz = U(k.napis);
+  const int px = Dopasuj(klawisz, static_cast<int>(w) - 20, 14);
+  const int szer = QFontMetrics(Czcionka(px)).horizontalAdvance(klawisz) + 14;
+  const QRectF kl(x + w / 2.0 - szer / 2.0, 8, szer, 22);
+  p.setBrush(pl.pole);
+  p.setPen(QPen(pl.pole_ramka, 1));
+  p.drawRoundedRect(kl, 4, 4);
+  Napis(p, kl, klawisz, pl.cyfra, px);
+  const QString podpis = U(k.podpis);
+  Napis(p, QRectF(x, 34, w, 20), podpis, pl.tekst, Dopasuj(podpis, static_cast<int>(w) - 6, 13, false),
+        Qt::AlignCenter, false);
+}
 
 QImage PrzyciskKreatora(const TPaleta& pl, int i, bool podswietlony) {
   const TMiejsce& wzor = Miejsce("kreator.przycisk1");
@@ -36,21 +56,21 @@ QImage PrzyciskKreatora(const TPaleta& pl, int i, bool podswietlony) {
                   U(b.napis), U(b.podpis));
     return o;
   }
-  // A key hint: a plate with the key drawn as a keycap.
+  // A key hint: a plate with the keys drawn as keycaps.
   QColor tlo = pl.plyta;
   tlo.setAlpha(podswietlony ? 235 : 150);
   p.setBrush(tlo);
   p.setPen(QPen(podswietlony ? pl.akcent : pl.plyta_ramka, podswietlony ? 2 : 1));
   p.drawRoundedRect(QRectF(1.5, 1.5, wzor.w - 3, wzor.h - 3), 6, 6);
-  const QString klawisz = U(b.napis);
-  const int px = Dopasuj(klawisz, 120, 14);
-  const int szer = QFontMetrics(Czcionka(px)).horizontalAdvance(klawisz) + 16;
-  const QRectF kl(wzor.w / 2.0 - szer / 2.0, 8, szer, 22);
-  p.setBrush(pl.pole);
-  p.setPen(QPen(pl.pole_ramka, 1));
-  p.drawRoundedRect(kl, 4, 4);
-  Napis(p, kl, klawisz, pl.cyfra, px);
-  Napis(p, QRectF(0, 34, wzor.w, 20), U(b.podpis), pl.tekst, 13, Qt::AlignCenter, false);
+  const int ile = b.klawisze[1].napis ? 2 : 1;
+  const qreal w = (wzor.w - 4) / static_cast<qreal>(ile);
+  for (int k = 0; k < ile; ++k) Klawisz(p, pl, 2 + k * w, w, b.klawisze[k]);
+  if (ile == 2) {
+    QColor kreska = pl.plyta_ramka;
+    kreska.setAlpha(160);
+    p.setPen(QPen(kreska, 1));
+    p.drawLine(QPointF(2 + w, 10), QPointF(2 + w, wzor.h - 10));
+  }
   return o;
 }
 
@@ -126,6 +146,26 @@ QImage Tlo(const TPaleta& pl) {
   return o;
 }
 
+// A cell where two solutions differ: hatched in the conflict colour with a frame.
+QImage Rozne(const TPaleta& pl) {
+  const TMiejsce& m = Miejsce("kreator.kursor");
+  QImage o = NowyObraz(m);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor wypelnienie = pl.konflikt;
+  wypelnienie.setAlpha(60);
+  p.fillRect(QRectF(1, 1, m.w - 2, m.h - 2), wypelnienie);
+  QColor kreska = pl.konflikt;
+  kreska.setAlpha(120);
+  p.setPen(QPen(kreska, 2));
+  p.setClipRect(QRectF(1, 1, m.w - 2, m.h - 2));
+  for (int d = -m.h; d < m.w; d += 12) p.drawLine(QPointF(d, m.h), QPointF(d + m.h, 0));
+  p.setClipping(false);
+  p.setPen(QPen(pl.konflikt, 3, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawRect(QRectF(2.5, 2.5, m.w - 5, m.h - 5));
+  return o;
+}
+
 QImage Kursor(const TPaleta& pl) {
   const TMiejsce& m = Miejsce("kreator.kursor");
   QImage o = NowyObraz(m);
@@ -149,6 +189,7 @@ TKolekcjaObrazow MalujKreator(int skorka) {
   for (int n = 0; n < 3; ++n) k.Dodaj(Element(QString("narzedzie%1").arg(n), Narzedzie(pl, n, true)));
   for (int i = 0; i < 7; ++i) k.Dodaj(Element(QString("przycisk%1_lit").arg(i + 1), PrzyciskKreatora(pl, i, true)));
   k.Dodaj(Element("kursor", Kursor(pl)));
+  k.Dodaj(Element("rozne", Rozne(pl)));
   return k;
 }
 

@@ -10,6 +10,7 @@
 #include "czytnik_plansz.h"
 #include "dokladny.h"
 #include "generator.h"
+#include "kod_planszy.h"
 #include "oceniacz.h"
 #include "plik_plansz.h"
 #include "rozwiazywanie.h"
@@ -42,6 +43,11 @@ const char* POMOC =
     "        'nr N not-solvable', its trail one entry a line, an empty line\n"
     "  stats FILE...\n"
     "        a table per family and level: boards, sizes, grader scores, rungs, solve times\n"
+    "  code FILE [--nr N]\n"
+    "        per board one line 'nr N CODE': the board's code as players share it\n"
+    "  decode CODE --out FILE\n"
+    "        write the board of a code as a one-board file (number 1, level from the\n"
+    "        grader); exits 1 with the reason when the code is damaged or foreign\n"
     "\n"
     "  --help     show this help\n"
     "  --version  show the version\n";
@@ -276,6 +282,42 @@ int Generate(const TArgumenty& a, std::string& wyj, std::string& bledy) {
   return poziomy[0] == *ile && poziomy[1] == *ile && poziomy[2] == *ile ? 0 : 1;
 }
 
+int Code(const TArgumenty& a, std::string& wyj, std::string& bledy) {
+  if (a.pliki.size() != 1) return bledy += "code: one FILE\n", 2;
+  std::optional<long long> nr;
+  if (a.opcje.count("--nr") && !(nr = Liczba(a.opcje.at("--nr")))) return bledy += "code: --nr needs a number\n", 2;
+  bool kody = true;
+  const bool ok = KazdaPlansza(a.pliki[0], nr, bledy, [&](TPlanszaPliku& b) {
+    const TWynikKodu k = KodPlanszy(b.plansza);
+    if (k.kod.empty()) {
+      bledy += a.pliki[0] + ": board " + std::to_string(b.nr) + ": " + k.blad + "\n";
+      kody = false;
+      return;
+    }
+    wyj += "nr " + std::to_string(b.nr) + " " + k.kod + "\n";
+  });
+  return ok && kody ? 0 : 1;
+}
+
+int Decode(const TArgumenty& a, std::string& wyj, std::string& bledy) {
+  if (a.pliki.size() != 1) return bledy += "decode: one CODE\n", 2;
+  if (!a.opcje.count("--out")) return bledy += "decode: --out is required\n", 2;
+  TOdczytKodu o = CzytajKod(a.pliki[0]);
+  if (!o.ok) return bledy += "decode: " + o.blad + "\n", 1;
+  TPlanszaPliku b;
+  b.nr = 1;
+  b.plansza = o.plansza;
+  const TOcena ocena = Ocen(ZbudujSiec(b.plansza));
+  b.trudnosc = ocena.rozwiazana ? ocena.Poziom() : 2;
+  b.autor = "sumora-boards decode";
+  b.opis = a.pliki[0];
+  const std::string& out = a.opcje.at("--out");
+  if (const TStatus s = ZapiszPlikAtomowo(out, TekstPlikuPlansz({b})); !s.ok())
+    return bledy += "decode: " + out + ": " + s.opis + "\n", 1;
+  wyj += out + ": board 1, " + std::to_string(o.szer) + " x " + std::to_string(o.wys) + "\n";
+  return 0;
+}
+
 }  // namespace
 
 int Uruchom(const std::vector<std::string>& a, std::string& wyj, std::string& bledy) {
@@ -287,7 +329,9 @@ int Uruchom(const std::vector<std::string>& a, std::string& wyj, std::string& bl
                    {"verify", {{}, Verify}},
                    {"solve", {{"--nr"}, Solve}},
                    {"trail", {{"--nr"}, Trail}},
-                   {"stats", {{}, Stats}}};
+                   {"stats", {{}, Stats}},
+                   {"code", {{"--nr"}, Code}},
+                   {"decode", {{"--out"}, Decode}}};
   const auto p = polecenia.find(a[0]);
   if (p == polecenia.end()) return bledy += "unknown command " + a[0] + "\n" + POMOC, 2;
   const TArgumenty arg = Rozbierz(a, 1, p->second.first);

@@ -209,6 +209,10 @@ void EkranKreatora(TRysownik& p, const TSesja& s) {
       RysujPoleKreator(p, s, x, y);
     }
   p.Grupa(gr_kreator + 8);
+  // Cells where two solutions of the checked board differ.
+  for (int x = 0; x < static_cast<int>(st.rozne_pola.size()); ++x)
+    for (int y = 0; y < static_cast<int>(st.rozne_pola[x].size()); ++y)
+      if (st.rozne_pola[x][y]) p.Rysuj(k, 14, s.plansza.pola[x][y].x, s.plansza.pola[x][y].y);
   if (W(st.kursor_x, 0, ROZMIAR - 1) && W(st.kursor_y, 0, ROZMIAR - 1)) {
     const TPozycjaPola& pole = s.plansza.pola[st.kursor_x][st.kursor_y];
     p.Rysuj(k, 13, pole.x, pole.y);
