@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "aplikacja.h"
+#include "kod_planszy.h"
 #include "komunikat.h"
 #include "kreator.h"
 #include "rysunki.h"
@@ -66,8 +67,9 @@ TEST_F(KodDialog, TheDescriptionTakesAtMost100CharactersAndEnterSaves) {
   EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
-// The longest last question of the check fits its box in every skin.
-TEST_F(KodDialog, TheVerdictFitsTheQuestionBox) {
+// The longest last question of the check and the longest refusal of a pasted code
+// fit their boxes in every skin.
+TEST_F(KodDialog, TheVerdictAndTheRefusalsFitTheirBoxes) {
   const char* folder = std::getenv("SUMORA_ZRZUTY");
   TWerdykt dwa;
   dwa.rozwiazan = 2;
@@ -88,6 +90,19 @@ TEST_F(KodDialog, TheVerdictFitsTheQuestionBox) {
       EXPECT_LE(p.prz_tak()->geometry().bottom(), p.height());
       if (folder) p.grab().save(QString("%1/werdykt_%2_%3.png").arg(folder).arg(w.rozwiazan).arg(skorka));
     }
+  // The longest refusal of a pasted code, with the error sign.
+  const std::string wklejanie = "Nie można wkleić planszy.\r\n" + CzytajKod("SUM1-*").blad;
+  for (int skorka = 0; skorka < 3; ++skorka) {
+    TKomunikat m(rysunki, skorka, wklejanie, znaczek_blad);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const QLabel* l = m.lbl1();
+    EXPECT_GE(l->y(), 26);
+    EXPECT_LE(l->geometry().bottom(), m.prz_ok()->y());
+    EXPECT_EQ(l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text()).height(),
+              l->height());
+    if (folder) m.grab().save(QString("%1/wklejanie_%2.png").arg(folder).arg(skorka));
+  }
 }
 
 }  // namespace

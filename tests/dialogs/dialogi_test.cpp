@@ -60,7 +60,12 @@ TEST_F(Dialogi, MessageTextPlaceBySign) {
   std::string dlugi;
   for (int i = 0; i < 12; ++i) dlugi += "bardzo długi komunikat ";
   TKomunikat dl(rysunki, 0, dlugi, 2);
-  EXPECT_LT(dl.lbl1()->y(), 26);  // grows upward past the text area
+  // A long text is set smaller and the box grows downward: it stays under the caption
+  // bar and above the button.
+  EXPECT_GE(dl.lbl1()->y(), 26);
+  EXPECT_LE(dl.lbl1()->geometry().bottom(), dl.prz_ok()->y());
+  EXPECT_GT(dl.height(), 178);
+  EXPECT_EQ(dl.prz_ok()->geometry().bottom(), dl.height() - 18);
   for (int k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_O}) {
     TKomunikat m(rysunki, 0, krotki, 1);
     m.show();

@@ -9,6 +9,7 @@
 #include "aplikacja.h"
 #include "gra_okna.h"
 #include "lista_zapisow.h"
+#include "plansze_testowe.h"
 #include "przebieg_gry.h"
 #include "rysunki.h"
 #include "srodowisko_gry.h"
@@ -219,10 +220,54 @@ TEST_F(ListaZapisow, ShippedOwnBoardsOpen) {
   EXPECT_FALSE(sesja->rozwiazanie.przerwano);
 }
 
+// On the own tab Edytuj takes the place of Nowa gra; Usuń removes a board the players
+// made after a question, never a shipped one, and Edytuj opens one in the creator.
+TEST_F(ListaZapisow, OwnTabRemovesAndEditsOnlyTheBoardsThePlayersMade) {
+  for (const char* opis : {"Gracza 1", "Gracza 2"})
+    ASSERT_TRUE(sesja->magazyn.DodajPlanszeGraczy(Narysuj(MALA), 0, "Ala", opis).ok());
+  auto d = Otworz();
+  EXPECT_FALSE(d->pnlEdytuj()->isVisible());
+  QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+  EXPECT_TRUE(d->pnlEdytuj()->isVisible());
+  EXPECT_EQ(Wiersze(*d), (QStringList{"Moja pierwsza", "Moja druga", "Gracza 1", "Gracza 2"}));
+  // The second player's board played once: its record survives the first one's removal.
+  d->ListBoxZapisow()->setCurrentRow(3);
+  Enter(*d);
+  ASSERT_TRUE(sesja->stan.gra_wlasna);
+  ASSERT_TRUE(ZakonczGre(*sesja, PYTANIE_NOWA_GRA));
+  d = Otworz();
+  QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+
+  d->ListBoxZapisow()->setCurrentRow(1);
+  QTest::mouseClick(d->pnlUsun(), Qt::LeftButton);
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc.rfind("Plansze dostarczone z grą można tylko rozgrywać.", 0), 0u);
+  EXPECT_TRUE(dialogi.pytania.empty());
+  d->ListBoxZapisow()->setCurrentRow(2);
+  dialogi.odpowiedzi = {0};
+  QTest::mouseClick(d->pnlUsun(), Qt::LeftButton);
+  EXPECT_EQ(Wiersze(*d).size(), 4);
+  dialogi.odpowiedzi = {1};
+  QTest::mouseClick(d->pnlUsun(), Qt::LeftButton);
+  EXPECT_EQ(dialogi.pytania.back(), "Czy na pewno usunąć planszę „Gracza 1”\r\nrazem z jej wynikami i zapisanymi grami?");
+  EXPECT_EQ(Wiersze(*d), (QStringList{"Moja pierwsza", "Moja druga", "Gracza 2"}));
+  EXPECT_EQ(d->ListBoxZapisow()->currentRow(), 2);
+  EXPECT_EQ(d->Szczegoly()[1], "1");
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 1);
+
+  QTest::mouseClick(d->pnlEdytuj(), Qt::LeftButton);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(sesja->stan.tryb_ekranu, ekran_kreatora);
+  EXPECT_EQ(sesja->stan.edytowana_plansza, 0);
+  EXPECT_EQ(sesja->stan.opis_kreatora, "Gracza 2");
+  EXPECT_EQ(sesja->plansza.wartosci[2][0], Narysuj(MALA).wartosci[2][0]);
+}
+
 // The dialog in every skin; with SUMORA_ZRZUTY set the pictures are written there.
 TEST_F(ListaZapisow, LooksInEverySkin) {
   Zapisz(2);
   Zapisz(9);
+  ASSERT_TRUE(sesja->magazyn.DodajPlanszeGraczy(Narysuj(MALA), 1, "Ala", "Plansza ułożona przez Alę").ok());
   const char* folder = std::getenv("SUMORA_ZRZUTY");
   for (int skorka = 0; skorka < 3; ++skorka) {
     sesja->Gracz().skorka = skorka;
