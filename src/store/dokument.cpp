@@ -40,12 +40,6 @@ TWynikOtwarcia TDokument::OtworzTekst(std::string_view tekst) {
 
 namespace {
 
-struct TPiszDoTekstu : pugi::xml_writer {
-  std::string tekst;
-  void write(const void* dane, size_t ile) override {
-    tekst.append(static_cast<const char*>(dane), ile);
-  }
-};
 
 // The cause of a failed system call in the player's words.
 std::string Przyczyna(int kod) {

@@ -37,6 +37,12 @@ using TSprawdzenie = bool (*)(std::string_view tekst);
 
 using TWezly = std::vector<pugi::xml_node>;
 
+// Collects what pugixml writes into a text.
+struct TPiszDoTekstu : pugi::xml_writer {
+  std::string tekst;
+  void write(const void* dane, size_t ile) override { tekst.append(static_cast<const char*>(dane), ile); }
+};
+
 // One open XML file. Every opening starts a fresh document, so nodes taken from
 // the previous one must be dropped by the owner.
 class TDokument {

@@ -8,11 +8,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TDoTekstu : pugi::xml_writer {
-  std::string tekst;
-  void write(const void* dane, size_t ile) override { tekst.append(static_cast<const char*>(dane), ile); }
-};
-
 void ZapiszWiersze(pugi::xml_node rodzic, const char* nazwa, const TWiersze& w) {
   pugi::xml_node e = rodzic.append_child(nazwa);
   for (int i = 0; i < ROZMIAR; ++i) ZapiszWiersz(e, i, w[i]);
@@ -40,7 +35,7 @@ TStatus ZapiszOdzysk(const fs::path& plik, const TOdzysk& o) {
   ZapiszLiczbe(k, "NIEROZLICZONE", o.nierozliczone);
   ZapiszWiersze(k, "PLANSZA", o.plansza);
   ZapiszWiersze(k, "NOTATKI", o.notatki);
-  TDoTekstu t;
+  TPiszDoTekstu t;
   d.save(t, "  ", pugi::format_default, pugi::encoding_utf8);
   std::error_code ec;
   fs::create_directories(plik.parent_path(), ec);

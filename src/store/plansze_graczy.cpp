@@ -14,13 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TDoTekstu : pugi::xml_writer {
-  std::string tekst;
-  void write(const void* dane, size_t ile) override { tekst.append(static_cast<const char*>(dane), ile); }
-};
-
 std::string Tekst(const TDokument& d) {
-  TDoTekstu t;
+  TPiszDoTekstu t;
   d.Korzen().print(t, "\t", pugi::format_default, pugi::encoding_utf8);
   return t.tekst;
 }

@@ -9,6 +9,7 @@
 #include "dokladny.h"
 #include "kod_planszy.h"
 #include "plik_plansz.h"
+#include "plansze_testowe.h"
 #include "polecenia.h"
 
 namespace sumora::plansze {
@@ -17,15 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path BIBLIOTEKA = SUMORA_BIBLIOTEKA;
-
-bool RownePlansze(const TPlansza& a, const TPlansza& b) {
-  for (int x = 0; x < ROZMIAR; ++x)
-    for (int y = 0; y < ROZMIAR; ++y) {
-      if (RodzajPola(a, x, y) != RodzajPola(b, x, y)) return false;
-      if (CzyPoleSumy(a, x, y) && a.wartosci[x][y] != b.wartosci[x][y]) return false;
-    }
-  return true;
-}
 
 // Every shipped board goes through its code and comes back the same board with the
 // same one solution; a board that fits 12 x 12 has a code of at most 160 characters.
@@ -43,7 +35,7 @@ TEST(Kody, EveryShippedBoardComesBackFromItsCode) {
       if (r.x <= 12 && r.y <= 12) EXPECT_LE(k.kod.size(), 160u) << plik << " nr " << b.nr;
       TOdczytKodu o = CzytajKod(k.kod);
       ASSERT_TRUE(o.ok) << plik << " nr " << b.nr << ": " << o.blad;
-      ASSERT_TRUE(RownePlansze(b.plansza, o.plansza)) << plik << " nr " << b.nr;
+      ASSERT_TRUE(test::TaSamaPlansza(b.plansza, o.plansza)) << plik << " nr " << b.nr;
       KopiujDoRoboczych(b.plansza);
       KopiujDoRoboczych(o.plansza);
       const TWynikDokladny a = dokladny->Policz(b.plansza, 2);

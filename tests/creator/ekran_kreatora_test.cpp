@@ -47,6 +47,13 @@ class EkranKreatora : public TSrodowiskoGry {
     Klik(150, 10);   // the Gra menu
     Klik(200, 115);  // its creator entry
   }
+  // The creator entered anew in that skin.
+  void WejdzWSkorce(int skorka) {
+    S().Gracz().skorka = skorka;
+    ASSERT_TRUE(ZaladujSkorkeGracza(S()));
+    S().stan.tryb_ekranu = ekran_wyboru;
+    Wejdz();
+  }
   // The frame shows the opaque pixels of a picture drawn at (x0, y0).
   void JakObraz(const TKolekcjaObrazow& k, int nr, int x0, int y0) {
     const QImage o = k.Obraz(nr);
@@ -169,10 +176,7 @@ TEST_F(EkranKreatora, BordersHoverDigitsClearingAndErrors) {
 TEST_F(EkranKreatora, FramesInEverySkin) {
   const char* folder = std::getenv("SUMORA_ZRZUTY");
   for (int skorka = 0; skorka < 3; ++skorka) {
-    S().Gracz().skorka = skorka;
-    ASSERT_TRUE(ZaladujSkorkeGracza(S()));
-    S().stan.tryb_ekranu = ekran_wyboru;
-    Wejdz();
+    WejdzWSkorce(skorka);
     // Clues as (x, y, across, down); fields filled by the example solution.
     const int sumy[][4] = {{1, 0, 0, 16}, {2, 0, 0, 24}, {0, 1, 16, 0}, {3, 1, 0, 17},
                            {0, 2, 24, 0}, {1, 3, 17, 0}, {0, 0, 0, 0},  {0, 3, 0, 0}};
@@ -200,10 +204,7 @@ TEST_F(EkranKreatora, FramesInEverySkin) {
 TEST_F(EkranKreatora, SaveAndCodeButtonsAndTheDifferingCellsInEverySkin) {
   const char* folder = std::getenv("SUMORA_ZRZUTY");
   for (int skorka = 0; skorka < 3; ++skorka) {
-    S().Gracz().skorka = skorka;
-    ASSERT_TRUE(ZaladujSkorkeGracza(S()));
-    S().stan.tryb_ekranu = ekran_wyboru;
-    Wejdz();
+    WejdzWSkorce(skorka);
     const int d = skorka == 0 ? 0 : 1;
     TKreator k = KreatorSesji(S());
     // Two solutions swapping 1 and 2 in the upper two rows, placed at (3, 2).

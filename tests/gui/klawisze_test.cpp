@@ -295,6 +295,12 @@ TEST_F(Klawisze, ABoardMadeInTheCreatorIsSavedPlayedSharedAndPastedBack) {
     Stuknij(k);
     Klatka();
   };
+  auto ctrl = [&](Qt::Key k) {
+    Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+    Stuknij(k, Qt::ControlModifier);
+    Pusc(Qt::Key_Control);
+    Klatka();
+  };
   // The sum dialog answered with keys: across, Tab, down, Enter.
   auto sumy = [&](std::vector<Qt::Key> klawisze) {
     sekretarka->odpowiedzi.push_back([this, klawisze](QWidget*) {
@@ -317,7 +323,7 @@ TEST_F(Klawisze, ABoardMadeInTheCreatorIsSavedPlayedSharedAndPastedBack) {
   const TPlansza wzor = Narysuj(MALA);
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y) {
-      ASSERT_EQ(RodzajPola(S().plansza, x, y), x + y == 0 ? TRodzajPola::zablokowane : RodzajPola(wzor, x, y)) << x << y;
+      ASSERT_EQ(RodzajPola(S().plansza, x, y), RodzajPola(wzor, x, y)) << x << y;
       if (CzyPoleSumy(wzor, x, y)) ASSERT_EQ(S().plansza.wartosci[x][y], wzor.wartosci[x][y]) << x << y;
     }
 
@@ -344,19 +350,13 @@ TEST_F(Klawisze, ABoardMadeInTheCreatorIsSavedPlayedSharedAndPastedBack) {
     zapisana = Tekst(w);
     Stuknij(Qt::Key_Return);
   });
-  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
-  Stuknij(Qt::Key_S, Qt::ControlModifier);
-  Pusc(Qt::Key_Control);
-  Klatka();
+  ctrl(Qt::Key_S);
   EXPECT_EQ(zapisana.rfind("Plansza „Moja plansza” jest w Twojej kolekcji.", 0), 0u) << zapisana;
   EXPECT_TRUE(fs::exists(uzytkownik / "Plansza" / "plansza12.xml"));
 
   // Ctrl+C: the code in the clipboard.
   sekretarka->odpowiedzi.push_back([&](QWidget*) { Stuknij(Qt::Key_Return); });
-  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
-  Stuknij(Qt::Key_C, Qt::ControlModifier);
-  Pusc(Qt::Key_Control);
-  Klatka();
+  ctrl(Qt::Key_C);
   const QString kod = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(kod.startsWith("SUM1-")) << kod.toStdString();
   Klik(900, 720);  // back to the board choice
@@ -372,10 +372,7 @@ TEST_F(Klawisze, ABoardMadeInTheCreatorIsSavedPlayedSharedAndPastedBack) {
     d->ListBoxZapisow()->setCurrentRow(d->ListBoxZapisow()->count() - 1);
     Stuknij(Qt::Key_Return);
   });
-  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
-  Stuknij(Qt::Key_O, Qt::ControlModifier);
-  Pusc(Qt::Key_Control);
-  Klatka();
+  ctrl(Qt::Key_O);
   EXPECT_EQ(wiersze.back(), "Moja plansza");
   ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
   ASSERT_TRUE(S().stan.gra_wlasna);
@@ -393,10 +390,7 @@ TEST_F(Klawisze, ABoardMadeInTheCreatorIsSavedPlayedSharedAndPastedBack) {
 
   // Ctrl+N leaves the finished game; in the empty creator Ctrl+V pastes the board,
   // which goes through the check.
-  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
-  Stuknij(Qt::Key_N, Qt::ControlModifier);
-  Pusc(Qt::Key_Control);
-  Klatka();
+  ctrl(Qt::Key_N);
   ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
   DoKreatora();
   std::string po_wklejeniu;
@@ -404,14 +398,11 @@ TEST_F(Klawisze, ABoardMadeInTheCreatorIsSavedPlayedSharedAndPastedBack) {
     po_wklejeniu = Tekst(w);
     Stuknij(Qt::Key_Escape);
   });
-  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
-  Stuknij(Qt::Key_V, Qt::ControlModifier);
-  Pusc(Qt::Key_Control);
-  Klatka();
+  ctrl(Qt::Key_V);
   EXPECT_EQ(po_wklejeniu, werdykt);
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y) {
-      EXPECT_EQ(S().plansza.kwadrat[x][y], x + y == 0 ? -1 : wzor.kwadrat[x][y]) << x << y;
+      EXPECT_EQ(S().plansza.kwadrat[x][y], wzor.kwadrat[x][y]) << x << y;
       if (CzyPoleSumy(wzor, x, y)) EXPECT_EQ(S().plansza.wartosci[x][y], wzor.wartosci[x][y]) << x << y;
     }
   EXPECT_EQ(sekretarka->okna.size(), 12u);  // five sum dialogs, the check, description, two messages, the list, BRAWO, the paste's check

@@ -12,15 +12,6 @@ namespace {
 // 2 x 2, one solution.
 const std::vector<std::string> MALA = {"#  4\\ 3\\", "\\3 . .", "\\4 . ."};
 
-bool RownePlansze(const TPlansza& a, const TPlansza& b) {
-  for (int x = 0; x < ROZMIAR; ++x)
-    for (int y = 0; y < ROZMIAR; ++y) {
-      if (RodzajPola(a, x, y) != RodzajPola(b, x, y)) return false;
-      if (CzyPoleSumy(a, x, y) && a.wartosci[x][y] != b.wartosci[x][y]) return false;
-    }
-  return true;
-}
-
 std::vector<std::uint8_t> Ladunek(const std::string& kod) {
   auto d = ZBase64Url(std::string_view(kod).substr(5));
   EXPECT_TRUE(d.has_value());
@@ -49,12 +40,12 @@ TEST(KodPlanszy, RandomBoardsUpTo21By21GoThereAndBack) {
     if (k.kod.empty()) continue;  // a run of one cell has no sum a code carries
     const TOdczytKodu o = CzytajKod(k.kod);
     ASSERT_TRUE(o.ok) << k.kod << ": " << o.blad;
-    EXPECT_TRUE(RownePlansze(p, o.plansza)) << k.kod;
+    EXPECT_TRUE(test::TaSamaPlansza(p, o.plansza)) << k.kod;
     EXPECT_EQ((TPunkt{o.szer, o.wys}), RozmiarPlanszy(p));
   }
   const TOdczytKodu o = CzytajKod("  " + KodPlanszy(test::Narysuj(MALA)).kod + "\n");
   ASSERT_TRUE(o.ok) << o.blad;
-  EXPECT_TRUE(RownePlansze(o.plansza, test::Narysuj(MALA)));
+  EXPECT_TRUE(test::TaSamaPlansza(o.plansza, test::Narysuj(MALA)));
 }
 
 // Two-cell runs packed as tightly as a 12 x 12 grid allows, every sum at its longest.
@@ -75,7 +66,7 @@ TEST(KodPlanszy, TheDensest12By12BoardStaysWithin160Characters) {
   ASSERT_FALSE(k.kod.empty()) << k.blad;
   EXPECT_LE(k.kod.size(), 160u) << k.kod;
   EXPECT_EQ(k.kod.rfind("SUM1-", 0), 0u);
-  EXPECT_TRUE(RownePlansze(p, CzytajKod(k.kod).plansza));
+  EXPECT_TRUE(test::TaSamaPlansza(p, CzytajKod(k.kod).plansza));
 }
 
 TEST(KodPlanszy, BoardsWithoutACodeSayWhy) {

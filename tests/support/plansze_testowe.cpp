@@ -13,6 +13,15 @@
 
 namespace sumora::test {
 
+bool TaSamaPlansza(const TPlansza& a, const TPlansza& b) {
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y) {
+      if (RodzajPola(a, x, y) != RodzajPola(b, x, y)) return false;
+      if (CzyPoleSumy(a, x, y) && a.wartosci[x][y] != b.wartosci[x][y]) return false;
+    }
+  return true;
+}
+
 TPlansza Narysuj(const std::vector<std::string>& wiersze) {
   TPlansza p;
   WyczyscPlansze(p);

@@ -13,6 +13,9 @@ namespace sumora::test {
 
 TPlansza Narysuj(const std::vector<std::string>& wiersze);
 
+// The same board: every cell of the same kind, every clue with the same sums.
+bool TaSamaPlansza(const TPlansza& a, const TPlansza& b);
+
 struct TPlanszaZewnetrzna {
   int nr = 0;
   TPlansza plansza;
