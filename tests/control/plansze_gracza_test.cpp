@@ -2,6 +2,7 @@
 // with one solution, listed after the shipped ones, played and counted under
 // family 12, edited in place and removed.
 #include "plansze_testowe.h"
+#include "odzysk_gry.h"
 #include "przebieg_gry.h"
 #include "srodowisko_gry.h"
 
@@ -135,6 +136,35 @@ TEST_F(PlanszeGracza, EditingKeepsTheRecordsUnlessTheCluesChangeAndRemovingAsksF
   EXPECT_TRUE(UsunPlanszeZListy(s, 0));
   ASSERT_EQ(WypelnijZapisyWlasne(s), 1);
   EXPECT_EQ(s.magazyn.lista_zapisow_okna[0].opis, "druga inna");
+}
+
+// The recovery copy of a game on a player's board names family 12 and that board,
+// and brings the game back there with its entries.
+TEST_F(PlanszeGracza, ARecoveryCopyOfAGameOnAPlayersBoardComesBackToIt) {
+  TSesja& s = *sesja;
+  for (const char* opis : {"pierwsza", "druga"}) {
+    SprawdzonaMala();
+    dialogi.teksty = {opis};
+    ZapiszPlanszeKreatora(s);
+  }
+  WyjdzZKreatora(s);
+  ASSERT_EQ(WypelnijZapisyWlasne(s), 2);
+  ASSERT_TRUE(OtworzZListyZapisow(s, true, 1));
+  WpiszRozwiazanie(s, true);
+  const TOdzysk o = ObrazGry(s);
+  EXPECT_EQ(o.rodzaj, RODZAJ_GRACZY);
+  EXPECT_EQ(o.nr_planszy, 2);
+  EXPECT_EQ(o.pozycja, 1);
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
+
+  ASSERT_TRUE(PrzywrocGre(s, o));
+  EXPECT_TRUE(s.stan.gra_wlasna);
+  EXPECT_EQ(s.stan.poz_wlasnych, 1);
+  EXPECT_EQ(s.wlasna.opis, "druga");
+  EXPECT_EQ(s.plansza.wartosci[1][1], MALA_ROZW[0][0]);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 2);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 1, "IL_PROB"), 0);
 }
 
 }  // namespace
