@@ -87,9 +87,9 @@ bool EdytujPlanszeZListy(TSesja& s, int wiersz) {
   TPlansza p;
   WyczyscPlansze(p);
   std::string opis;
-  if (TStatus w = s.magazyn.WczytajPlanszeGraczy(poz, p, &opis); !w.ok())
-    return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
+  const TStatus w = s.magazyn.WczytajPlanszeGraczy(poz, p, &opis);
   ZglosNaprawy(s);
+  if (!w.ok()) return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
   if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
   WejdzDoKreatora(s);
   if (st.tryb_ekranu != ekran_kreatora) return false;

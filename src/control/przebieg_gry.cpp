@@ -185,19 +185,21 @@ bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wi
   TStanGry& st = s.stan;
   TMagazyn& m = s.magazyn;
   const int rodz = RodzajWlasnej(wiersz);
-  // The players' board file is repaired with its games files, so it is read after them.
+  if (rodz == RODZAJ_WLASNY) {
+    const TWynikOtwarcia w = m.OtworzPlikPlansz(rodz);
+    if (w == plik_brak) return KoniecProgramu(s, 135), false;
+    if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
+  }
+  st.rodz_sud_wczytany = rodz;
   const TStatus z = m.NaprawPlikZapisanych(rodz, m.OtworzPlikZapisanych(rodz));
   ZglosNaprawy(s);
   if (!z.ok()) return ZglosBlad(s, "Nie można otworzyć pliku zapisanych gier.", z), false;
   const TStatus g = m.NaprawPlikGier(rodz, m.OtworzPlikGier(rodz));
   ZglosNaprawy(s);
   if (!g.ok()) return ZglosBlad(s, "Nie można przygotować plików gry.", g), false;
-  st.rodz_sud_wczytany = rodz;
-  const TWynikOtwarcia w = m.OtworzPlikPlansz(rodz);
-  if (rodz == RODZAJ_GRACZY && w != plik_otwarty)
+  // The players' board file is repaired with its games files, so it is read after them.
+  if (rodz == RODZAJ_GRACZY && m.OtworzPlikPlansz(rodz) != plik_otwarty)
     return ZglosBlad(s, "Nie można wczytać planszy.", {TKodStatusu::brak_pliku, m.PlikPlansz(rodz).string()}), false;
-  if (w == plik_brak) return KoniecProgramu(s, 135), false;
-  if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
   m.plansze_poziomu = Dzieci(m.dok_plansz.Korzen());
   m.WybierzZapisanePoziomu(true, true, true);
 
