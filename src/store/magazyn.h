@@ -74,6 +74,7 @@ struct TGracz {
   bool los_zapisy = false;
   std::array<std::array<std::int32_t, 3>, RODZIN + 1> sud_plansza{};  // [family 1..10][level]
   std::array<std::int32_t, RODZIN + 1> sud_trudnosc{};                // [family 1..10]
+  bool kombinacje = false;  // the combinations panel in play
   bool operator==(const TGracz&) const = default;
 };
 
