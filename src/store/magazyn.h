@@ -112,6 +112,10 @@ struct TNaprawa {
   std::vector<std::int32_t> plansze;  // wyzerowane_zapisy: the boards' numbers
 };
 
+// The player's saved game on the board at `pozycja` of a level's list in a
+// saved-boards document of that family, laid over p; nothing laid when he has none.
+TStatus WczytajZapisZDokumentu(const TDokument& dok, int rodzaj, int poziom, int pozycja, int gracz, TPlansza& p);
+
 class TMagazyn {
  public:
   TMagazyn(std::filesystem::path folder_programu, std::filesystem::path folder_uzytkownika);
