@@ -42,8 +42,8 @@ QImage TPodglad::Zbuduj(TSesja& s, const TKlucz& k) {
   }
   UstawGeometrie(p);
   const TUkladPlanszy& u = p.uklad;
-  const int klasa = KlasaCyferek(u.rozm_planszy);
-  const int i = klasa == 12 ? 0 : klasa == 16 ? 1 : 2;
+  int i = 0;
+  while (i < 3 && u.rozm_planszy > uklad::ROZMIAR_PODGLADU[i]) ++i;
   const int bok = uklad::BOK_PODGLADU[i];
   const TKolekcjaObrazow& w = s.grafika.il_wybor_gry;
   const int pole = w.Indeks(QString("podglad%1_pole").arg(bok));

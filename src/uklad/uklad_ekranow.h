@@ -73,8 +73,8 @@ inline constexpr TMiejsce UKLAD[] = {
     {"gra.znacznik_notatki", 7, 132, 41, 41},
     // The combinations panel: its four places over the board's corners, tried in
     // this order; a digit of a set (and a strike through n of them).
-    {"gra.kombinacje1", 546, 28, 260, 250},
-    {"gra.kombinacje2", 546, 512, 260, 250},
+    {"gra.kombinacje1", 538, 28, 260, 250},
+    {"gra.kombinacje2", 538, 512, 260, 250},
     {"gra.kombinacje3", 6, 28, 260, 250},
     {"gra.kombinacje4", 6, 512, 260, 250},
     {"gra.kombinacje_cyfra", 0, 0, 14, 18},
@@ -100,7 +100,7 @@ inline constexpr TMiejsce UKLAD[] = {
     {"wybor.otworz", 694, 715, 148, 32},
     {"wybor.znak_zapisu", 735, 667, 150, 24},
     {"wybor.napisy", 703, 448, 196, 230},
-    // The selected board drawn in the family picture, cells of 25, 19 or 14 pixels.
+    // The selected board drawn in the family picture.
     {"wybor.podglad", 55, 118, 310, 337},
     // Creator.
     {"kreator.siatka", 58, 34, 720, 720},
@@ -133,8 +133,9 @@ inline constexpr int Y_ODCINKOW[2] = {32, 142};
 inline constexpr int Y_ZESTAWOW = 20;
 inline constexpr int WIERSZ_ZESTAWOW = 20;
 inline constexpr int ODSTEP_ZESTAWOW = 12;
-// Cell sides of the board preview by digits size class 12, 16, 21.
-inline constexpr int BOK_PODGLADU[3] = {25, 19, 14};
+// Cell sides of the board preview, for boards of up to 9, 12, 16 and 21 cells across.
+inline constexpr int BOK_PODGLADU[4] = {34, 25, 19, 14};
+inline constexpr int ROZMIAR_PODGLADU[4] = {9, 12, 16, 21};
 
 // A click area: x1..x2 by y1..y2, both ends included, the same in every skin.
 struct TObszar {

@@ -325,7 +325,7 @@ QImage CyfraKombinacji(const TPaleta& pl, int cyfra, TStylCyfry styl) {
   if (styl == cyfra_wazna) {
     p.setPen(Qt::NoPen);
     p.setBrush(pl.akcent);
-    p.drawRoundedRect(QRectF(0.5, 0.5, m.w - 1, m.h - 1), 3, 3);
+    p.drawRoundedRect(QRectF(1, 0.5, m.w - 2, m.h - 1), 3, 3);
     kolor = pl.akcent_tekst;
   } else if (styl == cyfra_blada) {
     kolor.setAlpha(85);

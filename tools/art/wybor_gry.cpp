@@ -337,8 +337,7 @@ TKolekcjaObrazow MalujWyborGry(int skorka) {
   // the miniature, and per size class the cells drawn on them.
   for (int r = 1; r <= 10; ++r)
     k.Dodaj(Element(QString("podglad_rodzaj%1").arg(r), ObrazekRodzaju(pl, podloze, r, false)));
-  for (int i = 0; i < 3; ++i) {
-    const int bok = BOK_PODGLADU[i];
+  for (const int bok : BOK_PODGLADU) {
     const QString n = QString("podglad%1_").arg(bok);
     k.Dodaj(Element(n + "pole", KomorkaPodgladu(pl, bok, 0)));
     k.Dodaj(Element(n + "suma", KomorkaPodgladu(pl, bok, 1)));
