@@ -34,7 +34,7 @@ class TPodglad {
   QImage Zbuduj(TSesja& s, const TKlucz& k);
   void OtworzZapisane(TSesja& s, int rodzaj);
 
-  static constexpr std::size_t ZACHOWANYCH = 48;
+  static constexpr std::size_t ZACHOWANYCH = 16;
   std::deque<std::pair<TKlucz, QImage>> zachowane_;  // the newest first
   TKolekcjaObrazow obraz_;
   bool jest_ = false;
