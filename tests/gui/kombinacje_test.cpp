@@ -156,7 +156,7 @@ TEST_F(Kombinacje, ThePanelListsTheSetsOfTheSelectedCellsRunsStruckEmphasisedAnd
   const int zwykla = plyta, wazna = plyta + 9, blada = plyta + 18;
   EXPECT_TRUE(cyfra(0, 0, 0, wazna + 1, false));   // 1 of 159
   EXPECT_TRUE(cyfra(0, 1, 1, blada + 6, true));    // 6 of the struck 168
-  EXPECT_TRUE(cyfra(0, 2, 2, wazna + 9, true));    // 9 of the struck 249: in the set left
+  EXPECT_TRUE(cyfra(0, 2, 2, zwykla + 9, true));   // 9 of the struck 249: in the set left, plain
   EXPECT_TRUE(cyfra(1, 0, 0, wazna + 2, false));   // 2 of 29
   EXPECT_TRUE(cyfra(1, 3, 1, blada + 6, true));    // 6 of the struck 56
   EXPECT_FALSE(cyfra(1, 3, 1, zwykla + 6, true));

@@ -178,13 +178,15 @@ void Kombinacje(TRysownik& p, const TSesja& s) {
     for (std::size_t z = 0; z < o.zestawy.size(); ++z) {
       const int kol = static_cast<int>(z) % kolumny, wiersz = static_cast<int>(z) / kolumny;
       const int x = x0 + kol * szer, y = y0 + uklad::Y_ZESTAWOW + wiersz * uklad::WIERSZ_ZESTAWOW;
+      // A struck set keeps no emphasis: its line would run over it.
+      const bool skreslony = o.skreslone[z];
       int n = 0;
       for (int c = 1; c <= 9; ++c) {
         if (!(o.zestawy[z] & Bit(c))) continue;
-        const int styl = o.we_wszystkich & Bit(c) ? wazna : o.w_zadnym & Bit(c) ? blada : zwykla;
+        const int styl = o.w_zadnym & Bit(c) ? blada : !skreslony && o.we_wszystkich & Bit(c) ? wazna : zwykla;
         p.Rysuj(d, styl + c, x + n++ * bok, y);
       }
-      if (o.skreslone[z] && n >= 2 && n <= 9) p.Rysuj(d, skreslenie + n, x, y);
+      if (skreslony && n >= 2 && n <= 9) p.Rysuj(d, skreslenie + n, x, y);
     }
   }
 }
