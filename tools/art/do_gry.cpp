@@ -283,14 +283,22 @@ QImage WyborNotatek(const TPaleta& pl) {
   return o;
 }
 
-QImage ZnacznikNotatki(const TPaleta& pl, int cyfra) {
-  const TMiejsce& m = Miejsce("gra.znacznik_notatki");
+// A rounded plate filling a place, `wciecie` in from its edges, with its frame.
+QImage Plytka(const TMiejsce& m, QColor ramka, qreal grubosc, QColor wypelnienie, qreal wciecie, qreal promien) {
   QImage o = NowyObraz(m);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(pl.akcent.darker(130), 1.5));
-  p.setBrush(pl.akcent);
-  p.drawRoundedRect(QRectF(1.5, 1.5, m.w - 3, m.h - 3), 4, 4);
+  p.setPen(QPen(ramka, grubosc));
+  p.setBrush(wypelnienie);
+  p.drawRoundedRect(QRectF(wciecie, wciecie, m.w - 2 * wciecie, m.h - 2 * wciecie), promien, promien);
+  return o;
+}
+
+QImage ZnacznikNotatki(const TPaleta& pl, int cyfra) {
+  const TMiejsce& m = Miejsce("gra.znacznik_notatki");
+  QImage o = Plytka(m, pl.akcent.darker(130), 1.5, pl.akcent, 1.5, 4);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
   Napis(p, QRectF(0, 0, m.w, m.h), QString::number(cyfra), pl.akcent_tekst, 19);
   return o;
 }
@@ -299,12 +307,9 @@ QImage ZnacznikNotatki(const TPaleta& pl, int cyfra) {
 // writes the clue lines and draws the sets from the digits below.
 QImage PanelKombinacji(const TPaleta& pl) {
   const TMiejsce& m = Miejsce("gra.kombinacje1");
-  QImage o = NowyObraz(m);
+  QImage o = Plytka(m, pl.plyta_ramka.darker(120), 2, pl.plyta, 1, 9);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(pl.plyta_ramka.darker(120), 2));
-  p.setBrush(pl.plyta);
-  p.drawRoundedRect(QRectF(1, 1, m.w - 2, m.h - 2), 9, 9);
   p.setPen(QPen(pl.plyta_ramka, 1));
   p.drawLine(QPointF(8, 27.5), QPointF(m.w - 8, 27.5));
   p.drawLine(QPointF(8, Y_ODCINKOW[1] - 5.5), QPointF(m.w - 8, Y_ODCINKOW[1] - 5.5));
