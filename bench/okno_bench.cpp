@@ -8,6 +8,7 @@
 
 #include "gra_okna.h"
 #include "klatka.h"
+#include "kombinacje_okna.h"
 #include "plansze_testowe.h"
 #include "przebieg_gry.h"
 #include "rysuj_klatke.h"
@@ -136,6 +137,17 @@ void BM_KlatkaBezZmian(benchmark::State& state) {
   g.Klatki(state);
 }
 BENCHMARK(BM_KlatkaBezZmian)->Unit(benchmark::kMicrosecond);
+
+// The same idle game with the combinations panel shown.
+void BM_KlatkaBezZmianZKombinacjami(benchmark::State& state) {
+  Aplikacja();
+  TGotowa g;
+  OtworzNowaGre(*g.s, 0);
+  PrzelaczPodpowiedzi(*g.s);
+  PrzelaczKombinacje(*g.s);
+  g.Klatki(state);
+}
+BENCHMARK(BM_KlatkaBezZmianZKombinacjami)->Unit(benchmark::kMicrosecond);
 
 void BM_OtworzNowaGre(benchmark::State& state) {
   Aplikacja();
