@@ -37,6 +37,7 @@ struct TWyswietlaczZegara {
   int lewa = 0;        // left pair: minutes, or hours of the time of day
   int godziny = 0;     // the small hour number (0: not shown)
   bool dwukropek = false;
+  bool operator==(const TWyswietlaczZegara&) const = default;
 };
 TWyswietlaczZegara ZegarGry(const TSesja& s);
 

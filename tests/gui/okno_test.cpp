@@ -2,6 +2,7 @@
 // a whole game, the close question, the lock and full screen.
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 #include <fstream>
@@ -349,6 +350,7 @@ TEST_F(Okno, FramesPaintOnlyWhatChangedAndLookTheSameAsWholeFrames) {
   for (int skorka : {0, 2}) {
     S().Gracz().skorka = skorka;
     ASSERT_TRUE(ZaladujSkorkeGracza(S()));
+    O().Odswiez();
     sprawdz("skin");
     QTest::mouseMove(&O(), QPoint(800, 100));
     sprawdz("family hover");
@@ -425,6 +427,42 @@ TEST_F(Okno, AClockSecondRepaintsTheClockAlone) {
   const QRect r = klatki.Rysuj(bufor, S(), false).boundingRect();
   EXPECT_FALSE(r.isEmpty());
   EXPECT_TRUE(QRect(812, 650, 212, 118).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+// An idle tick draws nothing; the clock's second or any event draws the next frame.
+TEST_F(Okno, IdleTicksDrawOnlyAfterAnEventOrAClockSecond) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  Klatka();
+  const QImage przed = O().Bufor();
+  auto cala = [&] {
+    QImage c(O().Bufor().size(), O().Bufor().format());
+    RysujKlatke(c, S(), O().CzyPelnyEkran());
+    return c;
+  };
+  // A change behind the window's back stays unseen while nothing happens...
+  S().stan.kursor_x = S().stan.kursor_x == 1 ? 2 : 1;
+  Klatka();
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == przed);
+  EXPECT_FALSE(cala() == przed);
+  // ...until the clock shows another second,
+  zegar.teraz += 1;
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == cala());
+  // or an event comes: a mouse move, a timer of another object.
+  S().stan.kursor_x = S().stan.kursor_x == 1 ? 2 : 1;
+  QTest::mouseMove(&O(), QPoint(600, 400));
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == cala());
+  S().stan.kursor_x = S().stan.kursor_x == 1 ? 2 : 1;
+  bool bylo = false;
+  QTimer::singleShot(0, [&] { bylo = true; });
+  while (!bylo) QCoreApplication::processEvents();
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == cala());
 }
 
 }  // namespace
