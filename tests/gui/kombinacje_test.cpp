@@ -215,6 +215,7 @@ TEST_F(Kombinacje, NeverCoversTheSelectedCellOrItsRunsOnAnyBoardSize) {
             ASSERT_FALSE(panel.intersects(c)) << "level " << poziom << " board " << nr << " cell " << x << "," << y;
           ++pozycji;
         }
+      O().Odswiez();
       Klatka();
       EXPECT_TRUE(PlytaWidac());
       S().stan.mozna_cofnac = false;
@@ -316,6 +317,7 @@ TEST_F(Podglad, FollowsTheListAndShowsTheDigitsOfASavedGame) {
   ASSERT_EQ(S().stan.rodz_sud, 6);
   for (int poziom : {0, 2}) {
     UstawPoziom(S(), poziom);
+    O().Odswiez();
     Klatka();
     for (int nr = 0; nr < 3; ++nr) {
       ASSERT_EQ(S().stan.poz_listy, nr);
@@ -333,6 +335,7 @@ TEST_F(Podglad, FollowsTheListAndShowsTheDigitsOfASavedGame) {
   Klawisz(Qt::Key_S, Qt::ControlModifier);
   dialogi.odpowiedzi.push_back(1);
   ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+  O().Odswiez();
   Klatka();
   ASSERT_EQ(S().stan.poz_listy, nr);
   ASSERT_GT(S().WybranyWiersz().il_zapisow, 0);
