@@ -23,10 +23,6 @@ const fs::path BIBLIOTEKA = fs::path(SUMORA_TEST_DATA) / ".." / ".." / "data" / 
 class Kombinacje : public TOknoGry {
  protected:
   bool Start() { return TOknoGry::Start(&dialogi); }
-  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-    QTest::keyClick(&O(), k, m);
-    Klatka();
-  }
   void KliknijPole(int x, int y) {
     const TPozycjaPola& p = S().plansza.pola[x][y];
     Klik(p.x + p.bok / 2, p.y + p.bok / 2);

@@ -23,10 +23,6 @@ namespace {
 class Okno : public TOknoGry {
  protected:
   bool Start() { return TOknoGry::Start(&dialogi); }
-  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-    QTest::keyClick(&O(), k, m);
-    Klatka();
-  }
   // The program's Dane folder as links to the staged pictures, without `bez`.
   void DaneProgramu(const std::string& bez = "") {
     fs::remove(program / "Dane");
