@@ -20,7 +20,7 @@ class TPodglad {
   // Follows the selected row of the list: the picture is built or taken from those
   // kept. Nothing to show without a board there (or when it cannot be read).
   void Ustaw(TSesja& s);
-  // One item, the drawing of the board (a see-through margin around it); null
+  // One item, the drawing of the board (cells outside it see-through); null
   // when there is none.
   const TKolekcjaObrazow* Obraz() const { return jest_ ? &obraz_ : nullptr; }
 
