@@ -146,6 +146,7 @@ void KrokKlatki(TSesja& s, bool wejscie) {
     UstawWyborCyfry(s);
     PodzielCzasGry(st);
   }
+  if (st.tryb_ekranu == ekran_wyboru) s.podglad.Ustaw(s);
   PilnujOdzysku(s);
   st.czas_klatki = s.zegar.Teraz();
 }

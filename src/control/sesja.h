@@ -12,6 +12,7 @@
 #include "magazyn.h"
 #include "odzysk.h"
 #include "plansza.h"
+#include "podglad.h"
 #include "rozwiazywanie.h"
 #include "skorki.h"
 #include "stan_gry.h"
@@ -74,6 +75,7 @@ struct TSesja {
   TZapisNaLiscie wlasna;
   TLosowanie los = LosowanieZZegara();
   TKolejkaKlawiszy klawisze;  // typed in the main window, for the next frame
+  TPodglad podglad;           // the selected board on the choice screen
 
   // Families (and players) whose damaged game records have been reported this run.
   std::set<std::pair<int, int>> zgloszone_uszkodzenia;

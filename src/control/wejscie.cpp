@@ -6,6 +6,7 @@
 
 #include "gra_okna.h"
 #include "klatka.h"
+#include "kombinacje_okna.h"
 #include "przebieg_gry.h"
 #include "uklad_ekranow.h"
 
@@ -476,6 +477,12 @@ void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt) {
       return;
     case kl_f5: Menu0(s); s.dialogi.OknoTajemnic(); return;
     case kl_f6: Menu0(s); s.dialogi.OknoWiadomosci(); return;
+    case 'K':
+      if (Gra(s) && !ctrl) PrzelaczKombinacje(s);
+      return;
+    case kl_f7:
+      if (Gra(s)) PrzelaczKombinacje(s);
+      return;
     case kl_f10:
       if (s.okno) s.okno->ZamknijOkno();
       return;

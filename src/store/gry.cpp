@@ -433,6 +433,17 @@ TStatus TMagazyn::WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) co
   return TStatus::Ok();
 }
 
+TStatus WczytajZapisZDokumentu(const TDokument& dok, int rodzaj, int poziom, int pozycja, int gracz, TPlansza& p) {
+  const TWezly plansze = rodzaj == RODZAJ_WLASNY ? Dzieci(dok.Korzen())
+                                                 : dok.Wybierz(TekstPoziomu(poziom == 0, poziom == 1, poziom == 2));
+  if (Poza(pozycja, plansze.size())) return PozaLista("zapisane_poziomu", pozycja);
+  const pugi::xml_node g = RekordGracza(plansze[pozycja], gracz);
+  if (!g) return TStatus::Ok();
+  if (const auto blad = WczytajWierszeZapisu(p, CzytajWiersze(Element(g, "PLANSZA")), CzytajWiersze(Element(g, "NOTATKI"))))
+    return {TKodStatusu::bledne_dane, blad->Opis()};
+  return TStatus::Ok();
+}
+
 bool TMagazyn::CzySaWlasnePlansze() {
   for (const int rodzaj : {RODZAJ_WLASNY, RODZAJ_GRACZY}) {
     if (!NaprawPlikZapisow(rodzaj, OtworzPlikZapisow(rodzaj)).ok()) continue;

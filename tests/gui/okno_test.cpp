@@ -10,6 +10,7 @@
 
 #include "gra_okna.h"
 #include "klatka.h"
+#include "kombinacje_okna.h"
 #include "kreator.h"
 #include "lista_graczy.h"
 #include "okno_gry.h"
@@ -22,10 +23,6 @@ namespace {
 class Okno : public TOknoGry {
  protected:
   bool Start() { return TOknoGry::Start(&dialogi); }
-  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-    QTest::keyClick(&O(), k, m);
-    Klatka();
-  }
   // The program's Dane folder as links to the staged pictures, without `bez`.
   void DaneProgramu(const std::string& bez = "") {
     fs::remove(program / "Dane");
@@ -370,6 +367,13 @@ TEST_F(Okno, FramesPaintOnlyWhatChangedAndLookTheSameAsWholeFrames) {
     sprawdz("digit");
     Klawisz(Qt::Key_Right);
     sprawdz("cursor");
+    Klawisz(Qt::Key_K);
+    ASSERT_TRUE(PanelKombinacji(S()).widoczny);
+    sprawdz("combinations");
+    Klawisz(Qt::Key_Down);
+    sprawdz("combinations follow the cursor");
+    Klawisz(Qt::Key_2);
+    sprawdz("combinations after a digit");
     QTest::mouseMove(&O(), QPoint(900, 100));
     sprawdz("button hover");
     Klik(900, 100);
@@ -387,6 +391,8 @@ TEST_F(Okno, FramesPaintOnlyWhatChangedAndLookTheSameAsWholeFrames) {
     sprawdz("pause off");
     Klawisz(Qt::Key_Z, Qt::ControlModifier);
     sprawdz("undo");
+    Klawisz(Qt::Key_F7);
+    sprawdz("combinations off");
     S().stan.mozna_cofnac = false;
     ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
     sprawdz("back to the list");
