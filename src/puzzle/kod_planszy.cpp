@@ -219,7 +219,8 @@ TOdczytKodu CzytajKod(std::string_view kod) {
   if (kod.substr(0, i + 1) != PRZEDROSTEK_KODU)
     return Blad("Ten kod planszy pochodzi z innej wersji gry (" + std::string(kod.substr(0, i)) +
                 "); ta wersja czyta kody SUM1.");
-  const auto dane = ZBase64Url(kod.substr(i + 1));
+  const std::string_view tekst = kod.substr(i + 1);
+  const auto dane = ZBase64Url(tekst);
   if (!dane) return Blad("Kod planszy zawiera znaki, których nie ma w żadnym kodzie (dozwolone: litery, cyfry, „-” i „_”).");
   if (dane->size() < 4 + 3) return Blad(KOD_NIEPELNY);
   const std::size_t ile = dane->size() - 4;
@@ -271,7 +272,8 @@ TOdczytKodu CzytajKod(std::string_view kod) {
     }
   const std::size_t potrzebne = 3 + (c.Przeczytane() + 7) / 8;
   if (za_krotki || ile < potrzebne) return Blad(KOD_NIEPELNY);
-  if (!crc_zgodny() || ile != potrzebne) return Blad(KOD_USZKODZONY);
+  // The bits that pad the last character are zero as well: no character may differ.
+  if (!crc_zgodny() || ile != potrzebne || Base64Url(*dane) != tekst) return Blad(KOD_USZKODZONY);
 
   for (const TSuma& s : sumy) {
     const char* jak = s.kier == 0 ? " (poziom)." : " (pion).";

@@ -86,6 +86,14 @@ TEST(KodPlanszy, DamagedAndForeignCodesAreRefusedWithTheirReason) {
   zla_suma_kontrolna.back() = zla_suma_kontrolna.back() == 'A' ? 'B' : 'A';
   std::string zmieniony_znak = kod;
   zmieniony_znak[13] = zmieniony_znak[13] == 'A' ? 'B' : 'A';  // a bit of the sums
+  // A code whose last character carries padding bits, one of them set.
+  std::string z_dopelnieniem;
+  for (unsigned z = 1; z_dopelnieniem.empty(); ++z) {
+    const std::string k = KodPlanszy(test::LosowaPlansza(z, 5, 5)).kod;
+    if (!k.empty() && (k.size() - 5) % 4 != 0) z_dopelnieniem = k;
+  }
+  const char* const ALFABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  z_dopelnieniem.back() = ALFABET[(std::string_view(ALFABET).find(z_dopelnieniem.back()) ^ 1)];
   std::vector<std::uint8_t> inna_wersja = Ladunek(kod);
   inna_wersja[0] = 2;
   // The first sum's four bits (after 9 cells of 2 bits) set to 15: 3 + 15 = 18 on two cells.
@@ -100,6 +108,7 @@ TEST(KodPlanszy, DamagedAndForeignCodesAreRefusedWithTheirReason) {
       {zla_suma_kontrolna, ZLA_SUMA},
       {zmieniony_znak, ZLA_SUMA},
       {kod + "AAAA", ZLA_SUMA},
+      {z_dopelnieniem, ZLA_SUMA},
       {kod.substr(0, kod.size() - 4), NIEPELNY},
       {kod.substr(0, kod.size() - 1), NIEPELNY},
       {"SUM1-AQ", NIEPELNY},
