@@ -26,6 +26,16 @@ class PlanszeGracza : public TSrodowiskoGry {
     ASSERT_EQ(SprawdzPlanszeOkna(k), 0);
     ASSERT_TRUE(s.stan.plansza_sprawdzona);
   }
+  // Two boards saved from the creator, "pierwsza" and "druga"; the own tab filled.
+  void DwiePlansze() {
+    for (const char* opis : {"pierwsza", "druga"}) {
+      SprawdzonaMala();
+      dialogi.teksty = {opis};
+      ZapiszPlanszeKreatora(*sesja);
+    }
+    WyjdzZKreatora(*sesja);
+    ASSERT_EQ(WypelnijZapisyWlasne(*sesja), 2);
+  }
   fs::path Kolekcja() const { return uzytkownik / "Plansza" / "plansza12.xml"; }
 };
 
@@ -90,13 +100,7 @@ TEST_F(PlanszeGracza, ASavedBoardIsPlayedToTheEndAndCountedInItsOwnFiles) {
 
 TEST_F(PlanszeGracza, EditingKeepsTheRecordsUnlessTheCluesChangeAndRemovingAsksFirst) {
   TSesja& s = *sesja;
-  for (const char* opis : {"pierwsza", "druga"}) {
-    SprawdzonaMala();
-    dialogi.teksty = {opis};
-    ZapiszPlanszeKreatora(s);
-  }
-  WyjdzZKreatora(s);
-  ASSERT_EQ(WypelnijZapisyWlasne(s), 2);
+  DwiePlansze();
   ASSERT_TRUE(OtworzZListyZapisow(s, true, 1));
   ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
   ASSERT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 1);
@@ -142,13 +146,7 @@ TEST_F(PlanszeGracza, EditingKeepsTheRecordsUnlessTheCluesChangeAndRemovingAsksF
 // and brings the game back there with its entries.
 TEST_F(PlanszeGracza, ARecoveryCopyOfAGameOnAPlayersBoardComesBackToIt) {
   TSesja& s = *sesja;
-  for (const char* opis : {"pierwsza", "druga"}) {
-    SprawdzonaMala();
-    dialogi.teksty = {opis};
-    ZapiszPlanszeKreatora(s);
-  }
-  WyjdzZKreatora(s);
-  ASSERT_EQ(WypelnijZapisyWlasne(s), 2);
+  DwiePlansze();
   ASSERT_TRUE(OtworzZListyZapisow(s, true, 1));
   WpiszRozwiazanie(s, true);
   const TOdzysk o = ObrazGry(s);
