@@ -154,15 +154,15 @@ QImage Nakladka(const TPaleta& pl, int s, int rodzaj) {
   const qreal t = s >= 45 ? 3.5 : s >= 34 ? 3 : 2.5;
   QColor tint = rodzaj == 2 ? pl.konflikt : pl.akcent;
   if (rodzaj == 0) {
-    tint.setAlpha(70);
+    tint.setAlpha(90);
     p.fillRect(QRectF(1, 1, s - 2, s - 2), tint);
     p.setPen(QPen(pl.akcent, t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(t / 2 + 0.5, t / 2 + 0.5, s - t - 1, s - t - 1));
-    p.setPen(QPen(pl.akcent_tekst, 1));
-    p.setBrush(pl.akcent);
-    const qreal r = s * 0.13;
-    p.drawEllipse(QPointF(s - t - r - 1, t + r + 1), r, r);
+    // A question mark says "this cell next" without a digit.
+    QColor znak = pl.akcent;
+    znak.setAlpha(210);
+    Cyfry(p, "?", Czcionka(qRound(s * 0.5)), znak, QPointF(s / 2.0, s / 2.0), Qt::AlignHCenter | Qt::AlignVCenter);
   } else if (rodzaj == 1) {
     tint.setAlpha(55);
     p.fillRect(QRectF(1, 1, s - 2, s - 2), tint);
