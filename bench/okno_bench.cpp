@@ -8,6 +8,7 @@
 
 #include "gra_okna.h"
 #include "klatka.h"
+#include "kombinacje_okna.h"
 #include "plansze_testowe.h"
 #include "przebieg_gry.h"
 #include "rysuj_klatke.h"
@@ -137,6 +138,17 @@ void BM_KlatkaBezZmian(benchmark::State& state) {
 }
 BENCHMARK(BM_KlatkaBezZmian)->Unit(benchmark::kMicrosecond);
 
+// The same idle game with the combinations panel shown.
+void BM_KlatkaBezZmianZKombinacjami(benchmark::State& state) {
+  Aplikacja();
+  TGotowa g;
+  OtworzNowaGre(*g.s, 0);
+  PrzelaczPodpowiedzi(*g.s);
+  PrzelaczKombinacje(*g.s);
+  g.Klatki(state);
+}
+BENCHMARK(BM_KlatkaBezZmianZKombinacjami)->Unit(benchmark::kMicrosecond);
+
 void BM_OtworzNowaGre(benchmark::State& state) {
   Aplikacja();
   TGotowa g;
@@ -146,6 +158,31 @@ void BM_OtworzNowaGre(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OtworzNowaGre)->Unit(benchmark::kMillisecond);
+
+// The choice screen's preview of the selected board over the shipped library: each
+// frame the list moves one row down (a held arrow key), so every frame draws a board
+// it has not drawn before, and paints it. Arg 0..2: the level (board sizes up to 12,
+// 16, 21).
+void BM_PodgladPlanszy(benchmark::State& state) {
+  Aplikacja();
+  TGotowa g;
+  TSesja& s = *g.s;
+  fs::remove(g.w.program / "Plansza" / "plansza1.xml");
+  fs::create_symlink(fs::path(SUMORA_PLANSZE) / "plansza1.xml", g.w.program / "Plansza" / "plansza1.xml");
+  fs::remove_all(g.w.uzytkownik / "Gra");  // the games file comes anew from the library's
+  s.stan.rodz_sud_wczytany = 0;
+  UruchomGre(s);
+  UstawPoziom(s, static_cast<int>(state.range(0)));
+  KrokKlatki(s);
+  g.klatki.Rysuj(g.bufor, s, false);
+  for (auto _ : state) {
+    if (s.stan.poz_listy >= s.stan.ost_poz_listy) UstawNaPozycji(s, 0);
+    else ListaGierWDol(s);
+    KrokKlatki(s);
+    benchmark::DoNotOptimize(g.klatki.Rysuj(g.bufor, s, false));
+  }
+}
+BENCHMARK(BM_PodgladPlanszy)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_StartDoPierwszejKlatki(benchmark::State& state) {
   Aplikacja();

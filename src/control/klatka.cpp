@@ -148,6 +148,7 @@ void KrokKlatki(TSesja& s, bool wejscie) {
     PodzielCzasGry(st);
     OdswiezPomoc(s);
   }
+  if (st.tryb_ekranu == ekran_wyboru) s.podglad.Ustaw(s);
   PilnujOdzysku(s);
   st.czas_klatki = s.zegar.Teraz();
 }

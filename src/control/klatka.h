@@ -26,7 +26,8 @@ void KrokKlawiszy(TSesja& s);
 void ObsluzKlawisze(TSesja& s);
 // The frame's work in its order, without the painting; then the one-frame latches
 // are cleared. Without input (a window opened by the frame is up) the clock, the
-// cover and the picker move on and no key acts. The game's recovery copy is kept.
+// cover and the picker move on and no key acts. The game's recovery copy is kept;
+// the choice screen's preview follows the selected board.
 void KrokKlatki(TSesja& s, bool wejscie = true);
 bool ZaslonaPokazana(const TStanGry& st);
 
@@ -36,6 +37,7 @@ struct TWyswietlaczZegara {
   int lewa = 0;        // left pair: minutes, or hours of the time of day
   int godziny = 0;     // the small hour number (0: not shown)
   bool dwukropek = false;
+  bool operator==(const TWyswietlaczZegara&) const = default;
 };
 TWyswietlaczZegara ZegarGry(const TSesja& s);
 

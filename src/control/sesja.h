@@ -12,6 +12,7 @@
 #include "magazyn.h"
 #include "odzysk.h"
 #include "plansza.h"
+#include "podglad.h"
 #include "rozwiazywanie.h"
 #include "skorki.h"
 #include "stan_gry.h"
@@ -76,6 +77,7 @@ struct TSesja {
   TLosowanie los = LosowanieZZegara();
   TKolejkaKlawiszy klawisze;  // typed in the main window, for the next frame
   TStanPomocy pomoc;          // the player's helpers in the game on screen
+  TPodglad podglad;           // the selected board on the choice screen
 
   // Families (and players) whose damaged game records have been reported this run.
   std::set<std::pair<int, int>> zgloszone_uszkodzenia;

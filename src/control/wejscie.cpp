@@ -6,6 +6,7 @@
 
 #include "gra_okna.h"
 #include "klatka.h"
+#include "kombinacje_okna.h"
 #include "pomoc_gry.h"
 #include "przebieg_gry.h"
 #include "uklad_ekranow.h"
@@ -188,7 +189,7 @@ void KliknijMenuGra(TSesja& s, int x, int y) {
     if (wpis('3') && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
     if (wpis('4') && st.tryb_ekranu == ekran_gry && Czynna(s)) ZapiszZGry(s);
     if (wpis('5') && st.tryb_ekranu == ekran_gry && Czynna(s)) { Menu0(s); s.dialogi.OknoDrukowania(1); }
-    if (wpis('6')) Menu0(s);  // the combinations panel's switch
+    if (wpis('6')) { Menu0(s); PrzelaczKombinacje(s); }
     if (wpis('7') && Czynna(s)) { Menu0(s); NastepnyKrokOkna(s); }
     if (wpis('8') && Czynna(s)) { Menu0(s); SprawdzBledy(s); }
     if (wpis('9') && Czynna(s)) { Menu0(s); WrocDoPoprawnej(s); }
@@ -477,6 +478,12 @@ void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt, bool shift) {
       return;
     case kl_f5: Menu0(s); s.dialogi.OknoTajemnic(); return;
     case kl_f6: Menu0(s); s.dialogi.OknoWiadomosci(); return;
+    case 'K':
+      if (Gra(s) && !ctrl) PrzelaczKombinacje(s);
+      return;
+    case kl_f7:
+      if (Gra(s)) PrzelaczKombinacje(s);
+      return;
     case kl_f10:
       if (s.okno) s.okno->ZamknijOkno();
       return;

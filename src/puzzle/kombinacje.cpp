@@ -63,4 +63,42 @@ MaskaCyfr DozwoloneCyfry(int s, int n, MaskaCyfr wpisane) {
   return static_cast<MaskaCyfr>(wynik & ~wpisane);
 }
 
+TOdcinek OdcinekPola(const TPlansza& p, int x, int y, bool poziomo) {
+  TOdcinek o;
+  if (x < 0 || y < 0 || x >= ROZMIAR || y >= ROZMIAR || !CzyPoleGry(p, x, y)) return o;
+  const int dx = poziomo ? 1 : 0, dy = poziomo ? 0 : 1;
+  auto w = [](int v) { return v >= 0 && v < ROZMIAR; };
+  while (w(x - dx) && w(y - dy) && CzyPoleGry(p, x - dx, y - dy)) x -= dx, y -= dy;
+  if (w(x - dx) && w(y - dy) && CzyPoleSumy(p, x - dx, y - dy)) {
+    o.suma_pole = {x - dx, y - dy};
+    const int kod = p.wartosci[x - dx][y - dy];
+    o.suma = poziomo ? SumaPoziom(kod) : SumaPion(kod);
+  }
+  for (; w(x) && w(y) && CzyPoleGry(p, x, y); x += dx, y += dy) {
+    o.pola.push_back({x, y});
+    if (const int d = p.wartosci[x][y]; d >= 1 && d <= 9) o.wpisane |= Bit(d);
+  }
+  return o;
+}
+
+TKombinacjeOdcinka KombinacjeOdcinka(const TOdcinek& o) {
+  TKombinacjeOdcinka k;
+  k.suma = o.suma;
+  k.dlugosc = static_cast<int>(o.pola.size());
+  MaskaCyfr wszystkie = WSZYSTKIE_CYFRY, ktorekolwiek = 0;
+  bool jest = false;
+  for (MaskaCyfr m : MaskiKombinacji(k.suma, k.dlugosc)) {
+    const bool skreslony = (o.wpisane & ~m) != 0;
+    k.zestawy.push_back(m);
+    k.skreslone.push_back(skreslony);
+    if (skreslony) continue;
+    jest = true;
+    wszystkie &= m;
+    ktorekolwiek |= m;
+  }
+  k.we_wszystkich = jest ? wszystkie : 0;
+  k.w_zadnym = static_cast<MaskaCyfr>(WSZYSTKIE_CYFRY & ~ktorekolwiek);
+  return k;
+}
+
 }  // namespace sumora

@@ -41,6 +41,7 @@ TGracz CzytajGracza(TOdczyt& o, pugi::xml_node e, std::int32_t nr) {
     for (int k = 0; k < 3; ++k) g.sud_plansza[f][k] = o.Licznik(r, POLA_POZIOMOW[k]);
     g.sud_trudnosc[f] = o.Liczba(r, "WYB_TRUDNOSC", 0, 2);
   }
+  g.kombinacje = o.Logiczna(e, "KOMBINACJE");
   return g;
 }
 
@@ -67,6 +68,7 @@ void ZapiszPolaGracza(pugi::xml_node e, const TGracz& g) {
     for (int k = 0; k < 3; ++k) ZapiszLiczbe(r, POLA_POZIOMOW[k], g.sud_plansza[f][k]);
     ZapiszLiczbe(r, "WYB_TRUDNOSC", g.sud_trudnosc[f]);
   }
+  ZapiszLogiczna(e, "KOMBINACJE", g.kombinacje);
 }
 
 TWezly WszyscyGracze(const TDokument& dok) { return Elementy(dok.Korzen().parent(), "GRACZ"); }

@@ -413,6 +413,17 @@ TStatus TMagazyn::WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) co
   return TStatus::Ok();
 }
 
+TStatus WczytajZapisZDokumentu(const TDokument& dok, int rodzaj, int poziom, int pozycja, int gracz, TPlansza& p) {
+  const TWezly plansze = rodzaj == RODZAJ_WLASNY ? Dzieci(dok.Korzen())
+                                                 : dok.Wybierz(TekstPoziomu(poziom == 0, poziom == 1, poziom == 2));
+  if (Poza(pozycja, plansze.size())) return PozaLista("zapisane_poziomu", pozycja);
+  const pugi::xml_node g = RekordGracza(plansze[pozycja], gracz);
+  if (!g) return TStatus::Ok();
+  if (const auto blad = WczytajWierszeZapisu(p, CzytajWiersze(Element(g, "PLANSZA")), CzytajWiersze(Element(g, "NOTATKI"))))
+    return {TKodStatusu::bledne_dane, blad->Opis()};
+  return TStatus::Ok();
+}
+
 bool TMagazyn::CzySaWlasnePlansze() {
   if (!NaprawPlikZapisow(RODZAJ_WLASNY, OtworzPlikZapisow(RODZAJ_WLASNY)).ok()) return false;
   wybrane_zapisy = Elementy(dok_zapisow.Korzen(), "SUDOKU");

@@ -74,6 +74,7 @@ struct TGracz {
   bool los_zapisy = false;
   std::array<std::array<std::int32_t, 3>, RODZIN + 1> sud_plansza{};  // [family 1..10][level]
   std::array<std::int32_t, RODZIN + 1> sud_trudnosc{};                // [family 1..10]
+  bool kombinacje = false;  // the combinations panel in play
   bool operator==(const TGracz&) const = default;
 };
 
@@ -110,6 +111,10 @@ struct TNaprawa {
   std::filesystem::path plik;
   std::vector<std::int32_t> plansze;  // wyzerowane_zapisy: the boards' numbers
 };
+
+// The player's saved game on the board at `pozycja` of a level's list in a
+// saved-boards document of that family, laid over p; nothing laid when he has none.
+TStatus WczytajZapisZDokumentu(const TDokument& dok, int rodzaj, int poziom, int pozycja, int gracz, TPlansza& p);
 
 class TMagazyn {
  public:

@@ -75,6 +75,13 @@ inline constexpr TMiejsce UKLAD[] = {
     {"gra.wybor_wartosci", 0, 0, 219, 110},
     {"gra.wybor_notatek", 0, 110, 219, 108},
     {"gra.znacznik_notatki", 7, 132, 41, 41},
+    // The combinations panel: its four places over the board's corners, tried in
+    // this order; a digit of a set (and a strike through n of them).
+    {"gra.kombinacje1", 538, 28, 260, 250},
+    {"gra.kombinacje2", 538, 512, 260, 250},
+    {"gra.kombinacje3", 6, 28, 260, 250},
+    {"gra.kombinacje4", 6, 512, 260, 250},
+    {"gra.kombinacje_cyfra", 0, 0, 14, 18},
     // Board choice.
     {"wybor.rodzaj1", 703, 49, 310, 27},
     {"wybor.obrazek", 39, 50, 342, 421},
@@ -97,6 +104,8 @@ inline constexpr TMiejsce UKLAD[] = {
     {"wybor.otworz", 694, 715, 148, 32},
     {"wybor.znak_zapisu", 735, 667, 150, 24},
     {"wybor.napisy", 703, 448, 196, 230},
+    // The selected board drawn in the family picture.
+    {"wybor.podglad", 55, 118, 310, 337},
     // Creator.
     {"kreator.siatka", 58, 34, 720, 720},
     {"kreator.przycisk1", 812, 67, 201, 62},
@@ -119,6 +128,18 @@ inline constexpr int Y_CYFR_ZEGARA = 685;
 // Y of the board-choice panel texts written at x 900.
 inline constexpr int Y_NAPISOW[10] = {452, 479, 499, 519, 549, 569, 589, 619, 639, 659};
 inline constexpr int X_NAPISOW = 900;
+
+// Inside the combinations panel: the across and down parts, each a line of text
+// (clue and length) and below it the sets in rows, columns apart by a gap.
+inline constexpr int X_KOMBINACJI = 10;
+inline constexpr int SZER_KOMBINACJI = 240;
+inline constexpr int Y_ODCINKOW[2] = {32, 142};
+inline constexpr int Y_ZESTAWOW = 20;
+inline constexpr int WIERSZ_ZESTAWOW = 20;
+inline constexpr int ODSTEP_ZESTAWOW = 12;
+// Cell sides of the board preview, for boards of up to 9, 12, 16 and 21 cells across.
+inline constexpr int BOK_PODGLADU[4] = {34, 25, 19, 14};
+inline constexpr int ROZMIAR_PODGLADU[4] = {9, 12, 16, 21};
 
 // A click area: x1..x2 by y1..y2, both ends included, the same in every skin.
 struct TObszar {

@@ -86,6 +86,58 @@ TEST_P(Skorka, ElementyMajaRozmiaryMiejscEkranu) {
   }
 }
 
+// The combinations panel and the board preview find their pictures by name: each is
+// there, in the order the frame counts on, at the size of its place.
+TEST_P(Skorka, PanelKombinacjiIPodgladMajaObrazkiPoNazwach) {
+  const int s = GetParam();
+  const TKolekcjaObrazow d = Wczytaj(s, "_do_gry");
+  const int plyta = d.Indeks("kombinacje");
+  ASSERT_GE(plyta, 0);
+  const TMiejsce& panel = Miejsce("gra.kombinacje1");
+  EXPECT_EQ(d.Obraz(plyta).size(), QSize(panel.w, panel.h));
+  const TMiejsce& c = Miejsce("gra.kombinacje_cyfra");
+  const char* style[3] = {"kombinacje_cyfra", "kombinacje_wazna", "kombinacje_blada"};
+  for (int st = 0; st < 3; ++st)
+    for (int n = 1; n <= 9; ++n) {
+      EXPECT_EQ(d.Indeks(QString("%1%2").arg(style[st]).arg(n)), plyta + 9 * st + n);
+      EXPECT_EQ(d.Obraz(plyta + 9 * st + n).size(), QSize(c.w, c.h));
+    }
+  for (int n = 2; n <= 9; ++n) {
+    EXPECT_EQ(d.Indeks(QString("kombinacje_skreslenie%1").arg(n)), plyta + 26 + n);
+    EXPECT_EQ(d.Obraz(plyta + 26 + n).size(), QSize(c.w * n, c.h));
+  }
+  // Emphasised digits stand out from plain ones, dimmed ones are fainter.
+  const QImage zwykla = d.Obraz(plyta + 5), wazna = d.Obraz(plyta + 14), blada = d.Obraz(plyta + 23);
+  auto krycie = [](const QImage& o) {
+    long a = 0;
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x) a += qAlpha(o.pixel(x, y));
+    return a;
+  };
+  EXPECT_GT(krycie(wazna), 2 * krycie(zwykla));
+  EXPECT_LT(krycie(blada), krycie(zwykla));
+
+  const TKolekcjaObrazow w = Wczytaj(s, "_wybor_gry");
+  const TMiejsce& obrazek = Miejsce("wybor.obrazek");
+  for (int r = 1; r <= 10; ++r) {
+    const int i = w.Indeks(QString("podglad_rodzaj%1").arg(r));
+    ASSERT_GE(i, 0) << r;
+    EXPECT_EQ(w.Obraz(i).size(), QSize(obrazek.w, obrazek.h));
+  }
+  const TMiejsce& podglad = Miejsce("wybor.podglad");
+  for (int k = 0; k < 4; ++k) {
+    const int bok = BOK_PODGLADU[k];
+    EXPECT_LE(ROZMIAR_PODGLADU[k] * bok, std::min(podglad.w, podglad.h));
+    const QString n = QString("podglad%1_").arg(bok);
+    const int pole = w.Indeks(n + "pole");
+    ASSERT_GE(pole, 0) << bok;
+    EXPECT_EQ(w.Indeks(n + "suma"), pole + 1);
+    EXPECT_EQ(w.Indeks(n + "blok"), pole + 2);
+    for (int d9 = 1; d9 <= 9; ++d9) EXPECT_EQ(w.Indeks(n + QString("cyfra%1").arg(d9)), pole + 2 + d9);
+    for (int i = pole; i <= pole + 11; ++i) EXPECT_EQ(w.Obraz(i).size(), QSize(bok, bok)) << i;
+  }
+}
+
 // Pictures drawn where the screens draw them cover the click rectangles there.
 TEST(Uklad, ObrazkiPokrywajaObszaryKlikniec) {
   const struct { std::string_view miejsce; int x, y; int x0, y0, x1, y1; } przypadki[] = {

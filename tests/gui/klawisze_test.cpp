@@ -12,6 +12,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "kombinacje_okna.h"
 #include "komunikat.h"
 #include "kreator.h"
 #include "lista_graczy.h"
@@ -220,6 +221,28 @@ TEST_F(Klawisze, TenDigitsTypedWithinOneFrameAllLand) {
 }
 
 // The frames go on under "BRAWO!": the winning digit shows while the box is up.
+// K and F7 pressed in the window that has the keyboard each switch the panel once,
+// however many come within a frame; Ctrl+K is no switch.
+TEST_F(Klawisze, KAndF7EachSwitchTheCombinationsPanelOnce) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  for (Qt::Key k : {Qt::Key_K, Qt::Key_F7, Qt::Key_K}) Stuknij(k);
+  Stuknij(Qt::Key_K, Qt::ControlModifier);
+  Klatka();
+  EXPECT_TRUE(S().Gracz().kombinacje);
+  const TPanelKombinacji k = PanelKombinacji(S());
+  ASSERT_TRUE(k.widoczny);
+  EXPECT_EQ(k.odcinki[0].suma, 4);  // the small board's top run: 4 in two cells, 1 + 3
+  EXPECT_EQ(k.odcinki[0].zestawy, std::vector<MaskaCyfr>{static_cast<MaskaCyfr>(Bit(1) | Bit(3))});
+  Stuknij(Qt::Key_Down);
+  Klatka();
+  EXPECT_EQ(PanelKombinacji(S()).odcinki[0].suma, 3);  // the run below: 3, 1 + 2
+  Stuknij(Qt::Key_F7);
+  Klatka();
+  EXPECT_FALSE(PanelKombinacji(S()).widoczny);
+}
+
 TEST_F(Klawisze, TheWinningDigitShowsUnderBrawo) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
@@ -469,8 +492,10 @@ TEST_F(Pomoce, TheMenuEntriesActAndTheMenuClosesBelowThem) {
   EXPECT_NE(O().Bufor().copy(114, 158, 330, 80), bez_menu);
   DXDrawMouseMove(S(), 200, 205, 0);
   EXPECT_EQ(S().stan.poz_menu, 8);
-  Klik(200, 165);  // Kombinacje: closes the menu only, for now
+  const bool kombinacje = S().Gracz().kombinacje;
+  Klik(200, 165);  // Kombinacje: the panel's switch
   EXPECT_FALSE(S().stan.menu_otwarte);
+  EXPECT_NE(S().Gracz().kombinacje, kombinacje);
   std::vector<std::string> teksty;
   sekretarka->odpowiedzi.push_back([&](QWidget* w) {
     teksty.push_back(Tresc(w));

@@ -30,6 +30,11 @@ class TOknoGry : public TSrodowiskoGry {
   TGlowna& O() { return prog->Okno(); }
   TSesja& S() { return prog->Sesja(); }
   void Klatka() { O().DXTimerTimer(); }
+  // A key pressed and released in the window, then a frame.
+  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(&O(), k, m);
+    Klatka();
+  }
   void Klik(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mouseClick(&O(), b, {}, QPoint(x, y));
     Klatka();

@@ -2,6 +2,7 @@
 // a whole game, the close question, the lock and full screen.
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "gra_okna.h"
 #include "klatka.h"
+#include "kombinacje_okna.h"
 #include "kreator.h"
 #include "lista_graczy.h"
 #include "okno_gry.h"
@@ -21,10 +23,6 @@ namespace {
 class Okno : public TOknoGry {
  protected:
   bool Start() { return TOknoGry::Start(&dialogi); }
-  void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-    QTest::keyClick(&O(), k, m);
-    Klatka();
-  }
   // The program's Dane folder as links to the staged pictures, without `bez`.
   void DaneProgramu(const std::string& bez = "") {
     fs::remove(program / "Dane");
@@ -348,6 +346,7 @@ TEST_F(Okno, FramesPaintOnlyWhatChangedAndLookTheSameAsWholeFrames) {
   for (int skorka : {0, 2}) {
     S().Gracz().skorka = skorka;
     ASSERT_TRUE(ZaladujSkorkeGracza(S()));
+    O().Odswiez();
     sprawdz("skin");
     QTest::mouseMove(&O(), QPoint(800, 100));
     sprawdz("family hover");
@@ -368,6 +367,13 @@ TEST_F(Okno, FramesPaintOnlyWhatChangedAndLookTheSameAsWholeFrames) {
     sprawdz("digit");
     Klawisz(Qt::Key_Right);
     sprawdz("cursor");
+    Klawisz(Qt::Key_K);
+    ASSERT_TRUE(PanelKombinacji(S()).widoczny);
+    sprawdz("combinations");
+    Klawisz(Qt::Key_Down);
+    sprawdz("combinations follow the cursor");
+    Klawisz(Qt::Key_2);
+    sprawdz("combinations after a digit");
     QTest::mouseMove(&O(), QPoint(900, 100));
     sprawdz("button hover");
     Klik(900, 100);
@@ -385,6 +391,8 @@ TEST_F(Okno, FramesPaintOnlyWhatChangedAndLookTheSameAsWholeFrames) {
     sprawdz("pause off");
     Klawisz(Qt::Key_Z, Qt::ControlModifier);
     sprawdz("undo");
+    Klawisz(Qt::Key_F7);
+    sprawdz("combinations off");
     S().stan.mozna_cofnac = false;
     ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
     sprawdz("back to the list");
@@ -415,6 +423,42 @@ TEST_F(Okno, AClockSecondRepaintsTheClockAlone) {
   const QRect r = klatki.Rysuj(bufor, S(), false).boundingRect();
   EXPECT_FALSE(r.isEmpty());
   EXPECT_TRUE(QRect(812, 650, 212, 118).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+// An idle tick draws nothing; the clock's second or any event draws the next frame.
+TEST_F(Okno, IdleTicksDrawOnlyAfterAnEventOrAClockSecond) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  Klatka();
+  const QImage przed = O().Bufor();
+  auto cala = [&] {
+    QImage c(O().Bufor().size(), O().Bufor().format());
+    RysujKlatke(c, S(), O().CzyPelnyEkran());
+    return c;
+  };
+  // A change behind the window's back stays unseen while nothing happens...
+  S().stan.kursor_x = S().stan.kursor_x == 1 ? 2 : 1;
+  Klatka();
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == przed);
+  EXPECT_FALSE(cala() == przed);
+  // ...until the clock shows another second,
+  zegar.teraz += 1;
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == cala());
+  // or an event comes: a mouse move, a timer of another object.
+  S().stan.kursor_x = S().stan.kursor_x == 1 ? 2 : 1;
+  QTest::mouseMove(&O(), QPoint(600, 400));
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == cala());
+  S().stan.kursor_x = S().stan.kursor_x == 1 ? 2 : 1;
+  bool bylo = false;
+  QTimer::singleShot(0, [&] { bylo = true; });
+  while (!bylo) QCoreApplication::processEvents();
+  Klatka();
+  EXPECT_TRUE(O().Bufor() == cala());
 }
 
 }  // namespace

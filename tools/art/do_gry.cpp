@@ -283,15 +283,70 @@ QImage WyborNotatek(const TPaleta& pl) {
   return o;
 }
 
-QImage ZnacznikNotatki(const TPaleta& pl, int cyfra) {
-  const TMiejsce& m = Miejsce("gra.znacznik_notatki");
+// A rounded plate filling a place, `wciecie` in from its edges, with its frame.
+QImage Plytka(const TMiejsce& m, QColor ramka, qreal grubosc, QColor wypelnienie, qreal wciecie, qreal promien) {
   QImage o = NowyObraz(m);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(pl.akcent.darker(130), 1.5));
-  p.setBrush(pl.akcent);
-  p.drawRoundedRect(QRectF(1.5, 1.5, m.w - 3, m.h - 3), 4, 4);
+  p.setPen(QPen(ramka, grubosc));
+  p.setBrush(wypelnienie);
+  p.drawRoundedRect(QRectF(wciecie, wciecie, m.w - 2 * wciecie, m.h - 2 * wciecie), promien, promien);
+  return o;
+}
+
+QImage ZnacznikNotatki(const TPaleta& pl, int cyfra) {
+  const TMiejsce& m = Miejsce("gra.znacznik_notatki");
+  QImage o = Plytka(m, pl.akcent.darker(130), 1.5, pl.akcent, 1.5, 4);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
   Napis(p, QRectF(0, 0, m.w, m.h), QString::number(cyfra), pl.akcent_tekst, 19);
+  return o;
+}
+
+// The combinations panel: an opaque plate over the board with its title; the frame
+// writes the clue lines and draws the sets from the digits below.
+QImage PanelKombinacji(const TPaleta& pl) {
+  const TMiejsce& m = Miejsce("gra.kombinacje1");
+  QImage o = Plytka(m, pl.plyta_ramka.darker(120), 2, pl.plyta, 1, 9);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(pl.plyta_ramka, 1));
+  p.drawLine(QPointF(8, 27.5), QPointF(m.w - 8, 27.5));
+  p.drawLine(QPointF(8, Y_ODCINKOW[1] - 5.5), QPointF(m.w - 8, Y_ODCINKOW[1] - 5.5));
+  Napis(p, QRectF(X_KOMBINACJI, 4, 150, 22), "Kombinacje", pl.akcent, 16, Qt::AlignLeft | Qt::AlignVCenter);
+  Napis(p, QRectF(m.w - 110, 4, 100, 22), "K / F7", pl.tekst, 11, Qt::AlignRight | Qt::AlignVCenter, false);
+  return o;
+}
+
+// A digit of a set: plain, emphasised (held by every set left) or dimmed (by none).
+enum TStylCyfry { cyfra_zwykla, cyfra_wazna, cyfra_blada };
+
+QImage CyfraKombinacji(const TPaleta& pl, int cyfra, TStylCyfry styl) {
+  const TMiejsce& m = Miejsce("gra.kombinacje_cyfra");
+  QImage o = NowyObraz(m);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor kolor = pl.tekst;
+  if (styl == cyfra_wazna) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(pl.akcent);
+    p.drawRoundedRect(QRectF(1, 0.5, m.w - 2, m.h - 1), 3, 3);
+    kolor = pl.akcent_tekst;
+  } else if (styl == cyfra_blada) {
+    kolor.setAlpha(85);
+  }
+  Napis(p, QRectF(0, 0, m.w, m.h), QString::number(cyfra), kolor, 14, Qt::AlignCenter, styl != cyfra_blada);
+  return o;
+}
+
+// The line through a struck set of n digits.
+QImage Skreslenie(const TPaleta& pl, int n) {
+  const TMiejsce& c = Miejsce("gra.kombinacje_cyfra");
+  QImage o = NowyObraz(c.w * n, c.h);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(pl.konflikt, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(1.5, c.h / 2.0), QPointF(o.width() - 1.5, c.h / 2.0));
   return o;
 }
 
@@ -345,6 +400,13 @@ TKolekcjaObrazow MalujDoGry(int skorka) {
   dodaj("wybor_wartosci", WyborWartosci(pl));                                        // 53
   dodaj("wybor_notatek", WyborNotatek(pl));                                          // 54
   for (int c = 1; c <= 9; ++c) k.Dodaj(Element(QString("notatka%1").arg(c), ZnacznikNotatki(pl, c)));
+  // The combinations panel, found by name: its plate, digits in three styles, strikes
+  // through 2..9 digits.
+  dodaj("kombinacje", PanelKombinacji(pl));
+  for (const auto& [styl, nazwa] : {std::pair{cyfra_zwykla, "kombinacje_cyfra"}, std::pair{cyfra_wazna, "kombinacje_wazna"},
+                                    std::pair{cyfra_blada, "kombinacje_blada"}})
+    for (int c = 1; c <= 9; ++c) k.Dodaj(Element(QString("%1%2").arg(nazwa).arg(c), CyfraKombinacji(pl, c, styl)));
+  for (int n = 2; n <= 9; ++n) k.Dodaj(Element(QString("kombinacje_skreslenie%1").arg(n), Skreslenie(pl, n)));
   return k;
 }
 

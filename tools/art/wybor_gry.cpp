@@ -81,14 +81,38 @@ void Miniatura(QPainter& p, const TPaleta& pl, QRectF r, int rodzaj) {
 
 // Opaque, on the screen's bare ground: the hint on the background's own plate must
 // not show through the see-through plate or a ring's hole.
-QImage ObrazekRodzaju(const TPaleta& pl, const QImage& podloze, int rodzaj) {
+// Without the miniature: the plate under the preview of the selected board.
+QImage ObrazekRodzaju(const TPaleta& pl, const QImage& podloze, int rodzaj, bool miniatura = true) {
   const TMiejsce& m = Miejsce("wybor.obrazek");
   QImage o = podloze.copy(m.x, m.y, m.w, m.h).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&o);
   Plyta(p, QRectF(0, 0, m.w, m.h), pl, 10);
   Napis(p, QRectF(0, 8, m.w, 34), U(NazwaRodzaju(rodzaj)), pl.tekst, 28);
   Napis(p, QRectF(0, 40, m.w, 18), QString("rodzaj %1 z 10").arg(rodzaj), pl.tekst, 12, Qt::AlignCenter, false);
-  Miniatura(p, pl, QRectF(16, 68, m.w - 32, m.h - 84), rodzaj);
+  if (miniatura) Miniatura(p, pl, QRectF(16, 68, m.w - 32, m.h - 84), rodzaj);
+  return o;
+}
+
+// Cells of the board preview, `bok` pixels: play cell, clue cell, blocked cell, and
+// a play cell holding a digit (d 1..9).
+QImage KomorkaPodgladu(const TPaleta& pl, int bok, int rodzaj, int d = 0) {
+  QImage o = NowyObraz(bok, bok);
+  QPainter p(&o);
+  const QRectF c(0, 0, bok, bok);
+  p.fillRect(c, pl.pole_ramka);
+  if (rodzaj == 0) {
+    p.fillRect(c.adjusted(1, 1, -1, -1), pl.pole);
+    if (d > 0) {
+      p.setRenderHint(QPainter::Antialiasing);
+      Napis(p, c, QString::number(d), pl.cyfra, bok * 3 / 4);
+    }
+  } else if (rodzaj == 1) {
+    p.fillRect(c.adjusted(1, 1, -1, -1), pl.suma);
+    p.setPen(QPen(pl.suma_linia, 1));
+    p.drawLine(c.topLeft() + QPointF(1, 1), c.bottomRight() - QPointF(1, 1));
+  } else {
+    p.fillRect(c.adjusted(1, 1, -1, -1), pl.zablokowane);
+  }
   return o;
 }
 
@@ -309,6 +333,17 @@ TKolekcjaObrazow MalujWyborGry(int skorka) {
   k.Dodaj(Element("ramka", RamkaRodzaju(pl)));                                              // 36
   for (int i = 37; i <= 45; ++i) k.Dodaj(Nieuzywany());
   k.Dodaj(Element("ptaszek", Ptaszek(pl)));                                                 // 46
+  // The preview of the selected board, found by name: the family plates without
+  // the miniature, and per size class the cells drawn on them.
+  for (int r = 1; r <= 10; ++r)
+    k.Dodaj(Element(QString("podglad_rodzaj%1").arg(r), ObrazekRodzaju(pl, podloze, r, false)));
+  for (const int bok : BOK_PODGLADU) {
+    const QString n = QString("podglad%1_").arg(bok);
+    k.Dodaj(Element(n + "pole", KomorkaPodgladu(pl, bok, 0)));
+    k.Dodaj(Element(n + "suma", KomorkaPodgladu(pl, bok, 1)));
+    k.Dodaj(Element(n + "blok", KomorkaPodgladu(pl, bok, 2)));
+    for (int d = 1; d <= 9; ++d) k.Dodaj(Element(n + QString("cyfra%1").arg(d), KomorkaPodgladu(pl, bok, 0, d)));
+  }
   return k;
 }
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
+#include <utility>
 
 #include "klatka.h"
 #include "odzysk_gry.h"
@@ -66,6 +67,7 @@ TGlowna::TGlowna(TSesja& s) : s_(s), bufor_(SZER_OKNA, WYS_OKNA, QImage::Format_
   timer_.setInterval(30);
   timer_.setTimerType(Qt::CoarseTimer);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tik(); });
+  qApp->installEventFilter(this);
   FormCreate();
   s_.okno = this;
 }
@@ -123,10 +125,28 @@ void TGlowna::DXTimerTimer() {
     KrokKlatki(s_);
     w_klatce_ = false;
   }
+  const TWyswietlaczZegara zegar = ZegarGry(s_);
+  if (!std::exchange(zdarzenie_, false) && zegar == zegar_) return;
+  zegar_ = zegar;
   const QRegion zmiany = klatki_.Rysuj(bufor_, s_, pelny_);
   if (zmiany.isEmpty()) return;  // nothing to show anew
   if (pelny_) update();
   else update(zmiany);
+}
+
+bool TGlowna::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Timer:
+      if (o != &timer_) zdarzenie_ = true;
+      break;
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+      if (o != this && o != windowHandle()) zdarzenie_ = true;
+      break;
+    default:
+      zdarzenie_ = true;
+  }
+  return false;
 }
 
 // A failed write of the recovery copy is told after the frame, not inside it.

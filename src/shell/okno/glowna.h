@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "klatka.h"
 #include "rysuj_klatke.h"
 #include "sesja.h"
 
@@ -21,6 +22,8 @@ class TGlowna : public QWidget, public TUslugiOkna {
   // running; while such a box is up the frames paint and take no keys.
   void DXTimerTimer();
   void WlaczZegar() { timer_.start(); }
+  // The state changed outside any event (a test's direct call): the next frame draws.
+  void Odswiez() { zdarzenie_ = true; }
   const QImage& Bufor() const { return bufor_; }
   bool CzyMozeRysowac() const;
   bool CzyZaslonaCzarna() const { return zaslona_czarna_; }
@@ -43,6 +46,8 @@ class TGlowna : public QWidget, public TUslugiOkna {
   void focusOutEvent(QFocusEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
+  // Every event but the frame's own tick and paint may change what is shown.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void PoZdarzeniu();
@@ -62,6 +67,10 @@ class TGlowna : public QWidget, public TUslugiOkna {
   bool pomin_puszczenie_ = false;
   bool w_klatce_ = false;     // a frame is taking keys (a box it opened may be up)
   bool klatka_czeka_ = false; // the timer has asked for a frame
+  // The screen is drawn anew only after an event or a change of the clock shown:
+  // without them an idle tick paints nothing.
+  bool zdarzenie_ = true;
+  TWyswietlaczZegara zegar_{};
 };
 
 // Qt's key code as the game's key (TKlawisz, letters and main-keyboard digits by

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "klatka.h"
+#include "kombinacje_okna.h"
 #include "pomoc_gry.h"
 #include "przebieg_gry.h"
 #include "uklad_ekranow.h"
@@ -28,6 +29,7 @@ enum : int {
   gr_wybor = gr_kreator + 9,       // board-choice pictures + 0..15
   gr_lista = gr_wybor + 16,        // + 0..14 list numbers
   gr_panel = gr_lista + 15,        // + 0..8 panel texts
+  gr_kombinacje = gr_panel + 9,    // + 0 plate, 1 across, 2 down
 };
 
 QFont Czcionka(int punkty) {
@@ -155,6 +157,48 @@ void WyborCyfry(TRysownik& p, const TSesja& s) {
     if (c >= '1' && c <= '9') p.Rysuj(d, 54 + (c - '0'), x + ox[c - '1'], y + oy[c - '1']);
 }
 
+// "23 w 3 polach", with the direction before it.
+QString NapisOdcinka(const TKombinacjeOdcinka& o, bool poziomo) {
+  const QString kierunek = poziomo ? "Poziomo: " : "Pionowo: ";
+  if (o.suma <= 0) return kierunek + QString::fromUtf8("bez sumy");
+  return kierunek + QString("%1 w %2 ").arg(o.suma).arg(o.dlugosc) + (o.dlugosc == 1 ? "polu" : "polach");
+}
+
+void Kombinacje(TRysownik& p, const TSesja& s) {
+  const TPanelKombinacji k = PanelKombinacji(s);
+  const TKolekcjaObrazow& d = s.grafika.il_do_gry;
+  const int plyta = k.widoczny ? d.Indeks("kombinacje") : -1;
+  if (plyta < 0) return;
+  // After the plate: digits 1..9 plain, emphasised, dimmed; strikes through 2..9.
+  const int zwykla = plyta, wazna = plyta + 9, blada = plyta + 18, skreslenie = plyta + 26;
+  const int bok = uklad::Miejsce("gra.kombinacje_cyfra").w;
+  const QRgb kolor = KolorSkorki(s.Skorka());
+  p.Grupa(gr_kombinacje);
+  p.Rysuj(d, plyta, k.miejsce.x, k.miejsce.y);
+  for (int i = 0; i < 2; ++i) {
+    const TKombinacjeOdcinka& o = k.odcinki[i];
+    const int x0 = k.miejsce.x + uklad::X_KOMBINACJI, y0 = k.miejsce.y + uklad::Y_ODCINKOW[i];
+    p.Grupa(gr_kombinacje + 1 + i);
+    p.Napis(NapisOdcinka(o, i == 0), x0, y0, 9, kolor);
+    if (o.zestawy.empty() && o.suma > 0) p.Napis(QString::fromUtf8("żaden zestaw cyfr nie pasuje"), x0, y0 + uklad::Y_ZESTAWOW, 8, kolor);
+    const int kolumny = KolumnyZestawow(o.dlugosc);
+    const int szer = o.dlugosc * bok + uklad::ODSTEP_ZESTAWOW;
+    for (std::size_t z = 0; z < o.zestawy.size(); ++z) {
+      const int kol = static_cast<int>(z) % kolumny, wiersz = static_cast<int>(z) / kolumny;
+      const int x = x0 + kol * szer, y = y0 + uklad::Y_ZESTAWOW + wiersz * uklad::WIERSZ_ZESTAWOW;
+      // A struck set keeps no emphasis: its line would run over it.
+      const bool skreslony = o.skreslone[z];
+      int n = 0;
+      for (int c = 1; c <= 9; ++c) {
+        if (!(o.zestawy[z] & Bit(c))) continue;
+        const int styl = o.w_zadnym & Bit(c) ? blada : !skreslony && o.we_wszystkich & Bit(c) ? wazna : zwykla;
+        p.Rysuj(d, styl + c, x + n++ * bok, y);
+      }
+      if (skreslony && n >= 2 && n <= 9) p.Rysuj(d, skreslenie + n, x, y);
+    }
+  }
+}
+
 void EkranGry(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TGracz& g = s.Gracz();
@@ -192,6 +236,7 @@ void EkranGry(TRysownik& p, const TSesja& s) {
       RysujPole(p, s, x, y);
       RysujKrok(p, s, x, y);
     }
+  Kombinacje(p, s);
   p.Grupa(gr_zaslona);
   if (ZaslonaPokazana(st)) p.Rysuj(d, 51, 33, 13);
   WyborCyfry(p, s);
@@ -236,7 +281,17 @@ void EkranWyboru(TRysownik& p, const TSesja& s) {
   if (W(st.nad_rodzajem, 1, RODZIN)) p.Rysuj(w, st.nad_rodzajem, 703, 9 + 40 * st.nad_rodzajem);
   p.Grupa(gr_wybor + nr++);
   if (rodzina) {
-    p.Rysuj(w, 17 + rodz, 39, 50);
+    // The selected board on its family's plate; the family picture without one.
+    const TKolekcjaObrazow* podglad = s.podglad.Obraz();
+    const int plyta = podglad ? w.Indeks(QString("podglad_rodzaj%1").arg(rodz)) : -1;
+    if (plyta >= 0) {
+      const auto& m = uklad::Miejsce("wybor.podglad");
+      const QSize r = podglad->Obraz(0).size();
+      p.Rysuj(w, plyta, 39, 50);
+      p.Rysuj(*podglad, 0, m.x + (m.w - r.width()) / 2, m.y + (m.h - r.height()) / 2);
+    } else {
+      p.Rysuj(w, 17 + rodz, 39, 50);
+    }
     p.Rysuj(w, 36, 39, 476);
   }
   const int poziom = s.Poziom();
@@ -411,10 +466,10 @@ class TZapisujacy : public TRysownik {
   }
   void Rysuj(const TKolekcjaObrazow& k, int nr, int x, int y) override {
     if (nr < 0 || nr >= k.Ilosc()) return;
-    Dodaj({&k, nr, x, y, {}, 0, 0});
+    Dodaj({&k, nr, x, y, k.Obraz(nr).cacheKey(), {}, 0, 0});
   }
   void Napis(const QString& t, int x, int y, int punkty, QRgb kolor) override {
-    Dodaj({nullptr, 0, x, y, t, punkty, kolor});
+    Dodaj({nullptr, 0, x, y, 0, t, punkty, kolor});
   }
   void Grupa(int g) override { z_.grupy.push_back({g, z_.elementy.size(), z_.elementy.size(), {}}); }
 

@@ -38,6 +38,7 @@ class TKlatki {
   struct TElement {
     const TKolekcjaObrazow* k = nullptr;  // a picture; a text without
     int nr = 0, x = 0, y = 0;
+    qint64 obraz = 0;  // the picture's own key: an item replaced counts as changed
     QString tekst;
     int punkty = 0;
     QRgb kolor = 0;
