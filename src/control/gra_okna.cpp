@@ -43,12 +43,17 @@ void Wskazowka(TSesja& s, bool losowe) {
   TGra g = s.Gra();
   if (losowe) Podpowiedz(g, -1, -1, s.los);
   else Podpowiedz(g, s.stan.kursor_x, s.stan.kursor_y, s.los);
-  ZmienRekord(s, [](auto& r) { r.il_podpowiedzi += 1; });
+  PoliczPomoc(s);
   if (s.stan.stan_gry < GRA_ZAKONCZONA) GraZakonczona(s, CzyUkonczona(g));
   if (s.Gracz().pokaz_podpowiedzi) OdswiezPodpowiedzi(g);
 }
 
 }  // namespace
+
+void PoliczPomoc(TSesja& s) {
+  s.pomoc.uzyte += 1;
+  ZmienRekord(s, [](auto& r) { r.il_podpowiedzi += 1; });
+}
 
 void PodzielCzasGry(TStanGry& st) {
   int sek = st.sekundy_sesji + st.czas_bazowy;
@@ -69,7 +74,9 @@ void GraZakonczona(TSesja& s, int nr) {
     r.il_sukcesow += 1;
     if (r.najlepszy_czas == 0 || r.najlepszy_czas > czas) r.najlepszy_czas = czas;
   });
-  s.dialogi.PokazKomunikat(TekstBrawo(st.zegar_godz, st.zegar_min, st.zegar_sek), znaczek_brak);
+  std::string brawo = TekstBrawo(st.zegar_godz, st.zegar_min, st.zegar_sek);
+  if (s.pomoc.uzyte > 0) brawo += "\r\nUżyte podpowiedzi: " + std::to_string(s.pomoc.uzyte);
+  s.dialogi.PokazKomunikat(brawo, znaczek_brak);
 }
 
 void WpiszCyfreOkna(TSesja& s, int d) {

@@ -19,6 +19,9 @@ void PrzelaczKonflikty(TSesja& s);
 void CofnijOkna(TSesja& s);
 void PowtorzOkna(TSesja& s);
 
+// One help more, in the game in progress and in the board's record.
+void PoliczPomoc(TSesja& s);
+
 // The game time split by the clock: sekundy_sesji + czas_bazowy into zegar_*.
 void PodzielCzasGry(TStanGry& st);
 

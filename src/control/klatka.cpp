@@ -5,6 +5,7 @@
 
 #include "gra_okna.h"
 #include "odzysk_gry.h"
+#include "pomoc_gry.h"
 #include "przebieg_gry.h"
 #include "wejscie.h"
 
@@ -124,7 +125,7 @@ void ObsluzKlawisze(TSesja& s) {
     const auto z = s.klawisze.Pobierz();
     if (!z) return;
     if (z->wcisniety) {
-      FormKeyDown(s, z->klawisz, z->ctrl, z->alt);
+      FormKeyDown(s, z->klawisz, z->ctrl, z->alt, z->shift);
       if (z->znak != 0 && !s.koniec_programu) FormKeyPress(s, z->znak);
     } else {
       FormKeyUp(s, z->klawisz, z->ctrl);
@@ -145,6 +146,7 @@ void KrokKlatki(TSesja& s, bool wejscie) {
     UstawZaslone(s);
     UstawWyborCyfry(s);
     PodzielCzasGry(st);
+    OdswiezPomoc(s);
   }
   if (st.tryb_ekranu == ekran_wyboru) s.podglad.Ustaw(s);
   PilnujOdzysku(s);

@@ -2,10 +2,10 @@
 
 namespace sumora {
 
-void TKolejkaKlawiszy::Wcisniety(int klawisz, bool ctrl, bool alt, char32_t znak) {
+void TKolejkaKlawiszy::Wcisniety(int klawisz, bool ctrl, bool alt, char32_t znak, bool shift) {
   ctrl = ctrl || klawisz == kl_ctrl;
   wcisniete_[klawisz] = ctrl;
-  kolejka_.push_back({true, klawisz, ctrl, alt, znak, ctrl});
+  kolejka_.push_back({true, klawisz, ctrl, alt, znak, ctrl, shift});
 }
 
 void TKolejkaKlawiszy::Puszczony(int klawisz, bool ctrl_teraz) {

@@ -32,12 +32,13 @@ struct TZdarzenieKlawisza {
   bool alt = false;
   char32_t znak = 0;      // the character a press typed, 0 none
   bool ctrl_teraz = false;  // Ctrl held once the event has happened
+  bool shift = false;       // Shift with the press
 };
 
 class TKolejkaKlawiszy {
  public:
   // A press of this window (auto-repeat presses too).
-  void Wcisniety(int klawisz, bool ctrl, bool alt, char32_t znak);
+  void Wcisniety(int klawisz, bool ctrl, bool alt, char32_t znak, bool shift = false);
   // A release counts only when its press came to this window; it carries the Ctrl
   // state of that press. ctrl_teraz: Ctrl still held.
   void Puszczony(int klawisz, bool ctrl_teraz);

@@ -87,6 +87,7 @@ bool PokazPlansze(TSesja& s, TPlansza&& nowa, int czas_bazowy, int czas_calkowit
   WyczyscHistorie(st);
   st.mozna_cofnac = st.mozna_powtorzyc = false;
   st.stan_gry = 0;
+  s.pomoc = {};
   s.plansza = std::move(nowa);
   KopiujDoRoboczych(s.plansza);
   PrzygotujRozwiazywanie(s.plansza, s.rozwiazanie);
@@ -406,6 +407,8 @@ bool WczytajPlanszeOdNowa(TSesja& s) {
   if (TStatus w = s.magazyn.WczytajPlansze(nr, nowa); !w.ok())
     return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
   s.plansza = std::move(nowa);
+  s.pomoc.krok_pokazany = false;
+  s.pomoc.bledy.clear();
   WyczyscHistorie(st);
   st.mozna_cofnac = st.mozna_powtorzyc = false;
   KopiujDoRoboczych(s.plansza);

@@ -16,6 +16,7 @@
 #include "rozwiazywanie.h"
 #include "skorki.h"
 #include "stan_gry.h"
+#include "stan_pomocy.h"
 #include "uslugi_dialogow.h"
 #include "zasady.h"
 #include "zegar.h"
@@ -75,6 +76,7 @@ struct TSesja {
   TZapisNaLiscie wlasna;
   TLosowanie los = LosowanieZZegara();
   TKolejkaKlawiszy klawisze;  // typed in the main window, for the next frame
+  TStanPomocy pomoc;          // the player's helpers in the game on screen
   TPodglad podglad;           // the selected board on the choice screen
 
   // Families (and players) whose damaged game records have been reported this run.

@@ -7,6 +7,7 @@
 #include "gra_okna.h"
 #include "klatka.h"
 #include "kombinacje_okna.h"
+#include "pomoc_gry.h"
 #include "przebieg_gry.h"
 #include "uklad_ekranow.h"
 
@@ -23,6 +24,8 @@ bool Wybor(const TSesja& s) { return s.stan.tryb_ekranu == ekran_wyboru; }
 bool Kreator(const TSesja& s) { return s.stan.tryb_ekranu == ekran_kreatora; }
 // Game actions are offered while the game runs and the board is not covered.
 bool Czynna(const TSesja& s) { return s.stan.stan_gry < GRA_ZAKONCZONA && !ZaslonaPokazana(s.stan); }
+// The helpers act on the play screen with no menu open.
+bool Pomoc(const TSesja& s) { return Gra(s) && Czynna(s) && !s.stan.menu_otwarte; }
 bool MaZapis(const TSesja& s) { return CzyPozycjaNaLiscie(s, s.stan.poz_listy) && s.WybranyWiersz().il_zapisow > 0; }
 
 void Menu0(TSesja& s) {
@@ -186,6 +189,10 @@ void KliknijMenuGra(TSesja& s, int x, int y) {
     if (wpis('3') && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
     if (wpis('4') && st.tryb_ekranu == ekran_gry && Czynna(s)) ZapiszZGry(s);
     if (wpis('5') && st.tryb_ekranu == ekran_gry && Czynna(s)) { Menu0(s); s.dialogi.OknoDrukowania(1); }
+    if (wpis('6')) { Menu0(s); PrzelaczKombinacje(s); }
+    if (wpis('7') && Czynna(s)) { Menu0(s); NastepnyKrokOkna(s); }
+    if (wpis('8') && Czynna(s)) { Menu0(s); SprawdzBledy(s); }
+    if (wpis('9') && Czynna(s)) { Menu0(s); WrocDoPoprawnej(s); }
     return;
   }
   if (wpis('1')) { Menu0(s); OtworzZListy(s, true); }
@@ -286,6 +293,8 @@ void Najazd(TSesja& s, int x, int y) {
       else if (W("menu_gry.3", x, y) && st.menu_aktywne[2]) st.poz_menu = 3;
       else if (W("menu_gry.4", x, y) && st.mozna_cofnac && czynna) st.poz_menu = 4;
       else if (o == "5" && czynna) st.poz_menu = 5;
+      else if (o == "6") st.poz_menu = 6;
+      else if ((o == "7" || o == "8" || o == "9") && czynna) st.poz_menu = o[0] - '0';
     } else {
       const std::string_view o = ObszarPod("menu_wyboru", x, y);
       if (o == "1") st.poz_menu = 1;
@@ -436,7 +445,7 @@ void DXDrawDblClick(TSesja& s) {
   OtworzJakDwuklik(s);
 }
 
-void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt) {
+void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt, bool shift) {
   TStanGry& st = s.stan;
   st.klaw_ctrl = ctrl || kl == kl_ctrl;
   switch (kl) {
@@ -485,6 +494,15 @@ void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt) {
       return;
     case kl_f10:
       if (s.okno) s.okno->ZamknijOkno();
+      return;
+    case 'W':
+    case kl_f8:
+      if (Pomoc(s)) NastepnyKrokOkna(s);
+      return;
+    case kl_f9:
+      if (!Pomoc(s)) return;
+      if (shift) WrocDoPoprawnej(s);
+      else SprawdzBledy(s);
       return;
     default: return;
   }

@@ -12,7 +12,7 @@ void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y);
 void DXDrawMouseDown(TSesja& s, int przycisk, int x, int y);
 void DXDrawMouseMove(TSesja& s, int x, int y, unsigned short shift);
 void DXDrawDblClick(TSesja& s);
-void FormKeyDown(TSesja& s, int klawisz, bool ctrl, bool alt);
+void FormKeyDown(TSesja& s, int klawisz, bool ctrl, bool alt, bool shift = false);
 void FormKeyUp(TSesja& s, int klawisz, bool ctrl);
 void FormKeyPress(TSesja& s, char32_t znak);
 // The window lost the keyboard (a dialog took it): held keys count as released.

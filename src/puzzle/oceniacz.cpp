@@ -114,6 +114,9 @@ class TRozwiazujacy {
     }
   }
 
+  // The easiest placement from the candidates in k and the deductions it rests on.
+  TNastepnyKrok Nastepny();
+
   const TSiec* s_;
   std::vector<MaskaCyfr> k;
   bool sprzecznosc = false;
@@ -152,6 +155,7 @@ class TRozwiazujacy {
   bool Zawez(int c, MaskaCyfr nowa) {
     nowa &= k[c];
     if (nowa == k[c]) return false;
+    if (dziennik_) dziennik_->push_back({c, static_cast<MaskaCyfr>(k[c] & ~nowa)});
     k[c] = nowa;
     if (nowa == 0) sprzecznosc = true;
     for (int q = 0; q < sledzone_; ++q)
@@ -337,7 +341,109 @@ class TRozwiazujacy {
   };
   std::array<TKolejkaPrzebiegow, 3> kolejki_;  // rungs 1, 2, then whole fillings
   int sledzone_ = 0;                           // queues that hear of lost candidates
+  std::vector<std::pair<int, MaskaCyfr>>* dziennik_ = nullptr;  // candidates removed, when kept
 };
+
+// The ladder as the grader climbs it, stopped at the first cell that was open and
+// has one candidate left. Each deduction notes the cells it read: a rung-1 step
+// only the run's placed cells, rungs 2 to 4 the whole run, a trial everything. The
+// chain is what the placement needs, followed back through those cells.
+TNastepnyKrok TRozwiazujacy::Nastepny() {
+  TNastepnyKrok w;
+  const int n = static_cast<int>(k.size());
+  std::vector<char> otwarte(n);
+  for (int c = 0; c < n; ++c) otwarte[c] = !Pojedyncza(k[c]);
+  if (std::none_of(otwarte.begin(), otwarte.end(), [](char o) { return o; })) {
+    w.wynik = TNastepnyKrok::rozwiazana;
+    for (const TPrzebieg& r : s_->przebiegi) {
+      TLinia l;
+      if (!Opisz(r, l) || Stopien4(r, l) || sprzecznosc) w.wynik = TNastepnyKrok::sprzecznosc;
+    }
+    return w;
+  }
+  std::vector<std::array<int, 10>> kto(n);
+  for (auto& t : kto) t.fill(-1);
+  std::vector<TWniosek> wnioski;
+  std::vector<std::vector<int>> przeslanki;
+  std::vector<std::pair<int, MaskaCyfr>> dziennik;
+  dziennik_ = &dziennik;
+  int cel = -1;
+  auto zapisz = [&](int stopien, int przebieg, std::vector<int> czytane) {
+    TWniosek d;
+    d.stopien = stopien;
+    d.przebieg = przebieg;
+    if (przebieg < 0) d.pole = dziennik.front().first;
+    d.usuniete = dziennik;
+    const int nr = static_cast<int>(wnioski.size());
+    for (auto [c, m] : dziennik) {
+      for (int cyfra = 1; cyfra <= 9; ++cyfra)
+        if ((m & Bit(cyfra)) && kto[c][cyfra] < 0) kto[c][cyfra] = nr;
+      if (cel < 0 && otwarte[c] && Pojedyncza(k[c])) cel = c;
+    }
+    wnioski.push_back(std::move(d));
+    przeslanki.push_back(std::move(czytane));
+  };
+  auto koniec = [&](TNastepnyKrok::TWynik wynik) {
+    dziennik_ = nullptr;
+    w.wynik = wynik;
+    return w;
+  };
+  while (cel < 0) {
+    bool zmiana = false;
+    for (int st = 1; st <= STOPNIE && !zmiana && cel < 0; ++st) {
+      if (st == 5) {
+        dziennik.clear();
+        Proby();
+        if (sprzecznosc) return koniec(TNastepnyKrok::sprzecznosc);
+        if (!dziennik.empty()) {
+          zapisz(5, -1, {});
+          zmiana = true;
+        }
+        continue;
+      }
+      for (int p = 0; p < static_cast<int>(s_->przebiegi.size()) && cel < 0; ++p) {
+        const TPrzebieg& r = s_->przebiegi[p];
+        std::vector<int> czytane;
+        for (int c : r.pola)
+          if (st > 1 || Pojedyncza(k[c])) czytane.push_back(c);
+        dziennik.clear();
+        KrokPrzebiegu(r, st);
+        if (sprzecznosc) return koniec(TNastepnyKrok::sprzecznosc);
+        if (dziennik.empty()) continue;
+        zapisz(st, p, std::move(czytane));
+        zmiana = true;
+      }
+    }
+    if (!zmiana && cel < 0) return koniec(TNastepnyKrok::utknal);
+  }
+  // Back from the placement: every digit the target lost, and what each step read.
+  std::vector<char> potrzebny(wnioski.size());
+  std::vector<int> stos;
+  auto dodaj_pole = [&](int c, int przed) {
+    for (int cyfra = 1; cyfra <= 9; ++cyfra)
+      if (kto[c][cyfra] >= 0 && kto[c][cyfra] < przed) stos.push_back(kto[c][cyfra]);
+  };
+  dodaj_pole(cel, static_cast<int>(wnioski.size()));
+  while (!stos.empty()) {
+    const int i = stos.back();
+    stos.pop_back();
+    if (potrzebny[i]) continue;
+    potrzebny[i] = 1;
+    if (wnioski[i].stopien == 5) {
+      for (int j = 0; j < i; ++j) stos.push_back(j);
+    } else {
+      for (int c : przeslanki[i]) dodaj_pole(c, i);
+    }
+  }
+  for (std::size_t i = 0; i < wnioski.size(); ++i)
+    if (potrzebny[i]) {
+      w.najtrudniejszy = std::max(w.najtrudniejszy, wnioski[i].stopien);
+      w.lancuch.push_back(std::move(wnioski[i]));
+    }
+  w.pole = cel;
+  w.cyfra = std::countr_zero(k[cel]);
+  return koniec(TNastepnyKrok::krok);
+}
 
 TUstalanie::TUstalanie(const TSiec& s) : r_(std::make_unique<TRozwiazujacy>(s)) {}
 TUstalanie::~TUstalanie() = default;
@@ -349,6 +455,12 @@ bool TUstalanie::Ustal(int maks_stopien) {
 }
 
 const std::vector<MaskaCyfr>& TUstalanie::Kandydaci() const { return r_->k; }
+
+TNastepnyKrok NastepnyKrok(const TSiec& s, const std::vector<MaskaCyfr>& kandydaci) {
+  TRozwiazujacy r(s);
+  r.k = kandydaci;
+  return r.Nastepny();
+}
 
 
 int TOcena::Poziom() const {

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "plansza.h"
@@ -58,6 +59,29 @@ class TUstalanie {
  private:
   std::unique_ptr<TRozwiazujacy> r_;
 };
+
+// One deduction of the ladder: a rung applied to one run, or a trial in one cell,
+// and the candidates it removed.
+struct TWniosek {
+  int stopien = 0;   // 1 .. STOPNIE
+  int przebieg = -1; // the run of rungs 1 to 4, -1 for a trial
+  int pole = -1;     // the cell of a trial
+  std::vector<std::pair<int, MaskaCyfr>> usuniete;  // cell of the network, digits removed
+};
+
+struct TNastepnyKrok {
+  enum TWynik { krok, utknal, sprzecznosc, rozwiazana };
+  TWynik wynik = utknal;
+  int pole = -1, cyfra = 0;      // the placement (krok)
+  int najtrudniejszy = 0;        // the hardest rung of the chain
+  std::vector<TWniosek> lancuch; // the deductions the placement rests on, in order
+};
+
+// The easiest placement from the candidates per cell of the network (a placed digit
+// alone in its cell, every digit in an open one): the first open cell the ladder
+// leaves with one digit, climbing as the grader does. `rozwiazana` when no cell is
+// open and the digits keep every rule, `sprzecznosc` when a rule is broken.
+TNastepnyKrok NastepnyKrok(const TSiec& s, const std::vector<MaskaCyfr>& kandydaci);
 
 // The hardest rung a board of the level may need.
 int MaksStopien(int poziom);

@@ -45,6 +45,30 @@ void OdswiezJesliWidac(TGra& g) {
 
 }  // namespace
 
+std::vector<TPunkt> BledneWpisy(const TPlansza& p, const Siatka<std::int32_t>& rozwiazanie) {
+  std::vector<TPunkt> w;
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y)
+      if (CzyPoleGry(p, x, y) && p.wartosci[x][y] != 0 && p.wartosci[x][y] != rozwiazanie[x][y]) w.push_back({x, y});
+  return w;
+}
+
+int CofnieciaDoPoprawnej(const TPlansza& p, const TStanGry& s, const Siatka<std::int32_t>& rozwiazanie) {
+  TPlansza q = p;
+  int bledne = static_cast<int>(BledneWpisy(q, rozwiazanie).size());
+  for (int k = 0;; ++k) {
+    if (bledne == 0) return k;
+    const int i = s.poz_historii - 1 - k;
+    if (i < 0 || i >= static_cast<int>(s.historia_ruchow.size())) return -1;
+    const TWpisHistorii w = CzytajWpis(s.historia_ruchow[i]);
+    if (w.rodzaj != wpis_cyfra || !CzyPoleGry(q, w.x, w.y)) continue;
+    auto zly = [&] { return q.wartosci[w.x][w.y] != 0 && q.wartosci[w.x][w.y] != rozwiazanie[w.x][w.y]; };
+    bledne -= zly();
+    q.wartosci[w.x][w.y] = w.stare.empty() ? 0 : std::stoi(w.stare);
+    bledne += zly();
+  }
+}
+
 void DodajDoHistorii(TStanGry& s, int rodzaj, int x, int y, const std::string& stare, const std::string& nowe) {
   auto& h = s.historia_ruchow;
   h.resize(std::min<std::size_t>(h.size(), static_cast<std::size_t>(s.poz_historii)));

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "plansza.h"
 #include "rozwiazywanie.h"
@@ -57,6 +58,13 @@ void Podpowiedz(TGra& g, int x, int y, const TLosowanie& losuj);
 // Solves the board from empty and shows the solver's completion in place of the
 // player's entries; the game is over (the window counts the surrender).
 void PokazRozwiazanie(TGra& g);
+
+// Placed digits of play cells that differ from `rozwiazanie` (a solved grid).
+std::vector<TPunkt> BledneWpisy(const TPlansza& p, const Siatka<std::int32_t>& rozwiazanie);
+// Undo steps back to the latest position of the history in which every placed digit
+// agrees with `rozwiazanie`: 0 when the position on the board does, -1 when no
+// position within the history's reach does.
+int CofnieciaDoPoprawnej(const TPlansza& p, const TStanGry& s, const Siatka<std::int32_t>& rozwiazanie);
 
 // "BRAWO!\r\nPlanszę rozwiązano w ..." with the game time.
 std::string TekstBrawo(int godz, int min, int sek);

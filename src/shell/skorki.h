@@ -23,9 +23,9 @@ inline constexpr int GRAFIKA_BLAD_TEMP = 1;
 // Sizes every screen relies on.
 inline constexpr int SZER_OKNA = 1024;
 inline constexpr int WYS_OKNA = 768;
-inline constexpr int IL_CYFEREK = 168;
+inline constexpr int IL_CYFEREK = 171;
 inline constexpr int MIN_DO_GRY = 64;
-inline constexpr int MIN_MENU = 40;
+inline constexpr int MIN_MENU = 48;
 inline constexpr int MIN_WYBOR_GRY = 47;
 inline constexpr int MIN_KREATOR = 14;
 

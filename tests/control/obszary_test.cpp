@@ -21,9 +21,11 @@ constexpr TOczekiwany OCZEKIWANE[] = {
     {"gora_kreatora.opcje", 109, 2, 250, 19}, {"gora_kreatora.inne", 251, 2, 450, 19},
     {"pasek.zamknij_menu", 658, 5, 930, 47}, {"pasek.wiadomosc_nowa", 710, 2, 944, 19},
     {"pasek.wiadomosci", 764, 2, 944, 19}, {"pasek.zamknij", 1000, 6, 1018, 24},
-    {"menu.gry", 111, 2, 451, 172},  {"menu_gry.1", 113, 27, 443, 47},
+    {"menu.gry", 111, 2, 451, 262},  {"menu_gry.1", 113, 27, 443, 47},
     {"menu_gry.2", 113, 58, 443, 78},      {"menu_gry.3", 113, 78, 443, 98},
     {"menu_gry.4", 113, 98, 443, 118},     {"menu_gry.5", 113, 128, 443, 148},
+    {"menu_gry.6", 113, 158, 443, 177},    {"menu_gry.7", 113, 178, 443, 197},
+    {"menu_gry.8", 113, 198, 443, 217},    {"menu_gry.9", 113, 218, 443, 238},
     {"menu.wyboru", 111, 2, 451, 130}, {"menu_wyboru.1", 113, 27, 443, 47},
     {"menu_wyboru.2", 113, 47, 443, 67},   {"menu_wyboru.3", 113, 78, 443, 98},
     {"menu_wyboru.4", 113, 109, 443, 129}, {"gra.podpowiedzi", 812, 67, 1012, 128},
@@ -83,6 +85,11 @@ TEST(ObszaryKlikniec, TheHitTestFindsEachAreaAtItsCornersOnly) {
   EXPECT_EQ(ObszarPod("menu_gry", 200, 78), "2");
   EXPECT_EQ(ObszarPod("menu_gry", 200, 98), "3");
   EXPECT_EQ(ObszarPod("menu_wyboru", 200, 47), "1");
+  // The helpers' entries meet without sharing a line, and none lies in the separator's gap.
+  EXPECT_EQ(ObszarPod("menu_gry", 200, 177), "6");
+  EXPECT_EQ(ObszarPod("menu_gry", 200, 178), "7");
+  EXPECT_EQ(ObszarPod("menu_gry", 200, 218), "9");
+  EXPECT_EQ(ObszarPod("menu_gry", 200, 153), "");
   EXPECT_EQ(ObszarPod("gra", 912, 560), "");  // between undo and redo
 }
 

@@ -22,6 +22,7 @@
 #include "lista_graczy.h"
 #include "lista_zapisow.h"
 #include "okno_gry.h"
+#include "pomoc_gry.h"
 #include "plansze_testowe.h"
 #include "suma_dialog.h"
 #include "wejscie.h"
@@ -495,6 +496,153 @@ TEST_F(Klawisze, SplashWindowsAroundThePlayersDialog) {
     EXPECT_EQ(prog->SplashMini(), nullptr);
   }
   qApp->removeEventFilter(&pokazy);
+}
+
+// The player's helpers with real keys and real boxes on MALA (solution 1 3 / 2 1).
+class Pomoce : public Klawisze {
+ protected:
+  // Keys typed, then the frames that take them and the boxes they open, each box
+  // answered in turn; returns the texts of the boxes shown.
+  std::vector<std::string> Klawisz(Qt::Key k, Qt::KeyboardModifiers m = {}, int tak = -1) {
+    std::vector<std::string> teksty;
+    for (int i = 0; i < 3; ++i)
+      sekretarka->odpowiedzi.push_back([&, i](QWidget* w) {
+        teksty.push_back(Tresc(w));
+        if (auto* p = dynamic_cast<TPytanieTakAnuluj*>(w); p && i == tak) QTest::mouseClick(p->prz_tak(), Qt::LeftButton);
+        else Stuknij(Qt::Key_Escape);
+      });
+    Stuknij(k, m);
+    for (int i = 0; i < 4; ++i) Klatka();
+    Czekaj(50);
+    sekretarka->odpowiedzi.clear();
+    return teksty;
+  }
+  void Cyfra(int x, int y, Qt::Key k) {
+    S().stan.kursor_x = x;
+    S().stan.kursor_y = y;
+    Stuknij(k);
+    Klatka();
+  }
+  int Pomocy() { return Licznik(1, 101, "IL_PODPOWIEDZI"); }
+  static std::string Tresc(QWidget* w) {
+    if (auto* k = dynamic_cast<TKomunikat*>(w)) return k->lbl1()->text().toStdString();
+    return Tekst(w);
+  }
+};
+
+TEST_F(Pomoce, NextStepShowsThenPlacesAndEveryHelpIsCountedUpToBravo) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  const QImage cel_przed = Pole(1, 1), powod_przed = Pole(2, 1);
+
+  // First use: the target and its reason are marked, one sentence, no digit placed.
+  EXPECT_EQ(Klawisz(Qt::Key_W), std::vector<std::string>{"Suma 4 w dwóch polach to zawsze 1 + 3."});
+  Klatka();
+  EXPECT_TRUE(CzyCelKroku(S(), 1, 1));
+  EXPECT_NE(Pole(1, 1), cel_przed);
+  EXPECT_NE(Pole(2, 1), powod_przed);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 0);
+  EXPECT_EQ(Pomocy(), 1);
+
+  // Second use of the same step: the digit goes in as one move, not counted again.
+  EXPECT_TRUE(Klawisz(Qt::Key_F8).empty());
+  EXPECT_EQ(S().plansza.wartosci[1][1], 1);
+  EXPECT_EQ(S().stan.poz_historii, 1);
+  EXPECT_FALSE(CzyCelKroku(S(), 1, 1));
+  EXPECT_EQ(Pomocy(), 1);
+
+  // A wrong digit: the next step says so and offers the check, which marks it.
+  Cyfra(2, 1, Qt::Key_9);
+  const QImage zle = Pole(2, 1);
+  const auto t = Klawisz(Qt::Key_W, {}, 0);
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_NE(t[0].find("nie zgadzają się z rozwiązaniem planszy"), std::string::npos) << t[0];
+  EXPECT_NE(t[1].find("Błędnych cyfr na planszy: 1."), std::string::npos);
+  Klatka();
+  EXPECT_TRUE(CzyBlad(S(), 2, 1));
+  EXPECT_NE(Pole(2, 1), zle);
+  EXPECT_EQ(Pomocy(), 2);
+
+  // Back to the last correct position: the 9 is undone through the history and its mark goes.
+  EXPECT_TRUE(Klawisz(Qt::Key_F9, Qt::ShiftModifier).empty());
+  EXPECT_EQ(S().plansza.wartosci[2][1], 0);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 1);
+  EXPECT_FALSE(CzyBlad(S(), 2, 1));
+  EXPECT_EQ(Pomocy(), 3);
+
+  // Solved: BRAWO! names the helps of this game.
+  Cyfra(2, 1, Qt::Key_3);
+  Cyfra(1, 2, Qt::Key_2);
+  std::vector<std::string> brawo;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    brawo.push_back(Tresc(w));
+    Stuknij(Qt::Key_Escape);
+  });
+  Cyfra(2, 2, Qt::Key_1);
+  Klatka();
+  Czekaj(50);
+  ASSERT_EQ(brawo.size(), 1u);
+  EXPECT_EQ(brawo[0].rfind("BRAWO!", 0), 0u);
+  EXPECT_NE(brawo[0].find("Użyte podpowiedzi: 3"), std::string::npos);
+}
+
+TEST_F(Pomoce, CheckAndStepBackTellWhenThereIsNothingToDo) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  EXPECT_EQ(Klawisz(Qt::Key_F9), std::vector<std::string>{"Wszystkie wpisane cyfry są poprawne."});
+  EXPECT_EQ(Pomocy(), 1);
+  // A wrong digit saved: the history starts after it, so no correct position is in reach.
+  Cyfra(1, 1, Qt::Key_2);
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Stuknij(Qt::Key_S, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Klatka();
+  ASSERT_EQ(S().stan.poz_historii, 0);
+  EXPECT_EQ(Klawisz(Qt::Key_F9, Qt::ShiftModifier),
+            std::vector<std::string>{"W zasięgu historii ruchów nie ma pozycji, w której wszystkie cyfry są poprawne."});
+  EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+  EXPECT_EQ(Pomocy(), 1);
+  // Declining the offered check leaves the board unmarked and uncounted.
+  EXPECT_EQ(Klawisz(Qt::Key_W).size(), 1u);
+  EXPECT_FALSE(CzyBlad(S(), 1, 1));
+  EXPECT_EQ(Pomocy(), 1);
+}
+
+// The Gra menu's helper entries: painted below a separator and acting on a click.
+TEST_F(Pomoce, TheMenuEntriesActAndTheMenuClosesBelowThem) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  const QImage bez_menu = O().Bufor().copy(114, 158, 330, 80);
+  Klik(150, 10);
+  ASSERT_TRUE(S().stan.menu_otwarte);
+  EXPECT_NE(O().Bufor().copy(114, 158, 330, 80), bez_menu);
+  DXDrawMouseMove(S(), 200, 205, 0);
+  EXPECT_EQ(S().stan.poz_menu, 8);
+  const bool kombinacje = S().Gracz().kombinacje;
+  Klik(200, 165);  // Kombinacje: the panel's switch
+  EXPECT_FALSE(S().stan.menu_otwarte);
+  EXPECT_NE(S().Gracz().kombinacje, kombinacje);
+  std::vector<std::string> teksty;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    teksty.push_back(Tresc(w));
+    Stuknij(Qt::Key_Escape);
+  });
+  Klik(150, 10);
+  Klik(200, 205);  // Sprawdź błędy
+  Klatka();
+  Czekaj(50);
+  EXPECT_EQ(teksty, std::vector<std::string>{"Wszystkie wpisane cyfry są poprawne."});
+  EXPECT_FALSE(S().stan.menu_otwarte);
+  // The drop-down reaches below the last entry; a click beyond its edge closes it and does nothing else.
+  Klik(150, 10);
+  Klik(200, 250);
+  EXPECT_TRUE(S().stan.menu_otwarte);
+  Klik(200, 263);
+  EXPECT_FALSE(S().stan.menu_otwarte);
+  EXPECT_EQ(Pomocy(), 1);
 }
 
 }  // namespace

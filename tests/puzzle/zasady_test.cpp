@@ -182,5 +182,30 @@ TEST(Zasady, BravoMessageForms) {
     EXPECT_EQ(TekstBrawo(c.sekundy / 3600, c.sekundy / 60 % 60, c.sekundy % 60), c.tekst);
 }
 
+// The way back to the last correct position counts undo steps through digits and
+// pencil marks alike, and stops at the history's start.
+TEST_F(GraTestowa, StepsBackToTheLastCorrectPositionGoThroughTheHistory) {
+  Siatka<std::int32_t> r{};
+  r[1][1] = 1, r[2][1] = 2, r[1][2] = 3, r[2][2] = 1;
+  EXPECT_EQ(CofnieciaDoPoprawnej(plansza, stan, r), 0);
+  Wpisz(1, 1, 1);
+  Wpisz(2, 1, 9);
+  stan.kursor_x = 1, stan.kursor_y = 2;
+  PrzelaczNotatke(g, 5);
+  Wpisz(1, 2, 3);
+  EXPECT_EQ(BledneWpisy(plansza, r), (std::vector<TPunkt>{{2, 1}}));
+  EXPECT_EQ(CofnieciaDoPoprawnej(plansza, stan, r), 3);
+  Wpisz(2, 1, 2);  // corrected by hand: nothing to undo
+  EXPECT_EQ(CofnieciaDoPoprawnej(plansza, stan, r), 0);
+  Wpisz(2, 2, 4);
+  Cofnij(g);       // the wrong digit undone: the position is right again
+  EXPECT_EQ(CofnieciaDoPoprawnej(plansza, stan, r), 0);
+  Powtorz(g);
+  EXPECT_EQ(CofnieciaDoPoprawnej(plansza, stan, r), 1);
+  // A wrong digit from before the history's start is out of reach.
+  WyczyscHistorie(stan);
+  EXPECT_EQ(CofnieciaDoPoprawnej(plansza, stan, r), -1);
+}
+
 }  // namespace
 }  // namespace sumora

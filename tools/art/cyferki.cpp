@@ -145,6 +145,51 @@ QImage Zablokowane(const TPaleta& pl, int s) {
   return o;
 }
 
+// Marks laid over a cell: the target of the next step, a cell of its reason, and a
+// placed digit the mistake check found wrong.
+QImage Nakladka(const TPaleta& pl, int s, int rodzaj) {
+  QImage o = NowyObraz(s, s);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal t = s >= 45 ? 3.5 : s >= 34 ? 3 : 2.5;
+  QColor tint = rodzaj == 2 ? pl.konflikt : pl.akcent;
+  if (rodzaj == 0) {
+    tint.setAlpha(90);
+    p.fillRect(QRectF(1, 1, s - 2, s - 2), tint);
+    p.setPen(QPen(pl.akcent, t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(t / 2 + 0.5, t / 2 + 0.5, s - t - 1, s - t - 1));
+    // A question mark says "this cell next" without a digit.
+    QColor znak = pl.akcent;
+    znak.setAlpha(210);
+    Cyfry(p, "?", Czcionka(qRound(s * 0.5)), znak, QPointF(s / 2.0, s / 2.0), Qt::AlignHCenter | Qt::AlignVCenter);
+  } else if (rodzaj == 1) {
+    tint.setAlpha(55);
+    p.fillRect(QRectF(1, 1, s - 2, s - 2), tint);
+    QColor ramka = pl.akcent;
+    ramka.setAlpha(190);
+    p.setPen(QPen(ramka, 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1.5, 1.5, s - 3, s - 3));
+  } else {
+    p.setPen(QPen(pl.konflikt, t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(t / 2 + 0.5, t / 2 + 0.5, s - t - 1, s - t - 1));
+    QPainterPath rog;
+    const qreal k = s * 0.30;
+    rog.moveTo(1, s - 1);
+    rog.lineTo(1 + k, s - 1);
+    rog.lineTo(1, s - 1 - k);
+    rog.closeSubpath();
+    p.fillPath(rog, pl.konflikt);
+    QColor kreska = pl.konflikt;
+    kreska.setAlpha(150);
+    p.setPen(QPen(kreska, t * 0.7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.28, s * 0.72), QPointF(s * 0.72, s * 0.28));
+  }
+  return o;
+}
+
 }  // namespace
 
 TPrzesuniecia PrzesunieciaKlasy(int klasa) {
@@ -176,6 +221,9 @@ TKolekcjaObrazow MalujCyferki(int skorka, int klasa) {
   for (int d = 1; d <= 9; ++d)
     k.Dodaj(Element(QString("kandydat%1_zazn").arg(d), Notatka(s, d, pl.kandydat.darker(130))));
   k.Dodaj(Element("zablokowane", Zablokowane(pl, s)));
+  k.Dodaj(Element("krok_cel", Nakladka(pl, s, 0)));    // 168
+  k.Dodaj(Element("krok_powod", Nakladka(pl, s, 1)));  // 169
+  k.Dodaj(Element("blad", Nakladka(pl, s, 2)));        // 170
   return k;
 }
 

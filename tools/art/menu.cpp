@@ -15,11 +15,16 @@ struct TPozycja {
   const char* napis;
   const char* klawisz;
 };
-const TPozycja POZYCJE_GRY[5] = {{"menu.gra1", "Zacznij od nowa", "N"},
+// The last four, under their own separator, are the player's helpers.
+const TPozycja POZYCJE_GRY[9] = {{"menu.gra1", "Zacznij od nowa", "N"},
                                  {"menu.gra2", "Nowa gra…", "Ctrl+N"},
                                  {"menu.gra3", "Zapisane gry…", "Ctrl+O"},
                                  {"menu.gra4", "Zapisz grę", "Ctrl+S"},
-                                 {"menu.gra5", "Drukuj planszę…", ""}};
+                                 {"menu.gra5", "Drukuj planszę…", ""},
+                                 {"menu.gra6", "Kombinacje", "K"},
+                                 {"menu.gra7", "Następny krok", "W"},
+                                 {"menu.gra8", "Sprawdź błędy", "F9"},
+                                 {"menu.gra9", "Wróć do ostatniej poprawnej", "Shift+F9"}};
 const TPozycja POZYCJE_WYBORU[4] = {{"menu.wybor1", "Nowa gra", "Enter"},
                                     {"menu.wybor2", "Otwórz zapisaną grę", ""},
                                     {"menu.wybor3", "Zapisane gry…", "Ctrl+O"},
@@ -150,11 +155,12 @@ TKolekcjaObrazow MalujMenu(int skorka) {
   tytul("gra_lit", "gora.gra", "Gra", TStan::podswietlony);  // 0
   tytul("gra_otwarte", "gora.gra", "Gra", TStan::wcisniety);  // 1
   k.Dodaj(Nieuzywany());                                      // 2
-  for (const TPozycja& e : POZYCJE_GRY) {                     // 3..12
+  auto pozycja = [&](const TPozycja& e) {
     const QString n = QString(e.miejsce).mid(5);
     k.Dodaj(Element(n + "_lit", Pozycja(pl, e, true)));
     k.Dodaj(Element(n, Pozycja(pl, e, false)));
-  }
+  };
+  for (int i = 0; i < 5; ++i) pozycja(POZYCJE_GRY[i]);  // 3..12
   for (int i = 13; i <= 18; ++i) k.Dodaj(Nieuzywany());
   tytul("pomoc_lit", "gora.pomoc", "Pomoc", TStan::podswietlony);    // 19
   tytul("gracze_lit", "gora.gracze", "Gracze", TStan::podswietlony); // 20
@@ -163,17 +169,14 @@ TKolekcjaObrazow MalujMenu(int skorka) {
   k.Dodaj(Element("naroznik_okno", Naroznik(pl, false)));             // 23
   k.Dodaj(Element("naroznik_pelny", Naroznik(pl, true)));             // 24
   k.Dodaj(Element("lista_wyboru", Lista(pl, "menu.lista_wyboru", POZYCJE_WYBORU, 4)));  // 25
-  for (const TPozycja& e : POZYCJE_WYBORU) {                          // 26..33
-    const QString n = QString(e.miejsce).mid(5);
-    k.Dodaj(Element(n + "_lit", Pozycja(pl, e, true)));
-    k.Dodaj(Element(n, Pozycja(pl, e, false)));
-  }
+  for (const TPozycja& e : POZYCJE_WYBORU) pozycja(e);               // 26..33
   k.Dodaj(Nieuzywany());                                              // 34
   k.Dodaj(Element("wiadomosci", Wiadomosci(pl, false, false)));       // 35
   k.Dodaj(Element("wiadomosci_lit", Wiadomosci(pl, false, true)));    // 36
   k.Dodaj(Element("wiadomosc_nowa", Wiadomosci(pl, true, false)));    // 37
   k.Dodaj(Element("wiadomosc_nowa_lit", Wiadomosci(pl, true, true))); // 38
-  k.Dodaj(Element("lista_gry", Lista(pl, "menu.lista_gry", POZYCJE_GRY, 5)));  // 39
+  k.Dodaj(Element("lista_gry", Lista(pl, "menu.lista_gry", POZYCJE_GRY, 9)));  // 39
+  for (int i = 5; i < 9; ++i) pozycja(POZYCJE_GRY[i]);  // 40..47
   return k;
 }
 

@@ -11,6 +11,7 @@
 #include "dokladny.h"
 #include "generator.h"
 #include "kod_planszy.h"
+#include "nastepny_krok.h"
 #include "oceniacz.h"
 #include "plik_plansz.h"
 #include "rozwiazywanie.h"
@@ -41,6 +42,10 @@ const char* POMOC =
     "  trail FILE [--nr N]\n"
     "        per board: the game's own solver from empty, 'nr N solvable' or\n"
     "        'nr N not-solvable', its trail one entry a line, an empty line\n"
+    "  explain FILE [--nr N]\n"
+    "        per board: 'nr N', then one line per step of the next-step helper from\n"
+    "        empty: technique, TAB, cells involved 'x,y', TAB, effects 'x,y-d' (candidate\n"
+    "        removed) and 'x,y=d' (digit placed); then 'solved' or 'stuck'\n"
     "  stats FILE...\n"
     "        a table per family and level: boards, sizes, grader scores, rungs, solve times\n"
     "  code FILE [--nr N]\n"
@@ -154,6 +159,19 @@ int Trail(const TArgumenty& a, std::string& wyj, std::string& bledy) {
     wyj += "nr " + std::to_string(b.nr) + (st.przerwano ? " not-solvable\n" : " solvable\n");
     for (const TWpisStosu& e : st.stos_prob) wyj += e.Tekst() + "\n";
     wyj += "\n";
+  });
+  return ok ? 0 : 1;
+}
+
+std::string Pole(TPunkt p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+int Explain(const TArgumenty& a, std::string& wyj, std::string& bledy) {
+  if (a.pliki.size() != 1) return bledy += "explain: one FILE\n", 2;
+  std::optional<long long> nr;
+  if (a.opcje.count("--nr") && !(nr = Liczba(a.opcje.at("--nr")))) return bledy += "explain: --nr needs a number\n", 2;
+  const bool ok = KazdaPlansza(a.pliki[0], nr, bledy, [&](TPlanszaPliku& b) {
+    wyj += "nr " + std::to_string(b.nr) + "\n";
+    wyj += WyjasnijPlansze(b.plansza);
   });
   return ok ? 0 : 1;
 }
@@ -320,6 +338,38 @@ int Decode(const TArgumenty& a, std::string& wyj, std::string& bledy) {
 
 }  // namespace
 
+std::string WyjasnijPlansze(const TPlansza& p) {
+  const TSiec s = ZbudujSiec(p);
+  std::vector<MaskaCyfr> k(s.pola.size(), WSZYSTKIE_CYFRY);
+  std::string w;
+  for (;;) {
+    const TNastepnyKrok n = NastepnyKrok(s, k);
+    if (n.wynik != TNastepnyKrok::krok) {
+      w += n.wynik == TNastepnyKrok::rozwiazana ? "solved\n" : "stuck\n";
+      return w;
+    }
+    std::vector<int> pola;
+    auto dodaj = [&](int c) {
+      if (std::find(pola.begin(), pola.end(), c) == pola.end()) pola.push_back(c);
+    };
+    std::string skutki;
+    for (const TWniosek& d : n.lancuch) {
+      if (d.przebieg < 0) dodaj(d.pole);
+      else
+        for (int c : s.przebiegi[d.przebieg].pola) dodaj(c);
+      for (auto [c, m] : d.usuniete)
+        for (int cyfra = 1; cyfra <= 9; ++cyfra)
+          if (m & Bit(cyfra)) skutki += Pole(s.pola[c]) + "-" + std::to_string(cyfra) + " ";
+    }
+    dodaj(n.pole);
+    w += NazwaStopnia(n.najtrudniejszy);
+    w += '\t';
+    for (std::size_t i = 0; i < pola.size(); ++i) w += (i ? " " : "") + Pole(s.pola[pola[i]]);
+    w += '\t' + skutki + Pole(s.pola[n.pole]) + "=" + std::to_string(n.cyfra) + "\n";
+    k[n.pole] = Bit(n.cyfra);
+  }
+}
+
 int Uruchom(const std::vector<std::string>& a, std::string& wyj, std::string& bledy) {
   if (a.empty()) return bledy += POMOC, 2;
   if (a[0] == "--help" || a[0] == "-h") return wyj += POMOC, 0;
@@ -329,6 +379,7 @@ int Uruchom(const std::vector<std::string>& a, std::string& wyj, std::string& bl
                    {"verify", {{}, Verify}},
                    {"solve", {{"--nr"}, Solve}},
                    {"trail", {{"--nr"}, Trail}},
+                   {"explain", {{"--nr"}, Explain}},
                    {"stats", {{}, Stats}},
                    {"code", {{"--nr"}, Code}},
                    {"decode", {{"--out"}, Decode}}};

@@ -241,7 +241,7 @@ void TGlowna::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
   s_.klawisze.Wcisniety(KlawiszGry(e->key(), e->modifiers() & Qt::KeypadModifier),
                         e->modifiers() & Qt::ControlModifier, e->modifiers() & Qt::AltModifier,
-                        t.isEmpty() ? 0 : t.toUcs4().value(0));
+                        t.isEmpty() ? 0 : t.toUcs4().value(0), e->modifiers() & Qt::ShiftModifier);
 }
 
 void TGlowna::keyReleaseEvent(QKeyEvent* e) {

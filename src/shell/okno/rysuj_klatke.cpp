@@ -7,12 +7,14 @@
 
 #include "klatka.h"
 #include "kombinacje_okna.h"
+#include "pomoc_gry.h"
 #include "przebieg_gry.h"
 #include "uklad_ekranow.h"
 
 namespace sumora {
 
 void RysujPole(TRysownik& p, const TSesja& s, int x, int y);
+void RysujKrok(TRysownik& p, const TSesja& s, int x, int y);
 void RysujPoleKreator(TRysownik& p, const TSesja& s, int x, int y);
 
 namespace {
@@ -97,6 +99,12 @@ void MenuGra(TRysownik& p, const TSesja& s) {
     for (int e = 0; e < 5; ++e) {
       if (st.poz_menu == e + 1) p.Rysuj(m, 3 + 2 * e, 114, y[e]);
       else if (st.menu_aktywne[e]) p.Rysuj(m, 4 + 2 * e, 114, y[e]);
+    }
+    // The helpers: combinations always, the other three while the game runs.
+    const bool czynna = st.stan_gry < GRA_ZAKONCZONA && !ZaslonaPokazana(st);
+    for (int e = 0; e < 4; ++e) {
+      if (st.poz_menu == e + 6) p.Rysuj(m, 40 + 2 * e, 114, 158 + 20 * e);
+      else if (e == 0 || czynna) p.Rysuj(m, 41 + 2 * e, 114, 158 + 20 * e);
     }
     return;
   }
@@ -226,6 +234,7 @@ void EkranGry(TRysownik& p, const TSesja& s) {
     for (int y = 0; y < ROZMIAR; ++y) {
       p.Grupa(x * ROZMIAR + y);
       RysujPole(p, s, x, y);
+      RysujKrok(p, s, x, y);
     }
   Kombinacje(p, s);
   p.Grupa(gr_zaslona);
@@ -384,6 +393,14 @@ void RysujPole(TRysownik& p, const TSesja& s, int x, int y) {
   if (!W(A, 1, 9)) return;
   const bool konflikt = b.konflikty[x][y] != 0 && g.pokaz_konflikty;
   p.Rysuj(c, A + (konflikt ? (wybrane ? 28 : 9) : (wybrane ? 19 : 0)), l, t);
+  if (CzyBlad(s, x, y)) p.Rysuj(c, 170, l, t);
+}
+
+// The next step's marks over a cell: its target, or a cell of its reason.
+void RysujKrok(TRysownik& p, const TSesja& s, int x, int y) {
+  const TPozycjaPola& pole = s.plansza.pola[x][y];
+  if (CzyCelKroku(s, x, y)) p.Rysuj(s.grafika.il_cyferki, 168, pole.x, pole.y);
+  else if (CzyPowodKroku(s, x, y)) p.Rysuj(s.grafika.il_cyferki, 169, pole.x, pole.y);
 }
 
 void RysujPoleKreator(TRysownik& p, const TSesja& s, int x, int y) {
