@@ -102,7 +102,7 @@ inline constexpr TMiejsce UKLAD[] = {
     {"wybor.ptaszek", 418, 352, 10, 10},
     {"wybor.nowa", 853, 719, 161, 28},
     {"wybor.otworz", 694, 715, 148, 32},
-    {"wybor.znak_zapisu", 735, 667, 150, 24},
+    {"wybor.znak_zapisu", 735, 686, 150, 24},  // under the panel, clear of its last line
     {"wybor.napisy", 703, 448, 196, 230},
     // The selected board drawn in the family picture.
     {"wybor.podglad", 55, 118, 310, 337},

@@ -313,7 +313,10 @@ void EkranWyboru(TRysownik& p, const TSesja& s) {
       p.Rysuj(w, 30, 553, 126 + 18 * k);
   const bool zapis = lista && s.WybranyWiersz().il_zapisow > 0;
   p.Grupa(gr_wybor + nr++);
-  if (zapis) p.Rysuj(w, 33, 735, 667);
+  if (zapis) {
+    const auto& m = uklad::Miejsce("wybor.znak_zapisu");
+    p.Rysuj(w, 33, m.x, m.y);
+  }
   p.Grupa(gr_wybor + nr++);
   if (st.nad_wyborem[0]) p.Rysuj(w, 31, 549, 402);
   p.Grupa(gr_wybor + nr++);
