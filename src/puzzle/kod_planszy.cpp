@@ -274,6 +274,7 @@ TOdczytKodu CzytajKod(std::string_view kod) {
   if (za_krotki || ile < potrzebne) return Blad(KOD_NIEPELNY);
   // The bits that pad the last character are zero as well: no character may differ.
   if (!crc_zgodny() || ile != potrzebne || Base64Url(*dane) != tekst) return Blad(KOD_USZKODZONY);
+  if (RozmiarPlanszy(p).x == 0) return Blad("Kod planszy opisuje pustą planszę: żadne pole nie należy do planszy.");
 
   for (const TSuma& s : sumy) {
     const char* jak = s.kier == 0 ? " (poziom)." : " (pion).";

@@ -116,6 +116,8 @@ TEST(KodPlanszy, DamagedAndForeignCodesAreRefusedWithTheirReason) {
       {"SUM2-" + kod.substr(5), "Ten kod planszy pochodzi z innej wersji gry (SUM2); ta wersja czyta kody SUM1."},
       {ZlozKod(za_duza), "Kod planszy zawiera sumę spoza zakresu: 18 na 2 polach w polu (1, 2) (poziom)."},
       {ZlozKod(za_szeroka), "Kod planszy opisuje planszę 22 x 3; plansza ma od 1 do 21 pól w każdą stronę."},
+      // One column of three cells, none of them part of the board.
+      {ZlozKod({1, 1, 3, 1}), "Kod planszy opisuje pustą planszę: żadne pole nie należy do planszy."},
       {"SUM1-AQMD*AAA", "Kod planszy zawiera znaki, których nie ma w żadnym kodzie (dozwolone: litery, cyfry, „-” i „_”)."},
       {"https://example.org/SUM1-abc", "To nie jest kod planszy: kod zaczyna się od „SUM1-”."},
       {"", "To nie jest kod planszy: kod zaczyna się od „SUM1-”."},
