@@ -140,9 +140,9 @@ void PrzelaczKonflikty(TSesja& s) {
   }
 }
 
-void CofnijOkna(TSesja& s) {
+void CofnijOkna(TSesja& s, int ile) {
   TGra g = s.Gra();
-  Cofnij(g);
+  Cofnij(g, ile);
 }
 
 void PowtorzOkna(TSesja& s) {

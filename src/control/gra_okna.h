@@ -16,7 +16,7 @@ void PokazWZaznaczonymPolu(TSesja& s);
 void PoddajeSie(TSesja& s);
 void PrzelaczPodpowiedzi(TSesja& s);
 void PrzelaczKonflikty(TSesja& s);
-void CofnijOkna(TSesja& s);
+void CofnijOkna(TSesja& s, int ile = 1);
 void PowtorzOkna(TSesja& s);
 
 // One help more, in the game in progress and in the board's record.

@@ -44,13 +44,13 @@ void ZapiszPlanszeKreatora(TSesja& s) {
   TMagazyn& m = s.magazyn;
   const bool nowa = st.edytowana_plansza < 0;
   bool zachowane = true;
-  int nr = 0;
-  const TStatus w = nowa ? m.DodajPlanszeGraczy(z, st.trudnosc_kreatora, s.Gracz().nazwa, opis, &nr)
+  int pozycja = st.edytowana_plansza;
+  const TStatus w = nowa ? m.DodajPlanszeGraczy(z, st.trudnosc_kreatora, s.Gracz().nazwa, opis, nullptr, &pozycja)
                          : m.ZastapPlanszeGraczy(st.edytowana_plansza, z, st.trudnosc_kreatora, opis, &zachowane);
   ZglosNaprawy(s);
   if (!w.ok()) return ZglosBlad(s, "Nie udało się zapisać planszy.\r\nPlansza nie została zapisana.", w);
   // Saving again replaces the board just saved.
-  if (nowa) st.edytowana_plansza = m.IlePlanszGraczy() - 1;
+  st.edytowana_plansza = pozycja;
   st.opis_kreatora = opis;
   st.menu_aktywne[2] = true;
   s.dialogi.PokazKomunikat(

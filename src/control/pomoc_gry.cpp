@@ -102,7 +102,7 @@ void WrocDoPoprawnej(TSesja& s) {
         "W zasięgu historii ruchów nie ma pozycji, w której wszystkie cyfry są poprawne.", znaczek_blad);
     return;
   }
-  for (int i = 0; i < k; ++i) CofnijOkna(s);
+  CofnijOkna(s, k);
   PoliczPomoc(s);
 }
 

@@ -407,10 +407,7 @@ bool WklejKodPlanszy(TKreator& k) {
                              znaczek_blad);
     return false;
   }
-  bool pusta = true;
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y) pusta = pusta && k.plansza.kwadrat[x][y] == 0;
-  if (!pusta) {
+  if (RozmiarPlanszy(k.plansza).x > 0) {
     k.stan.wynik_pytania = k.dialogi.PytanieTakAnuluj(PYTANIE_ZASTAPIC_PLANSZE);
     if (k.stan.wynik_pytania != 1) return false;
   }

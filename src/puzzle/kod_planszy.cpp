@@ -152,17 +152,6 @@ std::optional<std::vector<std::uint8_t>> ZBase64Url(std::string_view tekst) {
 int NajmniejszaSuma(int n) { return n * (n + 1) / 2; }
 int NajwiekszaSuma(int n) { return 45 - (9 - n) * (10 - n) / 2; }
 
-TPunkt RozmiarPlanszy(const TPlansza& p) {
-  TPunkt r{0, 0};
-  for (int x = 0; x < ROZMIAR; ++x)
-    for (int y = 0; y < ROZMIAR; ++y)
-      if (p.kwadrat[x][y] != 0) {
-        r.x = std::max(r.x, x + 1);
-        r.y = std::max(r.y, y + 1);
-      }
-  return r;
-}
-
 std::string ZlozKod(const std::vector<std::uint8_t>& ladunek) {
   std::vector<std::uint8_t> dane = ladunek;
   const std::uint32_t crc = Crc32(ladunek.data(), ladunek.size());

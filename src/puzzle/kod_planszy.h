@@ -30,9 +30,6 @@ std::optional<std::vector<std::uint8_t>> ZBase64Url(std::string_view tekst);
 int NajmniejszaSuma(int n);
 int NajwiekszaSuma(int n);
 
-// Width and height of the board: the cells up to the last one that is part of it.
-TPunkt RozmiarPlanszy(const TPlansza& p);
-
 struct TWynikKodu {
   std::string kod;
   std::string blad;  // why the board has no code; then kod is empty

@@ -41,15 +41,22 @@ void WyczyscPlansze(TPlansza& p) {
     }
 }
 
-void UstawGeometrie(TPlansza& p) {
-  TUkladPlanszy& u = p.uklad;
-  u.szer_planszy = u.wys_planszy = 0;
+TPunkt RozmiarPlanszy(const TPlansza& p) {
+  TPunkt r{0, 0};
   for (int x = 0; x < ROZMIAR; ++x)
     for (int y = 0; y < ROZMIAR; ++y)
       if (p.kwadrat[x][y] != 0) {
-        u.szer_planszy = std::max(u.szer_planszy, x + 1);
-        u.wys_planszy = std::max(u.wys_planszy, y + 1);
+        r.x = std::max(r.x, x + 1);
+        r.y = std::max(r.y, y + 1);
       }
+  return r;
+}
+
+void UstawGeometrie(TPlansza& p) {
+  TUkladPlanszy& u = p.uklad;
+  const TPunkt r = RozmiarPlanszy(p);
+  u.szer_planszy = r.x;
+  u.wys_planszy = r.y;
   u.rozm_planszy = std::max(u.szer_planszy, u.wys_planszy);
   int bok;
   if (u.rozm_planszy <= 12) {

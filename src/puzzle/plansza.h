@@ -85,6 +85,9 @@ TPunkt NastepnePoleGry(const TPlansza& p, int x, int y);
 TPunkt PoprzedniePoleGry(const TPlansza& p, int x, int y);
 TPunkt PoleGryPonizej(const TPlansza& p, int x, int y);
 TPunkt PoleGryPowyzej(const TPlansza& p, int x, int y);
+// Width and height of the board: the cells up to the last one that is part of it
+// ((0, 0) for a board with none).
+TPunkt RozmiarPlanszy(const TPlansza& p);
 // The cursor's place on a freshly opened board: (0, 0) when it is a play cell,
 // otherwise the next play cell after it.
 TPunkt PierwszePoleGry(const TPlansza& p);

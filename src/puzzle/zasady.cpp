@@ -116,8 +116,10 @@ void WyczyscHistorie(TStanGry& s) {
   s.poz_historii = 0;
 }
 
-void Cofnij(TGra& g) {
-  g.stan.mozna_cofnac = CofnijWpis(g);
+void Cofnij(TGra& g, int ile) {
+  bool dalej = true;
+  for (int i = 0; i < ile && dalej; ++i) dalej = CofnijWpis(g);
+  g.stan.mozna_cofnac = dalej;
   g.stan.mozna_powtorzyc = true;
   OdswiezJesliWidac(g);
 }

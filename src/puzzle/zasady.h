@@ -36,7 +36,7 @@ void DodajDoHistorii(TStanGry& s, int rodzaj, int x, int y, const std::string& s
 bool CofnijWpis(TGra& g);
 bool PowtorzWpis(TGra& g);
 void WyczyscHistorie(TStanGry& s);
-void Cofnij(TGra& g);   // undo with the enable flags and the refresh
+void Cofnij(TGra& g, int ile = 1);  // undo (ile entries) with the enable flags and one refresh
 void Powtorz(TGra& g);  // redo likewise
 
 void OdswiezPodpowiedzi(TGra& g);

@@ -173,9 +173,10 @@ class TMagazyn {
   // from its .bak, or the collection starts empty (the damaged file kept aside).
   TStatus NaprawKolekcjeGraczy();
   int IlePlanszGraczy();
-  // Adds a board at the end with the next number (written to *nr).
+  // Adds a board at the end with the next number (written to *nr; its position in
+  // the collection to *pozycja).
   TStatus DodajPlanszeGraczy(const TPlansza& p, int trudnosc, const std::string& autor, const std::string& opis,
-                             int* nr = nullptr);
+                             int* nr = nullptr, int* pozycja = nullptr);
   // Replaces the board at that position; its records stay only when its clues and
   // shape did not change (*rekordy_zachowane tells).
   TStatus ZastapPlanszeGraczy(int pozycja, const TPlansza& p, int trudnosc, const std::string& opis,

@@ -120,7 +120,7 @@ int TMagazyn::IlePlanszGraczy() {
 }
 
 TStatus TMagazyn::DodajPlanszeGraczy(const TPlansza& p, int trudnosc, const std::string& autor,
-                                     const std::string& opis, int* nr) {
+                                     const std::string& opis, int* nr, int* pozycja) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
   std::int32_t nastepny = 1;
@@ -132,6 +132,7 @@ TStatus TMagazyn::DodajPlanszeGraczy(const TPlansza& p, int trudnosc, const std:
   // Records left behind under this number by a board removed earlier do not carry over.
   if (TStatus st = ZapiszKolekcjeGraczy(d, {nastepny}); !st.ok()) return st;
   if (nr) *nr = nastepny;
+  if (pozycja) *pozycja = static_cast<int>(Dzieci(d.Korzen()).size()) - 1;
   return TStatus::Ok();
 }
 
