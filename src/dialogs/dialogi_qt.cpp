@@ -41,6 +41,10 @@ int TDialogiQt::PytanieTakAnuluj(const std::string& tresc) {
   return p.wynik_pytania();
 }
 
+int TDialogiQt::PytanieZastapNowaAnuluj(const std::string& tresc) {
+  return PytanieTakAnuluj(tresc) == 1 ? zastap_zastap : zastap_anuluj;
+}
+
 void TDialogiQt::OknoGraczy(TMagazyn& magazyn, TStanGry& stan) {
   if (przed_oknem) przed_oknem();
   TfrmListaGraczy d(magazyn, stan, *this, rysunki_, skorka_(), rodzic_);

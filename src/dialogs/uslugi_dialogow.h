@@ -20,6 +20,10 @@ class TUslugiDialogow {
   virtual void PokazKomunikat(const std::string& tresc, int znaczek) = 0;
   // Asks a yes/cancel question: 1 yes, 0 cancel (or closed any other way).
   virtual int PytanieTakAnuluj(const std::string& tresc) = 0;
+  // Saving a board being edited: replace it, save it as a new board, or cancel
+  // (also when closed any other way).
+  enum TOdpowiedzZastap : int { zastap_anuluj = 0, zastap_zastap = 1, zastap_nowa = 2 };
+  virtual int PytanieZastapNowaAnuluj(const std::string& tresc) = 0;
   // The players dialog, modal; changes the players file, nr_gracza and
   // wyjscie_przy_starcie.
   virtual void OknoGraczy(TMagazyn& magazyn, TStanGry& stan) = 0;

@@ -54,6 +54,16 @@ class TDialogiSkryptowe : public TUslugiDialogow {
     odpowiedzi.pop_front();
     return o;
   }
+  int PytanieZastapNowaAnuluj(const std::string& tresc) override {
+    pytania.push_back(tresc);
+    if (odpowiedzi_zastap.empty()) {
+      ADD_FAILURE() << "unexpected question: " << tresc;
+      return zastap_anuluj;
+    }
+    const int o = odpowiedzi_zastap.front();
+    odpowiedzi_zastap.pop_front();
+    return o;
+  }
   void OknoGraczy(TMagazyn& m, TStanGry& s) override {
     okna.push_back("gracze");
     if (gracze) gracze(m, s);
@@ -97,6 +107,7 @@ class TDialogiSkryptowe : public TUslugiDialogow {
   void DoSchowka(const std::string& tekst) override { schowek = tekst; }
 
   std::deque<int> odpowiedzi;
+  std::deque<int> odpowiedzi_zastap;  // answers to the replace / new / cancel question
   std::vector<std::string> pytania;
   struct TKomunikat {
     std::string tresc;
