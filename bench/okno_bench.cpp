@@ -24,6 +24,7 @@ class TCiche : public TUslugiDialogow {
  public:
   void PokazKomunikat(const std::string&, int) override {}
   int PytanieTakAnuluj(const std::string&) override { return 1; }
+  int PytanieZastapNowaAnuluj(const std::string&) override { return zastap_anuluj; }
   void OknoGraczy(TMagazyn&, TStanGry&) override {}
   void OknoZapisow() override {}
   void OknoOpcji() override {}

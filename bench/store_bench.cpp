@@ -87,25 +87,25 @@ struct TRodzinaZRekordami {
   TRodzinaZRekordami(benchmark::State& state) : m(f.Magazyn()) {
     Otworz(m, state);
     for (int gracz : {1, 2, 3})
-      for (int k = 0; k < static_cast<int>(m.gry_poziomu.size()); ++k) {
-        m.wiersze_listy[k].il_prob = gracz;
-        if (!m.ZapiszStatystyke(1, k, gracz).ok()) state.SkipWithError("counters");
-      }
+      for (int k = 0; k < static_cast<int>(m.gry_poziomu.size()); ++k)
+        if (!m.ZmienLiczniki(1, Numer(k), gracz, [gracz](TLiczniki& l) { l.il_prob = gracz; }).ok())
+          state.SkipWithError("counters");
   }
+  std::int32_t Numer(int k) const { return CzytajLiczbe(m.gry_poziomu.at(k), "NR_PLANSZY").value_or(0); }
   TFolderyBenchmarku f;
   TMagazyn m;
 };
 
-void BM_ZapiszStatystyke(benchmark::State& state) {
+// One booking of a record: the games file read, the record changed, the file written.
+void BM_ZmienLiczniki(benchmark::State& state) {
   TRodzinaZRekordami r(state);
   int k = 0;
   for (auto _ : state) {
-    r.m.wiersze_listy[k].czas += 1;
-    if (!r.m.ZapiszStatystyke(1, k, 2).ok()) state.SkipWithError("counters");
+    if (!r.m.ZmienLiczniki(1, r.Numer(k), 2, [](TLiczniki& l) { l.czas += 1; }).ok()) state.SkipWithError("counters");
     k = (k + 1) % 100;
   }
 }
-BENCHMARK(BM_ZapiszStatystyke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZmienLiczniki)->Unit(benchmark::kMillisecond);
 
 void BM_LosujPlansze(benchmark::State& state) {
   TRodzinaZRekordami r(state);

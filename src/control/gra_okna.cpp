@@ -6,28 +6,21 @@ namespace sumora {
 
 namespace {
 
-// Changes the record of the board in play and writes it: the own board's record
-// while it is played, else the board's list row.
-template <class TZmiana>
-void ZmienRekord(TSesja& s, TZmiana zmien) {
-  TStanGry& st = s.stan;
-  TStatus w;
-  if (st.gra_wlasna) {
-    zmien(s.wlasna);
-    w = ZapiszStatystykeWlasnej(s);
-  } else {
-    if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
-    zmien(s.Wiersz(st.poz_listy));
-    w = s.magazyn.ZapiszStatystyke(st.rodz_sud, st.poz_listy, st.nr_gracza);
-  }
-  if (!w.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+// Changes the record of the board in play and writes it.
+void ZmienRekord(TSesja& s, const std::function<void(TLiczniki&)>& zmien) {
+  if (TStatus w = ZmienRekordGry(s, zmien); !w.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
 }
 
-void Poddanie(TSesja& s) {
+// The solution shown and one give-up counted; with the clock booked too when asked.
+void Poddanie(TSesja& s, bool z_czasem = false) {
   TGra g = s.Gra();
   PokazRozwiazanie(g);
   s.stan.menu_aktywne[3] = s.stan.menu_aktywne[4] = false;
-  ZmienRekord(s, [](auto& r) { r.il_poddan += 1; });
+  const TStanGry& st = s.stan;
+  ZmienRekord(s, [&](TLiczniki& r) {
+    r.il_poddan += 1;
+    if (z_czasem) ZaliczCzas(st, r);
+  });
 }
 
 bool Rozwiazywalna(TSesja& s) {
@@ -52,7 +45,7 @@ void Wskazowka(TSesja& s, bool losowe) {
 
 void PoliczPomoc(TSesja& s) {
   s.pomoc.uzyte += 1;
-  ZmienRekord(s, [](auto& r) { r.il_podpowiedzi += 1; });
+  ZmienRekord(s, [](TLiczniki& r) { r.il_podpowiedzi += 1; });
 }
 
 void PodzielCzasGry(TStanGry& st) {
@@ -70,7 +63,7 @@ void GraZakonczona(TSesja& s, int nr) {
   st.menu_aktywne[3] = st.menu_aktywne[4] = false;
   // The best time is this game's time when none is kept yet or it is shorter.
   const int czas = st.czas_bazowy + st.sekundy_sesji;
-  ZmienRekord(s, [czas](auto& r) {
+  ZmienRekord(s, [czas](TLiczniki& r) {
     r.il_sukcesow += 1;
     if (r.najlepszy_czas == 0 || r.najlepszy_czas > czas) r.najlepszy_czas = czas;
   });
@@ -103,21 +96,14 @@ void PokazWZaznaczonymPolu(TSesja& s) {
 }
 
 void PoddajeSie(TSesja& s) {
-  TStanGry& st = s.stan;
   if (!Zapytaj(s, "Czy na pewno chcesz się poddać\r\ni zobaczyć poprawne rozwiązanie?")) return;
   if (Rozwiazywalna(s)) {
     Poddanie(s);
     return;
   }
   if (!Zapytaj(s, "Ta plansza sumora jest nie do rozwiązania.\r\nCzy podać prawidłowe rozwiązanie?")) return;
-  auto czasy = [&st](auto& w) {
-    w.czas = st.czas_calkowity + st.sekundy_sesji;
-    if (st.gra_zapisana) w.czas_ost_zapis = st.sekundy_sesji + st.czas_bazowy;
-  };
-  if (st.gra_wlasna) czasy(s.wlasna);
-  else if (CzyPozycjaNaLiscie(s, st.poz_listy)) czasy(s.Wiersz(st.poz_listy));
   if (!WczytajPlanszeOdNowa(s)) return;
-  Poddanie(s);
+  Poddanie(s, true);
 }
 
 void PrzelaczPodpowiedzi(TSesja& s) {

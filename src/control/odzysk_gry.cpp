@@ -47,8 +47,9 @@ void Zapisz(TSesja& s, TOdzysk o) {
 // Moves a copy that cannot come back aside, so nothing of it is lost.
 void Odloz(TSesja& s, const std::string& dlaczego) {
   const fs::path p = Plik(s);
-  OdlozUszkodzony(p);
-  s.dialogi.PokazKomunikat(dlaczego + "\r\nJej treść leży w pliku " + p.string() + ".damaged.", znaczek_blad);
+  fs::path gdzie;
+  OdlozUszkodzony(p, &gdzie);
+  s.dialogi.PokazKomunikat(dlaczego + "\r\nJej treść leży w pliku " + gdzie.string() + ".", znaczek_blad);
 }
 
 }  // namespace
@@ -57,18 +58,10 @@ TOdzysk ObrazGry(const TSesja& s) {
   const TStanGry& st = s.stan;
   TOdzysk o;
   o.nr_gracza = st.nr_gracza;
-  if (st.gra_wlasna) {
-    o.rodzaj = RodzajWlasnej(s.wlasna);
-    o.nr_planszy = s.wlasna.nr_planszy;
-    o.trudnosc = s.wlasna.trudnosc;
-    o.pozycja = st.poz_wlasnych;
-  } else {
-    const TWierszListy& w = s.WybranyWiersz();
-    o.rodzaj = st.rodz_sud;
-    o.nr_planszy = w.nr_planszy;
-    o.trudnosc = w.trudnosc;
-    o.pozycja = st.poz_listy;
-  }
+  o.rodzaj = st.rodz_gry;
+  o.nr_planszy = st.nr_planszy_gry;
+  o.trudnosc = st.gra_wlasna ? s.wlasna.trudnosc : s.WybranyWiersz().trudnosc;
+  o.pomoce = s.pomoc.uzyte;
   o.zapisana = st.gra_zapisana;
   o.czas = st.czas_bazowy + st.sekundy_sesji;
   o.nierozliczone = st.sekundy_sesji;

@@ -42,15 +42,21 @@ void ZapiszPlanszeKreatora(TSesja& s) {
   if (opis.empty()) opis = "Plansza bez opisu";
   const TPlansza z = PlanszaDoZapisu(s.plansza);
   TMagazyn& m = s.magazyn;
-  const bool nowa = st.edytowana_plansza < 0;
+  bool nowa = st.edytowana_plansza < 0;
+  if (!nowa) {
+    const int o = s.dialogi.PytanieZastapNowaAnuluj("Czy zastąpić planszę „" + st.opis_kreatora +
+                                                    "”\r\nczy zapisać tę planszę jako nową?");
+    if (o == TUslugiDialogow::zastap_anuluj) return;
+    nowa = o == TUslugiDialogow::zastap_nowa;
+  }
   bool zachowane = true;
-  int pozycja = st.edytowana_plansza;
-  const TStatus w = nowa ? m.DodajPlanszeGraczy(z, st.trudnosc_kreatora, s.Gracz().nazwa, opis, nullptr, &pozycja)
+  int nr = st.edytowana_plansza;
+  const TStatus w = nowa ? m.DodajPlanszeGraczy(z, st.trudnosc_kreatora, s.Gracz().nazwa, opis, &nr)
                          : m.ZastapPlanszeGraczy(st.edytowana_plansza, z, st.trudnosc_kreatora, opis, &zachowane);
   ZglosNaprawy(s);
   if (!w.ok()) return ZglosBlad(s, "Nie udało się zapisać planszy.\r\nPlansza nie została zapisana.", w);
-  // Saving again replaces the board just saved.
-  st.edytowana_plansza = pozycja;
+  // Saving again asks about the board just saved.
+  st.edytowana_plansza = nr;
   st.opis_kreatora = opis;
   st.menu_aktywne[2] = true;
   s.dialogi.PokazKomunikat(
@@ -62,20 +68,18 @@ void ZapiszPlanszeKreatora(TSesja& s) {
 bool UsunPlanszeZListy(TSesja& s, int wiersz) {
   if (!PlanszaGraczy(s, wiersz)) return false;
   TStanGry& st = s.stan;
-  const int poz = PozycjaWPliku(s, wiersz);
-  const bool grana = st.tryb_ekranu == ekran_gry && st.gra_wlasna && RodzajWlasnej(s.wlasna) == RODZAJ_GRACZY;
-  if (grana && st.poz_wlasnych == poz) {
+  const TZapisNaLiscie r = s.magazyn.lista_zapisow_okna[wiersz];
+  if (st.tryb_ekranu == ekran_gry && st.rodz_gry == RODZAJ_GRACZY && st.nr_planszy_gry == r.nr_planszy) {
     s.dialogi.PokazKomunikat("Na tej planszy trwa gra.\r\nZakończ ją, zanim usuniesz planszę.", znaczek_blad);
     return false;
   }
-  const std::string opis = s.magazyn.lista_zapisow_okna[wiersz].opis;
-  if (!Zapytaj(s, "Czy na pewno usunąć planszę „" + opis + "”\r\nrazem z jej wynikami i zapisanymi grami?"))
+  if (!Zapytaj(s, "Czy na pewno usunąć planszę „" + r.opis + "”\r\nrazem z jej wynikami i zapisanymi grami?"))
     return false;
-  const TStatus w = s.magazyn.UsunPlanszeGraczy(poz);
+  const TStatus w = s.magazyn.UsunPlanszeGraczy(r.nr_planszy);
   ZglosNaprawy(s);
   if (!w.ok()) return ZglosBlad(s, "Nie udało się usunąć planszy.", w), false;
-  // The board in play moves up with the boards after the one removed.
-  if (grana && st.poz_wlasnych > poz) --st.poz_wlasnych;
+  // The creator no longer edits a board that is gone: saving makes a new one.
+  if (st.edytowana_plansza == r.nr_planszy) st.edytowana_plansza = -1;
   st.menu_aktywne[2] = CzySaZapisaneGry(s);
   return true;
 }
@@ -83,11 +87,11 @@ bool UsunPlanszeZListy(TSesja& s, int wiersz) {
 bool EdytujPlanszeZListy(TSesja& s, int wiersz) {
   if (!PlanszaGraczy(s, wiersz)) return false;
   TStanGry& st = s.stan;
-  const int poz = PozycjaWPliku(s, wiersz);
+  const std::int32_t nr = s.magazyn.lista_zapisow_okna[wiersz].nr_planszy;
   TPlansza p;
   WyczyscPlansze(p);
   std::string opis;
-  const TStatus w = s.magazyn.WczytajPlanszeGraczy(poz, p, &opis);
+  const TStatus w = s.magazyn.WczytajPlanszeGraczy(nr, p, &opis);
   ZglosNaprawy(s);
   if (!w.ok()) return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
   if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
@@ -95,7 +99,7 @@ bool EdytujPlanszeZListy(TSesja& s, int wiersz) {
   if (st.tryb_ekranu != ekran_kreatora) return false;
   TKreator k = KreatorSesji(s);
   PolozWKreatorze(k, p);
-  st.edytowana_plansza = poz;
+  st.edytowana_plansza = nr;
   st.opis_kreatora = opis;
   return true;
 }

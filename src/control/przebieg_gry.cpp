@@ -53,18 +53,26 @@ std::string OpisNaprawy(const TSesja& s, const TNaprawa& n) {
   const std::string p = n.plik.string();
   const bool gracze = n.plik == s.magazyn.PlikGraczy();
   const std::string plik = (gracze ? "Plik graczy " : "Plik ") + p;
+  const std::string kopia = n.kopia.empty() ? p + ".damaged" : n.kopia.string();
   switch (n.rodzaj) {
     case TNaprawa::z_kopii:
       return plik + " był uszkodzony.\r\nPrzywrócono jego ostatnią dobrą kopię z pliku " + p +
-             ".bak; przepadła najwyżej ostatnia zmiana.\r\nUszkodzony plik zachowano jako " + p + ".damaged.";
+             ".bak; przepadła najwyżej ostatnia zmiana.\r\nUszkodzony plik zachowano jako " + kopia + ".";
     case TNaprawa::od_nowa:
-      if (gracze) return plik + " był uszkodzony.\r\nJego kopia leży w pliku " + p + ".damaged.\r\nGra zaczyna z nową listą graczy.";
+      if (gracze) return plik + " był uszkodzony.\r\nJego kopia leży w pliku " + kopia + ".\r\nGra zaczyna z nową listą graczy.";
       return plik + " był uszkodzony i nie ma jego dobrej kopii.\r\nPlik utworzono od nowa: " +
              (n.plik.filename().string().rfind("gra_tl", 0) == 0 ? "zapisane gry" : "liczniki i zapisane gry") +
              " tej rodziny przepadły.\r\nUszkodzone dane zachowano w plikach z końcówką .damaged.";
     case TNaprawa::wyzerowane_zapisy:
       return "W pliku " + p + " plansze nr " + LiczbyPoPrzecinku(n.plansze) +
              " miały zapisaną grę, której nie ma w pliku zapisanych gier.\r\nIch licznik zapisów wyzerowano.";
+    case TNaprawa::odlozone_rekordy:
+      return "W pliku " + p + " są zapisy plansz" + (n.plansze.empty() ? "" : " nr " + LiczbyPoPrzecinku(n.plansze)) +
+             ", których nie ma w pliku plansz.\r\nUsunięto je z pliku; całą jego poprzednią treść zachowano jako " +
+             kopia + ".";
+    case TNaprawa::poprawiony_poziom:
+      return "W pliku " + p + " plansze nr " + LiczbyPoPrzecinku(n.plansze) +
+             " miały błędny poziom trudności.\r\nPrzyjęto poziom z pliku plansz.";
   }
   return plik;
 }
@@ -76,7 +84,7 @@ void ZaslonaIMenu(TSesja& s) {
 }
 
 // The new board becomes the game on screen: clock, history, solver, cursor, background.
-bool PokazPlansze(TSesja& s, TPlansza&& nowa, int czas_bazowy, int czas_calkowity, bool zapisana) {
+bool PokazPlansze(TSesja& s, TPlansza&& nowa, int czas_bazowy, int czas_calkowity, bool zapisana, int pomoce) {
   TStanGry& st = s.stan;
   st.sekundy_sesji = 0;
   st.czas_sekundy = s.zegar.Teraz();
@@ -88,6 +96,7 @@ bool PokazPlansze(TSesja& s, TPlansza&& nowa, int czas_bazowy, int czas_calkowit
   st.mozna_cofnac = st.mozna_powtorzyc = false;
   st.stan_gry = 0;
   s.pomoc = {};
+  s.pomoc.uzyte = pomoce;  // a saved or recovered game counts on from its helps
   s.plansza = std::move(nowa);
   KopiujDoRoboczych(s.plansza);
   PrzygotujRozwiazywanie(s.plansza, s.rozwiazanie);
@@ -110,6 +119,49 @@ bool PolozOdzysk(TSesja& s, const TOdzysk& o, TPlansza& p) {
   return true;
 }
 
+// Books the opening of a game on its board: one more try, and the time a crash kept
+// from the record; the record as it stands after.
+TLiczniki ZaliczOtwarcie(TSesja& s, int rodz, std::int32_t nr, const TOdzysk* odzysk) {
+  TLiczniki po;
+  const TStatus w = s.magazyn.ZmienLiczniki(rodz, nr, s.stan.nr_gracza, [&](TLiczniki& l) {
+    l.il_prob += 1;
+    if (odzysk) l.czas += odzysk->nierozliczone;
+  }, &po);
+  if (!w.ok()) {
+    ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+    s.magazyn.CzytajLicznikiPlanszy(rodz, nr, s.stan.nr_gracza, po);
+  }
+  return po;
+}
+
+// The board read, with the player's save or the recovery copy laid over it, becomes
+// the game on screen attached to its board.
+bool PokazGre(TSesja& s, int rodz, std::int32_t nr, bool zapisana, const TOdzysk* odzysk) {
+  TStanGry& st = s.stan;
+  TMagazyn& m = s.magazyn;
+  // The board is read into a spare model first: a damaged board leaves the game as it was.
+  TPlansza nowa;
+  WyczyscPlansze(nowa);
+  if (TStatus w = m.WczytajPlanszeNr(nr, nowa); !w.ok()) return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
+  int pomoce = 0;
+  if (odzysk) {
+    if (!PolozOdzysk(s, *odzysk, nowa)) return false;
+    pomoce = odzysk->pomoce;
+  } else if (zapisana) {
+    if (TStatus w = m.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa, &pomoce); !w.ok())
+      return ZglosBlad(s, "Nie można wczytać zapisanej gry.", w), false;
+  }
+  const TLiczniki l = ZaliczOtwarcie(s, rodz, nr, odzysk);
+  if (rodz >= RODZAJ_WLASNY) PrzepiszLiczniki(l, s.wlasna);
+  const int bazowy = odzysk ? odzysk->czas : zapisana ? l.czas_ost_zapis : 0;
+  if (!PokazPlansze(s, std::move(nowa), bazowy, l.czas, odzysk ? odzysk->zapisana : zapisana, pomoce)) return false;
+  st.gra_wlasna = rodz >= RODZAJ_WLASNY;
+  st.rodz_gry = rodz;
+  st.nr_planszy_gry = nr;
+  UsunOdzysk(s);
+  return true;
+}
+
 // A saved game opens with its save; a recovery copy (odzysk) with its entries, its
 // clock and its own saved-or-not.
 bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr) {
@@ -117,6 +169,11 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr
   if (!CzyPozycjaNaLiscie(s, nr)) return false;
   const int rodz = st.rodz_sud;
   const int l = s.Poziom();
+  // The list row names the board; everything after follows its number.
+  const auto nr_planszy = CzytajLiczbe(s.magazyn.gry_poziomu[nr], "NR_PLANSZY");
+  if (!nr_planszy)
+    return ZglosBlad(s, "Nie można wczytać planszy.", {TKodStatusu::bledne_dane, "błędny numer planszy w pliku gier"}),
+           false;
   if (st.rodz_sud_wczytany != rodz) {
     const TWynikOtwarcia w = s.magazyn.OtworzPlikPlansz(rodz);
     if (w == plik_brak) return KoniecProgramu(s, 135), false;
@@ -128,33 +185,9 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr
   st.rodz_sud_wczytany = rodz;
   s.magazyn.WybierzPlanszePoziomu(l == 0, l == 1, l == 2);
   s.magazyn.WybierzZapisanePoziomu(l == 0, l == 1, l == 2);
-
-  // The board is read into a spare model first: a damaged board leaves the game as it was.
-  TPlansza nowa;
-  WyczyscPlansze(nowa);
-  if (TStatus w = s.magazyn.WczytajPlansze(nr, nowa); !w.ok())
-    return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
-  if (odzysk) {
-    if (!PolozOdzysk(s, *odzysk, nowa)) return false;
-  } else if (zapisana) {
-    if (TStatus w = s.magazyn.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa); !w.ok())
-      return ZglosBlad(s, "Nie można wczytać zapisanej gry.", w), false;
-  }
-
-  s.magazyn.DoczytajWiersz(st.nr_gracza, nr);
-  TWierszListy& wiersz = s.Wiersz(nr);
-  wiersz.nr_gracza = st.nr_gracza;
   st.poz_listy = nr;
   PamietanaPozycja(s) = nr;
-  wiersz.il_prob += 1;
-  if (odzysk) wiersz.czas += odzysk->nierozliczone;  // the time a crash kept from the record
-  if (TStatus w = s.magazyn.ZapiszStatystyke(rodz, nr, st.nr_gracza); !w.ok())
-    ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
-  const int bazowy = odzysk ? odzysk->czas : zapisana ? wiersz.czas_ost_zapis : 0;
-  if (!PokazPlansze(s, std::move(nowa), bazowy, wiersz.czas, odzysk ? odzysk->zapisana : zapisana)) return false;
-  st.gra_wlasna = false;
-  UsunOdzysk(s);
-  return true;
+  return PokazGre(s, rodz, *nr_planszy, zapisana, odzysk);
 }
 
 }  // namespace
@@ -163,26 +196,19 @@ int RodzajWlasnej(const TZapisNaLiscie& wiersz) {
   return wiersz.rodzaj_sud == RODZAJ_GRACZY ? RODZAJ_GRACZY : RODZAJ_WLASNY;
 }
 
-int PozycjaWPliku(const TSesja& s, int wiersz) {
-  const auto& lista = s.magazyn.lista_zapisow_okna;
-  int n = 0;
-  for (int k = 0; k < wiersz; ++k) n += lista[k].rodzaj_sud == lista[wiersz].rodzaj_sud;
-  return n;
-}
-
-TStatus ZapiszStatystykeWlasnej(TSesja& s) {
-  auto& lista = s.magazyn.lista_zapisow_okna;
-  const int nr = s.stan.poz_wlasnych;
-  if (nr < 0) return {TKodStatusu::poza_lista, "brak planszy własnej na pozycji " + std::to_string(nr)};
-  if (static_cast<int>(lista.size()) <= nr) lista.resize(nr + 1);
-  lista[nr] = s.wlasna;  // the dialog refills its rows whenever it opens
-  return s.magazyn.ZapiszStatystyke(RodzajWlasnej(s.wlasna), nr, s.stan.nr_gracza);
+TStatus ZmienRekordGry(TSesja& s, const std::function<void(TLiczniki&)>& zmien) {
+  TStanGry& st = s.stan;
+  if (st.rodz_gry <= 0) return TStatus::Ok();
+  TLiczniki po;
+  const TStatus w = s.magazyn.ZmienLiczniki(st.rodz_gry, st.nr_planszy_gry, st.nr_gracza, zmien, &po);
+  if (w.ok() && st.gra_wlasna) PrzepiszLiczniki(po, s.wlasna);
+  return w;
 }
 
 namespace {
 
-bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wiersz,
-                      const TOdzysk* odzysk = nullptr) {
+// An own board (family 11, or 12 for one the players made) found by its number.
+bool OtworzGreKreator(TSesja& s, const TZapisNaLiscie& wiersz, bool zapisana, const TOdzysk* odzysk = nullptr) {
   TStanGry& st = s.stan;
   TMagazyn& m = s.magazyn;
   const int rodz = RodzajWlasnej(wiersz);
@@ -203,27 +229,9 @@ bool OtworzGreKreator(TSesja& s, int nr, bool zapisana, const TZapisNaLiscie& wi
     return ZglosBlad(s, "Nie można wczytać planszy.", {TKodStatusu::brak_pliku, m.PlikPlansz(rodz).string()}), false;
   m.plansze_poziomu = Dzieci(m.dok_plansz.Korzen());
   m.WybierzZapisanePoziomu(true, true, true);
-
-  TPlansza nowa;
-  WyczyscPlansze(nowa);
-  if (TStatus b = m.WczytajPlansze(nr, nowa); !b.ok()) return ZglosBlad(s, "Nie można wczytać planszy.", b), false;
-  if (odzysk) {
-    if (!PolozOdzysk(s, *odzysk, nowa)) return false;
-  } else if (zapisana && wiersz.nr_gracza != 0) {
-    if (TStatus b = m.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa); !b.ok())
-      return ZglosBlad(s, "Nie można wczytać zapisanej gry.", b), false;
-  }
   s.wlasna = wiersz;
-  if (!zapisana || odzysk) s.wlasna.nr_gracza = st.nr_gracza;
-  s.wlasna.il_prob += 1;
-  if (odzysk) s.wlasna.czas += odzysk->nierozliczone;
-  st.poz_wlasnych = nr;
-  if (TStatus z = ZapiszStatystykeWlasnej(s); !z.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", z);
-  const int bazowy = odzysk ? odzysk->czas : zapisana ? s.wlasna.czas_ost_zapis : 0;
-  if (!PokazPlansze(s, std::move(nowa), bazowy, s.wlasna.czas, odzysk ? odzysk->zapisana : zapisana)) return false;
-  st.gra_wlasna = true;
-  UsunOdzysk(s);
-  return true;
+  s.wlasna.nr_gracza = st.nr_gracza;
+  return PokazGre(s, rodz, wiersz.nr_planszy, zapisana && wiersz.nr_gracza != 0, odzysk);
 }
 
 }  // namespace
@@ -385,13 +393,9 @@ void Losuj(TSesja& s) {
 
 bool OtworzNowaGre(TSesja& s, int nr) { return OtworzGre(s, nr, false); }
 
-bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz) {
-  return OtworzGreKreator(s, s.stan.poz_wlasnych, false, wiersz);
-}
+bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz) { return OtworzGreKreator(s, wiersz, false); }
 
-bool OtworzZapisanaGreKreator(TSesja& s, int nr, const TZapisNaLiscie& wiersz) {
-  return OtworzGreKreator(s, nr, true, wiersz);
-}
+bool OtworzZapisanaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz) { return OtworzGreKreator(s, wiersz, true); }
 
 bool OtworzZapisanaGre(TSesja& s, int nr) {
   if (!CzyPozycjaNaLiscie(s, nr) || s.Wiersz(nr).il_zapisow <= 0) return false;
@@ -400,11 +404,9 @@ bool OtworzZapisanaGre(TSesja& s, int nr) {
 
 bool WczytajPlanszeOdNowa(TSesja& s) {
   TStanGry& st = s.stan;
-  // The board in play: an own board stands at poz_wlasnych of the own boards' file.
-  const int nr = st.gra_wlasna ? st.poz_wlasnych : st.poz_listy;
   TPlansza nowa;
   WyczyscPlansze(nowa);
-  if (TStatus w = s.magazyn.WczytajPlansze(nr, nowa); !w.ok())
+  if (TStatus w = s.magazyn.WczytajPlanszeNr(st.nr_planszy_gry, nowa); !w.ok())
     return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
   s.plansza = std::move(nowa);
   s.pomoc.krok_pokazany = false;
@@ -419,24 +421,29 @@ bool WczytajPlanszeOdNowa(TSesja& s) {
   return true;
 }
 
-void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza) {
+void ZapiszGre(TSesja& s) {
   TStanGry& st = s.stan;
   if (!SaNiezapisaneRuchy(s)) return;
   ZamknijMenu(s);
   st.poz_menu = 0;
-  if (!CzyPozycjaNaLiscie(s, IDGry)) return;
-  TWierszListy& wiersz = s.Wiersz(IDGry);
-  if (wiersz.il_zapisow > 0 && !Zapytaj(s, PYTANIE_ZASTAPIC)) return;
+  if (st.rodz_gry <= 0) return;
+  TLiczniki teraz;
+  if (TStatus w = s.magazyn.CzytajLicznikiPlanszy(st.rodz_gry, st.nr_planszy_gry, st.nr_gracza, teraz); !w.ok())
+    return ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
+  if (teraz.il_zapisow > 0 && !Zapytaj(s, PYTANIE_ZASTAPIC)) return;
   // The board first, then its counters; the history goes only when both are written.
-  if (TStatus w = s.magazyn.ZapiszPlanszeGracza(NrPliku, IDGry, IDGracza, s.plansza); !w.ok()) {
+  if (TStatus w = s.magazyn.ZapiszPlanszeGracza(st.rodz_gry, st.nr_planszy_gry, st.nr_gracza, s.plansza,
+                                                s.pomoc.uzyte);
+      !w.ok()) {
     ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
     return;
   }
-  const TWierszListy przed = wiersz;
-  wiersz.il_zapisow += 1;
-  wiersz.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
-  if (TStatus w = s.magazyn.ZapiszStatystyke(NrPliku, IDGry, IDGracza); !w.ok()) {
-    wiersz = przed;
+  const int czas = st.czas_bazowy + st.sekundy_sesji;
+  if (TStatus w = ZmienRekordGry(s, [czas](TLiczniki& l) {
+        l.il_zapisow += 1;
+        l.czas_ost_zapis = czas;
+      });
+      !w.ok()) {
     ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
     return;
   }
@@ -449,42 +456,31 @@ void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza) {
 
 bool SaNiezapisaneRuchy(const TSesja& s) { return s.stan.mozna_cofnac || s.gra_odzyskana; }
 
+void ZaliczCzas(const TStanGry& st, TLiczniki& l) {
+  if (st.gra_zapisana) l.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
+  l.czas = st.czas_calkowity + st.sekundy_sesji;
+}
+
 void RozliczCzasGry(TSesja& s) {
   TStanGry& st = s.stan;
-  if (st.gra_wlasna) {
-    TZapisNaLiscie& w = s.wlasna;
-    if (st.gra_zapisana) w.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
-    w.czas = st.czas_calkowity + st.sekundy_sesji;
-    st.sekundy_sesji = 0;
-    if (TStatus z = ZapiszStatystykeWlasnej(s); !z.ok()) ZglosBlad(s, "Nie można zapisać czasu gry.", z);
-    return;
-  }
-  if (!CzyPozycjaNaLiscie(s, st.poz_listy)) return;
-  TWierszListy& w = s.Wiersz(st.poz_listy);
-  if (st.gra_zapisana) w.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
-  w.czas = st.czas_calkowity + st.sekundy_sesji;
+  if (st.rodz_gry <= 0) return;
+  const TStatus z = ZmienRekordGry(s, [&st](TLiczniki& l) { ZaliczCzas(st, l); });
+  if (!z.ok()) return ZglosBlad(s, "Nie można zapisać czasu gry.", z);
+  // Booked seconds move into the bases, so the clock shows the same.
+  st.czas_calkowity += st.sekundy_sesji;
+  st.czas_bazowy += st.sekundy_sesji;
   st.sekundy_sesji = 0;
-  if (TStatus z = s.magazyn.ZapiszStatystyke(st.rodz_sud, st.poz_listy, st.nr_gracza); !z.ok())
-    ZglosBlad(s, "Nie można zapisać czasu gry.", z);
 }
 
 void ZacznijOdNowa(TSesja& s) {
   TStanGry& st = s.stan;
   if (SaNiezapisaneRuchy(s) && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, PYTANIE_NOWA_GRA)) return;
+  RozliczCzasGry(s);
   if (st.gra_wlasna) {
-    if (st.gra_zapisana) s.wlasna.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
-    s.wlasna.czas = st.czas_calkowity + st.sekundy_sesji;
-    st.sekundy_sesji = 0;
     OtworzNowaGreKreator(s, s.wlasna);
     return;
   }
-  if (CzyPozycjaNaLiscie(s, st.poz_listy)) {
-    TWierszListy& w = s.Wiersz(st.poz_listy);
-    if (st.gra_zapisana) w.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
-    w.czas = st.czas_calkowity + st.sekundy_sesji;
-  }
-  st.sekundy_sesji = 0;
-  OtworzNowaGre(s, st.poz_listy);
+  PokazGre(s, st.rodz_gry, st.nr_planszy_gry, false, nullptr);
 }
 
 bool ZakonczGre(TSesja& s, const std::string& pytanie) {
@@ -497,6 +493,7 @@ bool ZakonczGre(TSesja& s, const std::string& pytanie) {
     ZaladujPlikZSudoku(s);
   }
   st.gra_wlasna = false;
+  st.rodz_gry = st.nr_planszy_gry = 0;
   st.pauza = false;
   ZaslonaIMenu(s);
   st.tryb_ekranu = ekran_wyboru;
@@ -613,7 +610,7 @@ bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
   if (wiersz < 0 || wiersz >= static_cast<int>(m.lista_zapisow_okna.size())) return false;
   const TZapisNaLiscie r = m.lista_zapisow_okna[wiersz];
   if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
-  if (wlasne) return OtworzZapisanaGreKreator(s, PozycjaWPliku(s, wiersz), r);
+  if (wlasne) return OtworzZapisanaGreKreator(s, r);
   if (!UstawNaPlanszy(s, r.rodzaj_sud, r.trudnosc, r.nr_planszy)) return false;
   ZapiszGracza(s);
   return OtworzZapisanaGre(s, st.poz_listy);
@@ -628,18 +625,12 @@ bool PrzywrocGre(TSesja& s, const TOdzysk& o) {
   }
   const int ile = WypelnijZapisyWlasne(s);
   const auto& lista = s.magazyn.lista_zapisow_okna;
-  // The copy's place in its file first, then any board of its number there.
+  // The board of the copy's number in its family: the players' numbers are never reused.
   const int rodzaj_wiersza = o.rodzaj == RODZAJ_GRACZY ? RODZAJ_GRACZY : 0;
-  int nr = -1;
-  for (int k = 0; k < ile && nr < 0; ++k)
-    if (lista[k].rodzaj_sud == rodzaj_wiersza && lista[k].nr_planszy == o.nr_planszy &&
-        PozycjaWPliku(s, k) == o.pozycja)
-      nr = k;
-  for (int k = 0; k < ile && nr < 0; ++k)
-    if (lista[k].rodzaj_sud == rodzaj_wiersza && lista[k].nr_planszy == o.nr_planszy) nr = k;
-  if (nr < 0) return false;
-  st.poz_wlasnych = PozycjaWPliku(s, nr);
-  return OtworzGreKreator(s, st.poz_wlasnych, o.zapisana, lista[nr], &o);
+  for (int k = 0; k < ile; ++k)
+    if (lista[k].rodzaj_sud == rodzaj_wiersza && lista[k].nr_planszy == o.nr_planszy)
+      return OtworzGreKreator(s, lista[k], o.zapisana, &o);
+  return false;
 }
 
 TKreator KreatorSesji(TSesja& s) { return {s.plansza, s.stan, s.rozwiazanie, s.dialogi}; }
@@ -659,6 +650,7 @@ void WyjdzZKreatora(TSesja& s) {
   }
   st.tryb_ekranu = ekran_wyboru;
   st.gra_wlasna = false;
+  st.rodz_gry = st.nr_planszy_gry = 0;
 }
 
 bool ZaladujSkorkeGracza(TSesja& s) {

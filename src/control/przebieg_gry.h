@@ -2,6 +2,7 @@
 // The way between the board-choice screen and a game: families, levels, the list
 // and its slider, the draw, opening, saving, leaving and the players dialog.
 
+#include <functional>
 #include <string>
 
 #include "kreator.h"
@@ -48,7 +49,8 @@ bool OtworzNowaGre(TSesja& s, int nr);
 bool OtworzZapisanaGre(TSesja& s, int nr);
 // Reloads the board of the game without the player's entries (giving up).
 bool WczytajPlanszeOdNowa(TSesja& s);
-void ZapiszGre(TSesja& s, int NrPliku, int IDGry, int IDGracza);
+// Saves the game on screen on its board (the player's saved game and its counters).
+void ZapiszGre(TSesja& s);
 // Moves since the game was opened or saved, or a game back from its recovery copy.
 bool SaNiezapisaneRuchy(const TSesja& s);
 // Opens the game of a recovery copy as a saved game opens (one more try counted), with
@@ -70,17 +72,17 @@ void ZapiszGracza(TSesja& s);
 TKreator KreatorSesji(TSesja& s);
 void WejdzDoKreatora(TSesja& s);
 void WyjdzZKreatora(TSesja& s);
-// Games on own boards (family 11, or 12 when the row says so) at position poz_wlasnych
-// of the family's files, with the counters of `wiersz`; false when the game could not
-// be opened.
+// Games on own boards (family 11, or 12 when the row says so): the board of the row's
+// number; false when the game could not be opened.
 bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);
-bool OtworzZapisanaGreKreator(TSesja& s, int nr, const TZapisNaLiscie& wiersz);
-// Writes the counters of the own board in play (s.wlasna) under its family.
-TStatus ZapiszStatystykeWlasnej(TSesja& s);
+bool OtworzZapisanaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);
+// Changes and writes the player's record of the board in play (found by its family
+// and number); an own board's counters in s.wlasna follow.
+TStatus ZmienRekordGry(TSesja& s, const std::function<void(TLiczniki&)>& zmien);
+// The game's clock into a record: its time, and the time of its save when it has one.
+void ZaliczCzas(const TStanGry& st, TLiczniki& l);
 // The family of an own-tab row: 11 for the boards we ship, 12 for the players' own.
 int RodzajWlasnej(const TZapisNaLiscie& wiersz);
-// The place of an own-tab row among the boards of its family's files.
-int PozycjaWPliku(const TSesja& s, int wiersz);
 
 // The creator's save: the checked board goes into the players' own collection, as a
 // new board or in place of the one being edited, after its description is asked.

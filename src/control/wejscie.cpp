@@ -53,7 +53,7 @@ void Opcje(TSesja& s) {
 
 void ZapiszZGry(TSesja& s) {
   if (s.stan.gra_wlasna) return;
-  ZapiszGre(s, s.stan.rodz_sud, s.stan.poz_listy, s.stan.nr_gracza);
+  ZapiszGre(s);
 }
 
 void OtworzZListy(TSesja& s, bool nowa) {

@@ -255,6 +255,9 @@ void WyczyscPlanszeKreatora(TKreator& k) {
   k.stan.wynik_pytania = k.dialogi.PytanieTakAnuluj(PYTANIE_WYCZYSC_KREATOR);
   if (k.stan.wynik_pytania != 1) return;
   WyczyscPlansze(k.plansza);
+  // A new board: the one edited before stays as it was saved.
+  k.stan.edytowana_plansza = -1;
+  k.stan.opis_kreatora.clear();
   ZmianaKreatora(k);
 }
 

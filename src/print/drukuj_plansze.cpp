@@ -27,7 +27,10 @@ TNaglowekWydruku NaglowekWydruku(const TStanGry& st, const TMagazyn& m, const TZ
     const int f = g->second.ost_rodz_sud >= 1 && g->second.ost_rodz_sud <= RODZIN ? g->second.ost_rodz_sud : 1;
     n.poziom = std::clamp(g->second.sud_trudnosc[f], 0, 2);
   }
-  if (st.poz_listy >= 0 && st.poz_listy < static_cast<int>(m.wiersze_listy.size()))
+  // The board in play by its number; on the choice screen the selected row's.
+  if (st.tryb_ekranu == ekran_gry && st.nr_planszy_gry > 0)
+    n.nr_planszy = st.nr_planszy_gry;
+  else if (st.poz_listy >= 0 && st.poz_listy < static_cast<int>(m.wiersze_listy.size()))
     n.nr_planszy = m.wiersze_listy[st.poz_listy].nr_planszy;
   return n;
 }

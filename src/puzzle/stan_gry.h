@@ -26,8 +26,10 @@ struct TStanGry {
   int pierwszy_wiersz = 0;
   int suwak_y = 0;
   int suwak_chwyt = 0;
-  int poz_wlasnych = 0;
   bool gra_wlasna = false;
+  // The board of the game on screen: its family and NR_PLANSZY, which its records follow.
+  int rodz_gry = 0;
+  int nr_planszy_gry = 0;
   int wynik_otwarcia = 0;
   bool pierwszy_gracz = false;
   bool wyjscie_przy_starcie = false;
@@ -71,7 +73,7 @@ struct TStanGry {
   int narzedzie_kreatora = 0;
   // Creator: the board passed the check with one solution and may be saved, with its
   // level 0..2; the cells where two solutions of the board differ; the players' own
-  // board being edited (its place in their file, -1 for a new board) and its description.
+  // board being edited (its NR_PLANSZY, -1 for a new board) and its description.
   bool plansza_sprawdzona = false;
   int trudnosc_kreatora = 0;
   std::array<std::array<bool, 12>, 12> rozne_pola{};

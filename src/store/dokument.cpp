@@ -175,24 +175,37 @@ std::optional<std::string> CzytajCalyPlik(const fs::path& plik) {
   return tekst;
 }
 
-TStatus OdlozUszkodzony(const fs::path& plik) {
+fs::path WolnyPlikUszkodzony(const fs::path& plik) {
+  fs::path cel = PlikZPrzyrostkiem(plik, ".damaged");
+  std::error_code ec;
+  for (int i = 1; fs::exists(fs::symlink_status(cel, ec)); ++i)
+    cel = PlikZPrzyrostkiem(plik, (".damaged" + std::to_string(i)).c_str());
+  return cel;
+}
+
+TStatus OdlozUszkodzony(const fs::path& plik, fs::path* gdzie) {
   std::error_code ec;
   if (!fs::exists(plik, ec)) return TStatus::Ok();
-  fs::rename(plik, PlikZPrzyrostkiem(plik, ".damaged"), ec);
+  const fs::path cel = WolnyPlikUszkodzony(plik);
+  if (gdzie) *gdzie = cel;
+  fs::rename(plik, cel, ec);
   if (ec) return {TKodStatusu::blad_zapisu, plik.string() + ": nie można odłożyć: " + Przyczyna(ec.value())};
   const fs::path folder = plik.parent_path();
   PisarzSystemowy().FolderNaDysk(folder.empty() ? "." : folder.c_str());  // the new name lasts
   return TStatus::Ok();
 }
 
-TStatus PrzywrocZKopii(const fs::path& plik, TSprawdzenie zdrowy, TPisarzPlikow& pisarz, bool& przywrocono) {
+TStatus PrzywrocZKopii(const fs::path& plik, TSprawdzenie zdrowy, TPisarzPlikow& pisarz, bool& przywrocono,
+                       fs::path* gdzie) {
   przywrocono = false;
   const std::optional<std::string> kopia = CzytajCalyPlik(PlikZPrzyrostkiem(plik, ".bak"));
   if (!kopia || !zdrowy(*kopia)) return TStatus::Ok();
   // The damaged text is kept before the file changes: a crash in between only repeats this.
   if (const std::optional<std::string> zly = CzytajCalyPlik(plik)) {
-    if (TStatus s = ZapiszPlikAtomowo(PlikZPrzyrostkiem(plik, ".damaged"), *zly, pisarz); !s.ok()) return s;
-  } else if (TStatus s = OdlozUszkodzony(plik); !s.ok()) {
+    const fs::path cel = WolnyPlikUszkodzony(plik);
+    if (gdzie) *gdzie = cel;
+    if (TStatus s = ZapiszPlikAtomowo(cel, *zly, pisarz); !s.ok()) return s;
+  } else if (TStatus s = OdlozUszkodzony(plik, gdzie); !s.ok()) {
     return s;
   }
   if (TStatus s = ZapiszPlikAtomowo(plik, *kopia, pisarz); !s.ok()) return s;
@@ -255,6 +268,12 @@ TWezly RekordyGraczy(pugi::xml_node plansza) {
   for (pugi::xml_node n = plansza.first_child().next_sibling(); n; n = n.next_sibling())
     if (CzyElement(n, "GRACZ")) wynik.push_back(n);
   return wynik;
+}
+
+std::string TekstDokumentu(const TDokument& d) {
+  TPiszDoTekstu t;
+  d.Korzen().print(t, "\t", pugi::format_default, pugi::encoding_utf8);
+  return t.tekst;
 }
 
 std::string TekstElementu(pugi::xml_node e) {

@@ -72,6 +72,9 @@ class TDokument {
   std::unique_ptr<pugi::xml_document> dok_;
 };
 
+// The document's text as the comparisons of the store print it.
+std::string TekstDokumentu(const TDokument& d);
+
 // The element of that name below the node: its first descendant in document order.
 pugi::xml_node Element(pugi::xml_node wezel, const char* nazwa);
 // All descendant elements of that name, in document order.
@@ -128,15 +131,18 @@ class TOdczyt {
 // version then stays in the .bak). The error names the file, the step and the cause.
 TStatus ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view tekst,
                           TPisarzPlikow& pisarz = PisarzSystemowy(), TSprawdzenie zdrowy = nullptr);
-// Moves a damaged file aside as "<name>.damaged", replacing an older one.
-TStatus OdlozUszkodzony(const std::filesystem::path& plik);
+// The first of "<name>.damaged", "<name>.damaged1", "<name>.damaged2", ... that does
+// not exist: a copy set aside never replaces an earlier one.
+std::filesystem::path WolnyPlikUszkodzony(const std::filesystem::path& plik);
+// Moves a damaged file aside under the free name WolnyPlikUszkodzony gives (into *gdzie).
+TStatus OdlozUszkodzony(const std::filesystem::path& plik, std::filesystem::path* gdzie = nullptr);
 // The whole text of a file; nothing when it cannot be read.
 std::optional<std::string> CzytajCalyPlik(const std::filesystem::path& plik);
 std::filesystem::path PlikZPrzyrostkiem(const std::filesystem::path& plik, const char* przyrostek);
 // A structurally damaged file comes back from "<name>.bak" when that copy passes
-// the check: the damaged text is kept as "<name>.damaged" first, then the copy is
+// the check: the damaged text is kept under a free ".damaged" name first (into *gdzie), then the copy is
 // written over the file. False (and nothing touched) when there is no sound copy.
 TStatus PrzywrocZKopii(const std::filesystem::path& plik, TSprawdzenie zdrowy, TPisarzPlikow& pisarz,
-                       bool& przywrocono);
+                       bool& przywrocono, std::filesystem::path* gdzie = nullptr);
 
 }  // namespace sumora

@@ -113,8 +113,9 @@ TStatus TMagazyn::NaprawPlikGraczy(TWynikOtwarcia status) {
   std::optional<TNaprawa> naprawa;
   if (status == plik_uszkodzony) {
     bool przywrocono = false;
-    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGraczy, *pisarz, przywrocono); !s.ok()) return s;
-    naprawa = TNaprawa{przywrocono ? TNaprawa::z_kopii : TNaprawa::od_nowa, plik, {}};
+    fs::path kopia;
+    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGraczy, *pisarz, przywrocono, &kopia); !s.ok()) return s;
+    naprawa = TNaprawa{przywrocono ? TNaprawa::z_kopii : TNaprawa::od_nowa, plik, {}, kopia};
     if (przywrocono) status = OtworzPlikGraczy();
   }
   for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
@@ -122,7 +123,9 @@ TStatus TMagazyn::NaprawPlikGraczy(TWynikOtwarcia status) {
     fs::create_directories(plik.parent_path(), ec);
     if (ec) return {TKodStatusu::blad_zapisu, plik.parent_path().string() + ": " + ec.message()};
     if (status == plik_uszkodzony || !fs::exists(plik)) {
-      if (TStatus s = OdlozUszkodzony(plik); !s.ok()) return s;
+      fs::path kopia;
+      if (TStatus s = OdlozUszkodzony(plik, &kopia); !s.ok()) return s;
+      if (naprawa && !kopia.empty()) naprawa->kopia = kopia;
       if (TStatus s = NowyPlikGraczy(); !s.ok()) return s;
     }
     status = OtworzPlikGraczy();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "magazyn.h"
 
@@ -33,12 +34,6 @@ pugi::xml_node RekordGracza(pugi::xml_node plansza, int gracz) {
   return {};
 }
 
-// The counters of a player's record; the fields of both list rows.
-struct TLiczniki {
-  std::int32_t nr_gracza = 0, czas = 0, czas_ost_zapis = 0, najlepszy_czas = 0, il_podpowiedzi = 0,
-               il_prob = 0, il_sukcesow = 0, il_poddan = 0, il_zapisow = 0;
-};
-
 TLiczniki CzytajLiczniki(TOdczyt& o, pugi::xml_node g) {
   TLiczniki l;
   if (!g) return l;
@@ -52,19 +47,6 @@ TLiczniki CzytajLiczniki(TOdczyt& o, pugi::xml_node g) {
   l.il_poddan = o.Licznik(g, "IL_PODDAN");
   l.il_zapisow = o.Licznik(g, "IL_ZAPISOW");
   return l;
-}
-
-template <class TWiersz>
-void PrzepiszLiczniki(const TLiczniki& l, TWiersz& w) {
-  w.nr_gracza = l.nr_gracza;
-  w.czas = l.czas;
-  w.czas_ost_zapis = l.czas_ost_zapis;
-  w.najlepszy_czas = l.najlepszy_czas;
-  w.il_podpowiedzi = l.il_podpowiedzi;
-  w.il_prob = l.il_prob;
-  w.il_sukcesow = l.il_sukcesow;
-  w.il_poddan = l.il_poddan;
-  w.il_zapisow = l.il_zapisow;
 }
 
 template <class TWiersz>
@@ -92,6 +74,13 @@ bool CzytajRekord(pugi::xml_node plansza, int gracz, TWiersz& w, const TTrudnosc
   if (zla_trudnosc) w.trudnosc = trudnosc(w.nr_planszy);
   PrzepiszLiczniki(CzytajLiczniki(o, RekordGracza(plansza, gracz)), w);
   return o.Blad().has_value();
+}
+
+// The first board of that number among the root's children.
+pugi::xml_node PlanszaONumerze(pugi::xml_node korzen, std::int32_t nr) {
+  for (pugi::xml_node s : Dzieci(korzen))
+    if (CzytajLiczbe(s, "NR_PLANSZY") == nr) return s;
+  return {};
 }
 
 // The first `ile` characters of a UTF-8 text.
@@ -157,7 +146,8 @@ TWynikOtwarcia TMagazyn::OtworzPlikZapisow(int rodzaj) {
 
 TDokument TMagazyn::Pochodny(const TDokument& plansze, bool zapisane) {
   TDokument dok;
-  dok.Dok().append_copy(plansze.Korzen());
+  pugi::xml_node korzen = dok.Dok().append_copy(plansze.Korzen());
+  while (korzen.first_attribute()) korzen.remove_attribute(korzen.first_attribute());  // the board file's own
   for (pugi::xml_node s : Elementy(dok.Korzen(), "SUDOKU")) {
     if (zapisane) UsunDzieciOprocz(Element(s, "DANE"), {"NR_PLANSZY", "TRUDNOSC"});
     UsunDzieciOprocz(s, {"DANE"});
@@ -216,7 +206,85 @@ std::vector<std::int32_t> WyzerujZapisyBezPlansz(TDokument& gry, const TDokument
   return wyzerowane;
 }
 
+// TRUDNOSC as the board file writes it: a number 0..2.
+bool DobryPoziom(pugi::xml_node plansza) {
+  const pugi::xml_node t = Element(plansza, "TRUDNOSC");
+  const auto n = t ? CzytajLiczbeZTekstu(TekstElementu(t)) : std::nullopt;
+  return t && !TekstElementu(t).empty() && n && *n >= 0 && *n <= 2;
+}
+
+// A derived file already in step with its board file: the same boards in the same
+// order, each with the board file's sound level, no number twice, nothing to drop.
+bool WZgodzie(const TWezly& plansze, const TWezly& pochodne, const std::vector<std::int32_t>& bez_rekordow) {
+  if (plansze.size() != pochodne.size()) return false;
+  std::set<std::int32_t> numery;
+  for (std::size_t k = 0; k < plansze.size(); ++k) {
+    const auto nr = CzytajLiczbe(plansze[k], "NR_PLANSZY");
+    if (!nr || CzytajLiczbe(pochodne[k], "NR_PLANSZY") != nr || !numery.insert(*nr).second) return false;
+    if (!DobryPoziom(pochodne[k]) || CzytajLiczbe(pochodne[k], "TRUDNOSC") != CzytajLiczbe(plansze[k], "TRUDNOSC"))
+      return false;
+    if (std::find(bez_rekordow.begin(), bez_rekordow.end(), *nr) != bez_rekordow.end() &&
+        !RekordyGraczy(pochodne[k]).empty())
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+// The games or saved-boards file joined to the board file by NR_PLANSZY: one board
+// each in the board file's order and with its level; a board keeps the records of its
+// number (the first board of a number repeated; none for the numbers in
+// `bez_rekordow`). A missing record comes empty; a bad or missing level is reported;
+// records of boards the board file no longer has are kept in a .damaged copy and
+// reported, apart from the players' own boards, whose removal only finishes here.
+TStatus TMagazyn::UzgodnijRodzine(int rodzaj, const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow,
+                                  bool& zmiana) {
+  const TWezly z_planszy = Dzieci(plansze.Korzen());
+  for (const bool zapisane : {true, false}) {
+    const fs::path plik = zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj);
+    TDokument stary;
+    stary.Otworz(plik);  // a damaged one has come back or been rebuilt before this
+    const TWezly dawne = Dzieci(stary.Korzen());
+    if (stary.Korzen() && WZgodzie(z_planszy, dawne, bez_rekordow)) continue;
+    std::map<std::int32_t, pugi::xml_node> rekordy;
+    std::vector<pugi::xml_node> bez_numeru;
+    for (pugi::xml_node s : dawne)
+      if (const auto nr = CzytajLiczbe(s, "NR_PLANSZY")) rekordy.emplace(*nr, s);
+      else bez_numeru.push_back(s);
+    TDokument nowy = Pochodny(plansze, zapisane);
+    std::set<std::int32_t> uzyte;
+    std::vector<std::int32_t> zly_poziom;
+    for (pugi::xml_node s : Dzieci(nowy.Korzen())) {
+      const auto nr = CzytajLiczbe(s, "NR_PLANSZY");
+      if (!nr || !uzyte.insert(*nr).second) continue;
+      const auto r = rekordy.find(*nr);
+      if (r == rekordy.end()) continue;
+      if (!DobryPoziom(r->second) || CzytajLiczbe(r->second, "TRUDNOSC") != CzytajLiczbe(s, "TRUDNOSC"))
+        zly_poziom.push_back(*nr);
+      if (std::find(bez_rekordow.begin(), bez_rekordow.end(), *nr) != bez_rekordow.end()) continue;
+      for (pugi::xml_node g : RekordyGraczy(r->second)) s.append_copy(g);
+    }
+    std::vector<std::int32_t> sieroty;
+    bool sieroty_bez_numeru = false;
+    for (const auto& [nr, s] : rekordy)
+      if (!uzyte.count(nr) && !RekordyGraczy(s).empty() &&
+          std::find(bez_rekordow.begin(), bez_rekordow.end(), nr) == bez_rekordow.end())
+        sieroty.push_back(nr);
+    for (pugi::xml_node s : bez_numeru) sieroty_bez_numeru = sieroty_bez_numeru || !RekordyGraczy(s).empty();
+    if (stary.Korzen() && TekstDokumentu(stary) == TekstDokumentu(nowy)) continue;
+    if (rodzaj != RODZAJ_GRACZY && (!sieroty.empty() || sieroty_bez_numeru)) {
+      const fs::path kopia = WolnyPlikUszkodzony(plik);
+      const std::string tekst = CzytajCalyPlik(plik).value_or(TekstDokumentu(stary));
+      if (TStatus s = ZapiszPlikAtomowo(kopia, tekst, *pisarz); !s.ok()) return s;
+      naprawy.push_back({TNaprawa::odlozone_rekordy, plik, sieroty, kopia});
+    }
+    if (!zly_poziom.empty() && rodzaj != RODZAJ_GRACZY) naprawy.push_back({TNaprawa::poprawiony_poziom, plik, zly_poziom, {}});
+    if (TStatus s = nowy.Zapisz(plik, *pisarz, CzyZdrowyPlikGier); !s.ok()) return s;
+    zmiana = true;
+  }
+  return TStatus::Ok();
+}
 
 // A damaged file of the pair comes back from its .bak when that is sound. A games file
 // without a sound copy is rebuilt with its saved boards (the counters that point to
@@ -226,16 +294,21 @@ TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
   const fs::path gry = PlikGier(rodzaj), zapisane = PlikZapisanych(rodzaj);
   if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
   TDokument kolekcja;
-  if (rodzaj == RODZAJ_GRACZY)
+  bool jest_kolekcja = true;
+  if (rodzaj == RODZAJ_GRACZY) {
     if (TStatus s = OtworzKolekcjeGraczy(kolekcja); !s.ok()) return s;
+  } else {
+    jest_kolekcja = kolekcja.Otworz(PlikPlansz(rodzaj)) == plik_otwarty;  // its faults are told by the game
+  }
   TDokument d_gry, d_zapisane;
   TWynikOtwarcia st_gry = OtworzGier(d_gry, gry);
   TWynikOtwarcia st_zapisane = OtworzGier(d_zapisane, zapisane);
   auto przywroc = [&](const fs::path& plik, TDokument& d, TWynikOtwarcia& st) -> TStatus {
     bool przywrocono = false;
-    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGier, *pisarz, przywrocono); !s.ok()) return s;
+    fs::path kopia;
+    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGier, *pisarz, przywrocono, &kopia); !s.ok()) return s;
     if (przywrocono) {
-      naprawy.push_back({TNaprawa::z_kopii, plik, {}});
+      naprawy.push_back({TNaprawa::z_kopii, plik, {}, kopia});
       st = OtworzGier(d, plik);
       zmiana = true;
     }
@@ -263,9 +336,9 @@ TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
     zmiana = true;
   }
   if (st_gry != plik_otwarty || st_zapisane != plik_otwarty) return TStatus::Ok();
-  if (rodzaj == RODZAJ_GRACZY) {
+  if (jest_kolekcja) {
     bool uzgodnione = false;
-    if (TStatus s = UzgodnijKolekcjeGraczy(kolekcja, {}, uzgodnione); !s.ok()) return s;
+    if (TStatus s = UzgodnijRodzine(rodzaj, kolekcja, {}, uzgodnione); !s.ok()) return s;
     if (uzgodnione) {
       zmiana = true;
       OtworzGier(d_gry, gry);
@@ -307,11 +380,13 @@ TWezly TMagazyn::ListaRodziny(const TDokument& dok, int rodzaj, bool latwy, bool
 }
 
 void TMagazyn::WybierzGryPoziomu(bool latwy, bool sredni, bool trudny) {
+  poziomy_gier_ = {latwy, sredni, trudny};
   gry_poziomu = ListaRodziny(dok_gier, rodzaj_gier, latwy, sredni, trudny);
   if (wiersze_listy.size() < gry_poziomu.size()) wiersze_listy.resize(gry_poziomu.size());
 }
 
 void TMagazyn::WybierzZapisanePoziomu(bool latwy, bool sredni, bool trudny) {
+  poziomy_zapisanych_ = {latwy, sredni, trudny};
   zapisane_poziomu = ListaRodziny(dok_zapisanych, rodzaj_zapisanych, latwy, sredni, trudny);
 }
 
@@ -377,32 +452,63 @@ std::vector<std::int32_t> TMagazyn::UszkodzoneRekordy(int gracz) const {
   return nr;
 }
 
-TStatus TMagazyn::ZapiszStatystyke(int rodzaj, int pozycja, int gracz) {
-  if (rodzaj != rodzaj_gier) return InnaRodzina("dok_gier", rodzaj_gier, rodzaj);
-  const bool wlasne = rodzaj >= RODZAJ_WLASNY;
-  const TWezly wszystkie = wlasne ? Dzieci(dok_gier.Korzen()) : TWezly{};
-  const TWezly& lista = wlasne ? wszystkie : gry_poziomu;
-  if (Poza(pozycja, lista.size())) return PozaLista("gry_poziomu", pozycja);
-  if (Poza(pozycja, wlasne ? lista_zapisow_okna.size() : wiersze_listy.size()))
-    return PozaLista(wlasne ? "lista_zapisow_okna" : "wiersze_listy", pozycja);
-  // Only a row read from this file goes back into it.
-  if (!wlasne && !wiersze_listy[pozycja].wczytany)
-    return {TKodStatusu::poza_lista, "wiersze_listy: pozycja " + std::to_string(pozycja) + " nie została odczytana"};
-
-  pugi::xml_node plansza = lista[pozycja];
-  pugi::xml_node g = RekordGracza(plansza, gracz);
-  if (!g) g = plansza.append_child("GRACZ");
-  if (wlasne)
-    ZapiszLiczniki(g, gracz, lista_zapisow_okna[pozycja]);
-  else
-    ZapiszLiczniki(g, gracz, wiersze_listy[pozycja]);
-  return dok_gier.Zapisz(PlikGier(rodzaj), *pisarz, CzyZdrowyPlikGier);
+TStatus TMagazyn::OtworzDoZmiany(int rodzaj, bool zapisane, std::int32_t nr_planszy, TDokument& d,
+                                 pugi::xml_node& plansza) {
+  const fs::path plik = zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj);
+  for (int proba = 0; proba < 2; ++proba) {
+    if (OtworzGier(d, plik) == plik_otwarty && (plansza = PlanszaONumerze(d.Korzen(), nr_planszy)))
+      return TStatus::Ok();
+    bool zmiana = false;
+    if (proba == 0)
+      if (TStatus st = NaprawPare(rodzaj, zmiana); !st.ok()) return st;
+  }
+  return {TKodStatusu::poza_lista, plik.string() + ": brak planszy nr " + std::to_string(nr_planszy)};
 }
 
-TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const TPlansza& p) {
-  if (rodzaj != rodzaj_zapisanych) return InnaRodzina("dok_zapisanych", rodzaj_zapisanych, rodzaj);
-  if (Poza(pozycja, zapisane_poziomu.size())) return PozaLista("zapisane_poziomu", pozycja);
-  pugi::xml_node s = zapisane_poziomu[pozycja];
+TStatus TMagazyn::CzytajLicznikiPlanszy(int rodzaj, std::int32_t nr_planszy, int gracz, TLiczniki& l) {
+  TDokument d;
+  pugi::xml_node plansza;
+  if (TStatus st = OtworzDoZmiany(rodzaj, false, nr_planszy, d, plansza); !st.ok()) return st;
+  TOdczyt o;
+  l = CzytajLiczniki(o, RekordGracza(plansza, gracz));
+  l.nr_gracza = gracz;
+  return TStatus::Ok();
+}
+
+TStatus TMagazyn::ZmienLiczniki(int rodzaj, std::int32_t nr_planszy, int gracz,
+                                const std::function<void(TLiczniki&)>& zmien, TLiczniki* po) {
+  TDokument d;
+  pugi::xml_node plansza;
+  if (TStatus st = OtworzDoZmiany(rodzaj, false, nr_planszy, d, plansza); !st.ok()) return st;
+  pugi::xml_node g = RekordGracza(plansza, gracz);
+  TOdczyt o;
+  TLiczniki l = CzytajLiczniki(o, g);
+  zmien(l);
+  if (!g) g = plansza.append_child("GRACZ");
+  ZapiszLiczniki(g, gracz, l);
+  if (TStatus st = d.Zapisz(PlikGier(rodzaj), *pisarz, CzyZdrowyPlikGier); !st.ok()) return st;
+  l.nr_gracza = gracz;
+  if (po) *po = l;
+  if (rodzaj == rodzaj_gier) OdswiezGry(nr_planszy, l);
+  return TStatus::Ok();
+}
+
+void TMagazyn::OdswiezGry(std::int32_t nr_planszy, const TLiczniki& l) {
+  if (OtworzGier(dok_gier, PlikGier(rodzaj_gier)) != plik_otwarty) {
+    gry_poziomu.clear();
+    return;
+  }
+  gry_poziomu = ListaRodziny(dok_gier, rodzaj_gier, poziomy_gier_[0], poziomy_gier_[1], poziomy_gier_[2]);
+  for (std::size_t k = 0; k < gry_poziomu.size() && k < wiersze_listy.size(); ++k)
+    if (wiersze_listy[k].wczytany && CzytajLiczbe(gry_poziomu[k], "NR_PLANSZY") == nr_planszy)
+      PrzepiszLiczniki(l, wiersze_listy[k]);
+}
+
+TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int gracz, const TPlansza& p,
+                                      int pomoce) {
+  TDokument d;
+  pugi::xml_node s;
+  if (TStatus st = OtworzDoZmiany(rodzaj, true, nr_planszy, d, s); !st.ok()) return st;
   pugi::xml_node g = RekordGracza(s, gracz);
   pugi::xml_node plansza, notatki;
   if (g) {
@@ -419,17 +525,32 @@ TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const 
     ZapiszWiersz(plansza, i, ZapiszWierszLiczb(p.wartosci[i]));
     ZapiszWiersz(notatki, i, ZapiszWierszNotatek(p.notatki[i]));
   }
-  return dok_zapisanych.Zapisz(PlikZapisanych(rodzaj), *pisarz, CzyZdrowyPlikGier);
+  // The helps of the game so far follow NOTATKI, so that a reopened game counts them on.
+  pugi::xml_node pomoc = g.child(POMOCE_ZAPISU);
+  if (!pomoc) pomoc = g.insert_child_after(POMOCE_ZAPISU, notatki);
+  UstawTekst(pomoc, std::to_string(std::max(pomoce, 0)));
+  if (TStatus st = d.Zapisz(PlikZapisanych(rodzaj), *pisarz, CzyZdrowyPlikGier); !st.ok()) return st;
+  if (rodzaj == rodzaj_zapisanych && OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj)) == plik_otwarty)
+    zapisane_poziomu = ListaRodziny(dok_zapisanych, rodzaj, poziomy_zapisanych_[0], poziomy_zapisanych_[1],
+                                    poziomy_zapisanych_[2]);
+  else if (rodzaj == rodzaj_zapisanych)
+    zapisane_poziomu.clear();
+  return TStatus::Ok();
 }
 
-TStatus TMagazyn::WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) const {
-  if (Poza(pozycja, zapisane_poziomu.size())) return PozaLista("zapisane_poziomu", pozycja);
-  const pugi::xml_node g = RekordGracza(zapisane_poziomu[pozycja], gracz);
+TStatus TMagazyn::WczytajZapisanaPlansze(std::int32_t nr_planszy, int gracz, TPlansza& p, int* pomoce) const {
+  const pugi::xml_node s = PlanszaONumerze(dok_zapisanych.Korzen(), nr_planszy);
+  if (!s) return {TKodStatusu::poza_lista, "brak zapisu planszy nr " + std::to_string(nr_planszy)};
+  const pugi::xml_node g = RekordGracza(s, gracz);
   if (!g) return TStatus::Ok();
   const auto blad = WczytajWierszeZapisu(p, CzytajWiersze(Element(g, "PLANSZA")),
                                          CzytajWiersze(Element(g, "NOTATKI")));
   if (blad)
     return {TKodStatusu::bledne_dane, PlikZapisanych(rodzaj_zapisanych).filename().string() + ": " + blad->Opis()};
+  if (pomoce) {
+    const auto n = CzytajLiczbeZTekstu(TekstElementu(g.child(POMOCE_ZAPISU)));
+    *pomoce = n && *n > 0 ? *n : 0;
+  }
   return TStatus::Ok();
 }
 

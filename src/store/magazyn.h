@@ -54,6 +54,32 @@ struct TZapisNaLiscie {
   bool operator==(const TZapisNaLiscie&) const = default;
 };
 
+// A player's counters of one board.
+struct TLiczniki {
+  std::int32_t nr_gracza = 0, czas = 0, czas_ost_zapis = 0, najlepszy_czas = 0, il_podpowiedzi = 0,
+               il_prob = 0, il_sukcesow = 0, il_poddan = 0, il_zapisow = 0;
+  bool operator==(const TLiczniki&) const = default;
+};
+
+// The helps of a saved game, after NOTATKI in the player's record of a saved-boards file.
+inline constexpr const char* POMOCE_ZAPISU = "POMOCE_W_GRZE";
+// The root attribute of the players' board file that keeps the next board number.
+inline constexpr const char* NASTEPNY_NR = "NASTEPNY_NR";
+
+// The counters into a list row (TWierszListy, TZapisNaLiscie).
+template <class TWiersz>
+inline void PrzepiszLiczniki(const TLiczniki& l, TWiersz& w) {
+  w.nr_gracza = l.nr_gracza;
+  w.czas = l.czas;
+  w.czas_ost_zapis = l.czas_ost_zapis;
+  w.najlepszy_czas = l.najlepszy_czas;
+  w.il_podpowiedzi = l.il_podpowiedzi;
+  w.il_prob = l.il_prob;
+  w.il_sukcesow = l.il_sukcesow;
+  w.il_poddan = l.il_poddan;
+  w.il_zapisow = l.il_zapisow;
+}
+
 inline constexpr int RODZIN = 10;  // families 1..10 have levels and player settings
 
 // One player and his settings.
@@ -106,13 +132,17 @@ struct TNaprawa {
   enum TRodzaj {
     z_kopii,           // damaged; its last good copy (.bak) came back
     od_nowa,           // damaged, and so was its copy: made anew
-    wyzerowane_zapisy  // records said a saved game exists for boards without one
+    wyzerowane_zapisy,  // records said a saved game exists for boards without one
+    odlozone_rekordy,   // records of boards the board file does not have, kept in `kopia`
+    poprawiony_poziom   // a bad or missing level, taken from the board file
   } rodzaj;
   std::filesystem::path plik;
-  std::vector<std::int32_t> plansze;  // wyzerowane_zapisy: the boards' numbers
+  std::vector<std::int32_t> plansze;  // the boards' numbers
+  std::filesystem::path kopia;
 };
 
-// The player's saved game on the board at `pozycja` of a level's list in a
+// The player's saved game on the board at `pozycja` of a level's list (a position the
+// join keeps in step with the board file) in a
 // saved-boards document of that family, laid over p; nothing laid when he has none.
 TStatus WczytajZapisZDokumentu(const TDokument& dok, int rodzaj, int poziom, int pozycja, int gracz, TPlansza& p);
 
@@ -130,6 +160,8 @@ class TMagazyn {
   TWynikOtwarcia OtworzPlikPlansz(int rodzaj);
   void WybierzPlanszePoziomu(bool latwy, bool sredni, bool trudny);
   TStatus WczytajPlansze(int pozycja, TPlansza& p) const;
+  // The first board of that number in the open board file.
+  TStatus WczytajPlanszeNr(std::int32_t nr_planszy, TPlansza& p) const;
   // A position in gry_poziomu, or LOS_BRAK, LOS_TYLKO_BIEZACA, LOS_BLEDNE_DANE.
   // The current board is the one of row poz_listy of wiersze_listy.
   int LosujPlansze(int gracz, const TWarunkiLosowania& w, bool latwy, bool sredni, bool trudny,
@@ -157,10 +189,17 @@ class TMagazyn {
   // NR_PLANSZY of the boards of dok_gier whose record of the player (or whose own
   // number or level) holds a bad value.
   std::vector<std::int32_t> UszkodzoneRekordy(int gracz) const;
-  // Writes only a row read from the file (own boards: the caller's row).
-  TStatus ZapiszStatystyke(int rodzaj, int pozycja, int gracz);
-  TStatus ZapiszPlanszeGracza(int rodzaj, int pozycja, int gracz, const TPlansza& p);
-  TStatus WczytajZapisanaPlansze(int pozycja, int gracz, TPlansza& p) const;
+  // A record is found by its board's family and NR_PLANSZY in the file on disk (the
+  // family repaired and joined first when the board is not there): read, or read,
+  // changed and written back; a bad value reads as 0. The open games document and
+  // the list row of that board follow.
+  TStatus CzytajLicznikiPlanszy(int rodzaj, std::int32_t nr_planszy, int gracz, TLiczniki& l);
+  TStatus ZmienLiczniki(int rodzaj, std::int32_t nr_planszy, int gracz, const std::function<void(TLiczniki&)>& zmien,
+                        TLiczniki* po = nullptr);
+  // The player's saved game of that board with the helps used so far, the same way.
+  TStatus ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int gracz, const TPlansza& p, int pomoce = 0);
+  // From the open saved-boards document.
+  TStatus WczytajZapisanaPlansze(std::int32_t nr_planszy, int gracz, TPlansza& p, int* pomoce = nullptr) const;
   bool CzySaWlasnePlansze();
   bool CzySaZapisaneGry(int gracz);
   void WybierzZapisaneGryGracza(int gracz);
@@ -171,19 +210,19 @@ class TMagazyn {
   // The players' own boards (family 12): a board file in the user's folder whose games
   // and saved-boards files follow it board for board. A damaged board file comes back
   // from its .bak, or the collection starts empty (the damaged file kept aside).
+  // Boards are found by NR_PLANSZY; a number is never given twice.
   TStatus NaprawKolekcjeGraczy();
   int IlePlanszGraczy();
-  // Adds a board at the end with the next number (written to *nr; its position in
-  // the collection to *pozycja).
+  // Adds a board at the end with the next number (written to *nr).
   TStatus DodajPlanszeGraczy(const TPlansza& p, int trudnosc, const std::string& autor, const std::string& opis,
-                             int* nr = nullptr, int* pozycja = nullptr);
-  // Replaces the board at that position; its records stay only when its clues and
+                             int* nr = nullptr);
+  // Replaces the board of that number; its records stay only when its clues and
   // shape did not change (*rekordy_zachowane tells).
-  TStatus ZastapPlanszeGraczy(int pozycja, const TPlansza& p, int trudnosc, const std::string& opis,
+  TStatus ZastapPlanszeGraczy(std::int32_t nr, const TPlansza& p, int trudnosc, const std::string& opis,
                               bool* rekordy_zachowane = nullptr);
   // Removes the board and its records and saved games.
-  TStatus UsunPlanszeGraczy(int pozycja);
-  TStatus WczytajPlanszeGraczy(int pozycja, TPlansza& p, std::string* opis = nullptr);
+  TStatus UsunPlanszeGraczy(std::int32_t nr);
+  TStatus WczytajPlanszeGraczy(std::int32_t nr, TPlansza& p, std::string* opis = nullptr);
 
   // Players file.
   TWynikOtwarcia OtworzPlikGraczy();
@@ -238,10 +277,14 @@ class TMagazyn {
   static TDokument Pochodny(const TDokument& plansze, bool zapisane);
   // The players' board file, repaired, into `d`.
   TStatus OtworzKolekcjeGraczy(TDokument& d);
-  // Games and saved-boards files of family 12 made to follow its board file, each
-  // board keeping the records of its number except the numbers in `bez_rekordow`.
-  TStatus UzgodnijKolekcjeGraczy(const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow,
-                                 bool& zmiana);
+  // Games and saved-boards files of the family joined to its board file by number,
+  // each board keeping the records of its number except the numbers in `bez_rekordow`.
+  TStatus UzgodnijRodzine(int rodzaj, const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow,
+                          bool& zmiana);
+  // The family's games or saved-boards file from disk and the board of that number in it.
+  TStatus OtworzDoZmiany(int rodzaj, bool zapisane, std::int32_t nr_planszy, TDokument& d, pugi::xml_node& plansza);
+  // The open games document again after a change on disk; the row of that board with `l`.
+  void OdswiezGry(std::int32_t nr_planszy, const TLiczniki& l);
   TStatus ZapiszKolekcjeGraczy(const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow);
   // Makes both files of the family sound and in agreement; true when a file changed.
   TStatus NaprawPare(int rodzaj, bool& zmiana);
@@ -250,6 +293,8 @@ class TMagazyn {
   // TRUDNOSC of the board of that number in the family's board file; 0 when unknown.
   std::int32_t TrudnoscZPlikuPlansz(int rodzaj, std::int32_t nr_planszy) const;
 
+  std::array<bool, 3> poziomy_gier_{true, true, true};        // levels of gry_poziomu
+  std::array<bool, 3> poziomy_zapisanych_{true, true, true};  // and of zapisane_poziomu
   std::filesystem::path folder_programu_;
   std::filesystem::path folder_uzytkownika_;
 };

@@ -29,12 +29,12 @@ TStatus ZapiszOdzysk(const fs::path& plik, const TOdzysk& o) {
   ZapiszLiczbe(k, "RODZAJ", o.rodzaj);
   ZapiszLiczbe(k, "NR_PLANSZY", o.nr_planszy);
   ZapiszLiczbe(k, "TRUDNOSC", o.trudnosc);
-  ZapiszLiczbe(k, "POZYCJA", o.pozycja);
   ZapiszLogiczna(k, "ZAPISANA", o.zapisana);
   ZapiszLiczbe(k, "CZAS", o.czas);
   ZapiszLiczbe(k, "NIEROZLICZONE", o.nierozliczone);
   ZapiszWiersze(k, "PLANSZA", o.plansza);
   ZapiszWiersze(k, "NOTATKI", o.notatki);
+  ZapiszLiczbe(k, "POMOCE", o.pomoce);
   TPiszDoTekstu t;
   d.save(t, "  ", pugi::format_default, pugi::encoding_utf8);
   std::error_code ec;
@@ -55,10 +55,10 @@ TStatus CzytajOdzysk(const fs::path& plik, TOdzysk& o) {
   n.rodzaj = c.Liczba(k, "RODZAJ", 1, RODZAJ_GRACZY);
   n.nr_planszy = c.Licznik(k, "NR_PLANSZY");
   n.trudnosc = c.Liczba(k, "TRUDNOSC", 0, 2);
-  n.pozycja = c.Licznik(k, "POZYCJA");
   n.zapisana = c.Logiczna(k, "ZAPISANA");
   n.czas = c.Licznik(k, "CZAS");
   n.nierozliczone = c.Licznik(k, "NIEROZLICZONE");
+  n.pomoce = c.Licznik(k, "POMOCE");  // 0 in a copy written before helps were kept
   if (c.Blad()) return {TKodStatusu::bledne_dane, plik.string() + ": " + c.Blad()->opis};
   n.plansza = CzytajWiersze(Element(k, "PLANSZA"));
   n.notatki = CzytajWiersze(Element(k, "NOTATKI"));

@@ -52,14 +52,27 @@ void TMagazyn::WybierzPlanszePoziomu(bool latwy, bool sredni, bool trudny) {
   plansze_poziomu = dok_plansz.Wybierz(TekstPoziomu(latwy, sredni, trudny));
 }
 
+namespace {
+
+TStatus CzytajPlansze(pugi::xml_node s, TPlansza& p, const fs::path& plik) {
+  const auto blad = WczytajWierszePlanszy(p, CzytajWiersze(Element(s, "PLANSZA")),
+                                          CzytajWiersze(Element(s, "KWADRAT")));
+  if (blad) return {TKodStatusu::bledne_dane, plik.filename().string() + ": " + blad->Opis()};
+  return TStatus::Ok();
+}
+
+}  // namespace
+
 TStatus TMagazyn::WczytajPlansze(int pozycja, TPlansza& p) const {
   if (pozycja < 0 || pozycja >= static_cast<int>(plansze_poziomu.size()))
     return {TKodStatusu::poza_lista, "brak planszy na pozycji " + std::to_string(pozycja)};
-  const pugi::xml_node s = plansze_poziomu[pozycja];
-  const auto blad = WczytajWierszePlanszy(p, CzytajWiersze(Element(s, "PLANSZA")),
-                                          CzytajWiersze(Element(s, "KWADRAT")));
-  if (blad) return {TKodStatusu::bledne_dane, PlikPlansz(rodzaj_plansz).filename().string() + ": " + blad->Opis()};
-  return TStatus::Ok();
+  return CzytajPlansze(plansze_poziomu[pozycja], p, PlikPlansz(rodzaj_plansz));
+}
+
+TStatus TMagazyn::WczytajPlanszeNr(std::int32_t nr_planszy, TPlansza& p) const {
+  for (pugi::xml_node s : Dzieci(dok_plansz.Korzen()))
+    if (CzytajLiczbe(s, "NR_PLANSZY") == nr_planszy) return CzytajPlansze(s, p, PlikPlansz(rodzaj_plansz));
+  return {TKodStatusu::poza_lista, "brak planszy nr " + std::to_string(nr_planszy)};
 }
 
 TLosowanie LosowanieZZegara() {

@@ -14,14 +14,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Tekst(const TDokument& d) {
-  TPiszDoTekstu t;
-  d.Korzen().print(t, "\t", pugi::format_default, pugi::encoding_utf8);
-  return t.tekst;
+TStatus Brak(std::int32_t nr) {
+  return {TKodStatusu::poza_lista, "brak planszy gracza nr " + std::to_string(nr)};
 }
 
-TStatus Poza(int pozycja) {
-  return {TKodStatusu::poza_lista, "brak planszy gracza na pozycji " + std::to_string(pozycja)};
+pugi::xml_node PlanszaGraczy(const TDokument& d, std::int32_t nr) {
+  for (pugi::xml_node s : Dzieci(d.Korzen()))
+    if (CzytajLiczbe(s, "NR_PLANSZY") == nr) return s;
+  return {};
+}
+
+// The highest NR_PLANSZY of a collection, 0 for none.
+std::int32_t NajwiekszyNumer(const TDokument& d) {
+  std::int32_t n = 0;
+  for (pugi::xml_node s : Dzieci(d.Korzen()))
+    if (const auto nr = CzytajLiczbe(s, "NR_PLANSZY"); nr && *nr > n) n = *nr;
+  return n;
 }
 
 void ZapiszSiatke(pugi::xml_node s, const char* nazwa, const Siatka<std::int32_t>& g) {
@@ -54,46 +62,23 @@ void ZapiszDane(pugi::xml_node s, std::int32_t nr, int trudnosc, const std::stri
 TStatus TMagazyn::OtworzKolekcjeGraczy(TDokument& d) {
   const fs::path plik = PlikPlansz(RODZAJ_GRACZY);
   TWynikOtwarcia st = d.Otworz(plik);
-  if (st == plik_otwarty && !CzyZdrowyPlikGier(Tekst(d))) st = plik_uszkodzony;
+  if (st == plik_otwarty && !CzyZdrowyPlikGier(TekstDokumentu(d))) st = plik_uszkodzony;
   if (st == plik_uszkodzony) {
     bool przywrocono = false;
-    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGier, *pisarz, przywrocono); !s.ok()) return s;
+    fs::path kopia;
+    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGier, *pisarz, przywrocono, &kopia); !s.ok()) return s;
     if (przywrocono) {
-      naprawy.push_back({TNaprawa::z_kopii, plik, {}});
+      naprawy.push_back({TNaprawa::z_kopii, plik, {}, kopia});
       st = d.Otworz(plik);
     } else {
-      naprawy.push_back({TNaprawa::od_nowa, plik, {}});
-      if (TStatus s = OdlozUszkodzony(plik); !s.ok()) return s;
+      if (TStatus s = OdlozUszkodzony(plik, &kopia); !s.ok()) return s;
+      naprawy.push_back({TNaprawa::od_nowa, plik, {}, kopia});
       st = plik_brak;
     }
   }
   if (st != plik_otwarty) {
     d.Nowy();
     d.Dok().append_child("PLANSZE");
-  }
-  return TStatus::Ok();
-}
-
-TStatus TMagazyn::UzgodnijKolekcjeGraczy(const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow,
-                                         bool& zmiana) {
-  for (const bool zapisane : {true, false}) {
-    const fs::path plik = zapisane ? PlikZapisanych(RODZAJ_GRACZY) : PlikGier(RODZAJ_GRACZY);
-    TDokument stary;
-    stary.Otworz(plik);  // a damaged one has come back or been rebuilt before this
-    std::map<std::int32_t, pugi::xml_node> rekordy;
-    for (pugi::xml_node s : Dzieci(stary.Korzen()))
-      if (const auto nr = CzytajLiczbe(s, "NR_PLANSZY"))
-        if (std::find(bez_rekordow.begin(), bez_rekordow.end(), *nr) == bez_rekordow.end()) rekordy.emplace(*nr, s);
-    TDokument nowy = Pochodny(plansze, zapisane);
-    for (pugi::xml_node s : Dzieci(nowy.Korzen())) {
-      const auto nr = CzytajLiczbe(s, "NR_PLANSZY");
-      const auto r = nr ? rekordy.find(*nr) : rekordy.end();
-      if (r == rekordy.end()) continue;
-      for (pugi::xml_node g : RekordyGraczy(r->second)) s.append_copy(g);
-    }
-    if (stary.Korzen() && Tekst(stary) == Tekst(nowy)) continue;
-    if (TStatus s = nowy.Zapisz(plik, *pisarz, CzyZdrowyPlikGier); !s.ok()) return s;
-    zmiana = true;
   }
   return TStatus::Ok();
 }
@@ -106,7 +91,7 @@ TStatus TMagazyn::ZapiszKolekcjeGraczy(const TDokument& plansze, const std::vect
   if (ec) return {TKodStatusu::blad_zapisu, plik.parent_path().string() + ": " + ec.message()};
   if (TStatus s = plansze.Zapisz(plik, *pisarz, CzyZdrowyPlikGier); !s.ok()) return s;
   bool zmiana = false;
-  return UzgodnijKolekcjeGraczy(plansze, bez_rekordow, zmiana);
+  return UzgodnijRodzine(RODZAJ_GRACZY, plansze, bez_rekordow, zmiana);
 }
 
 TStatus TMagazyn::NaprawKolekcjeGraczy() {
@@ -120,40 +105,44 @@ int TMagazyn::IlePlanszGraczy() {
 }
 
 TStatus TMagazyn::DodajPlanszeGraczy(const TPlansza& p, int trudnosc, const std::string& autor,
-                                     const std::string& opis, int* nr, int* pozycja) {
+                                     const std::string& opis, int* nr) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
-  std::int32_t nastepny = 1;
-  for (pugi::xml_node s : Dzieci(d.Korzen()))
-    if (const auto n = CzytajLiczbe(s, "NR_PLANSZY"); n && *n >= nastepny) nastepny = *n + 1;
+  // A number once given is never given again: the root keeps the next one, and the
+  // numbers in the file and in its copy count too.
+  TDokument kopia;
+  kopia.Otworz(PlikZPrzyrostkiem(PlikPlansz(RODZAJ_GRACZY), ".bak"));
+  const auto zapamietany = CzytajLiczbeZTekstu(d.Korzen().attribute(NASTEPNY_NR).value());
+  const std::int32_t nastepny = std::max({zapamietany && *zapamietany > 0 ? *zapamietany : 1,
+                                          NajwiekszyNumer(d) + 1, NajwiekszyNumer(kopia) + 1});
   pugi::xml_node s = d.Korzen().append_child("SUDOKU");
   ZapiszDane(s, nastepny, trudnosc, autor, opis);
   ZapiszPlansze(s, p);
+  pugi::xml_attribute a = d.Korzen().attribute(NASTEPNY_NR);
+  if (!a) a = d.Korzen().append_attribute(NASTEPNY_NR);
+  a.set_value(std::to_string(nastepny + 1).c_str());
   // Records left behind under this number by a board removed earlier do not carry over.
   if (TStatus st = ZapiszKolekcjeGraczy(d, {nastepny}); !st.ok()) return st;
   if (nr) *nr = nastepny;
-  if (pozycja) *pozycja = static_cast<int>(Dzieci(d.Korzen()).size()) - 1;
   return TStatus::Ok();
 }
 
-TStatus TMagazyn::ZastapPlanszeGraczy(int pozycja, const TPlansza& p, int trudnosc, const std::string& opis,
+TStatus TMagazyn::ZastapPlanszeGraczy(std::int32_t nr, const TPlansza& p, int trudnosc, const std::string& opis,
                                       bool* rekordy_zachowane) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
-  const TWezly plansze = Dzieci(d.Korzen());
-  if (pozycja < 0 || pozycja >= static_cast<int>(plansze.size())) return Poza(pozycja);
-  pugi::xml_node s = plansze[pozycja];
-  const std::int32_t nr = CzytajLiczbe(s, "NR_PLANSZY").value_or(0);
+  pugi::xml_node s = PlanszaGraczy(d, nr);
+  if (!s) return Brak(nr);
   const std::string autor = CzytajTekst(s, "AUTOR");
   // The same clues and shape keep the records; the saved games fit the board still.
   TDokument nowa;
   ZapiszPlansze(nowa.Dok().append_child("SUDOKU"), p);
-  const bool te_same = Tekst(nowa) == [&] {
+  const bool te_same = TekstDokumentu(nowa) == [&] {
     TDokument stara;
     pugi::xml_node k = stara.Dok().append_child("SUDOKU");
     k.append_copy(Element(s, "PLANSZA"));
     k.append_copy(Element(s, "KWADRAT"));
-    return Tekst(stara);
+    return TekstDokumentu(stara);
   }();
   s.remove_child("PLANSZA");
   s.remove_child("KWADRAT");
@@ -163,22 +152,25 @@ TStatus TMagazyn::ZastapPlanszeGraczy(int pozycja, const TPlansza& p, int trudno
   return ZapiszKolekcjeGraczy(d, te_same ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{nr});
 }
 
-TStatus TMagazyn::UsunPlanszeGraczy(int pozycja) {
+TStatus TMagazyn::UsunPlanszeGraczy(std::int32_t nr) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
-  const TWezly plansze = Dzieci(d.Korzen());
-  if (pozycja < 0 || pozycja >= static_cast<int>(plansze.size())) return Poza(pozycja);
-  const std::int32_t nr = CzytajLiczbe(plansze[pozycja], "NR_PLANSZY").value_or(0);
-  d.Korzen().remove_child(plansze[pozycja]);
+  const pugi::xml_node s = PlanszaGraczy(d, nr);
+  if (!s) return Brak(nr);
+  // The number stays taken after the board is gone.
+  pugi::xml_attribute a = d.Korzen().attribute(NASTEPNY_NR);
+  if (!a) a = d.Korzen().append_attribute(NASTEPNY_NR);
+  const auto zapamietany = CzytajLiczbeZTekstu(a.value());
+  a.set_value(std::to_string(std::max(zapamietany.value_or(0), NajwiekszyNumer(d) + 1)).c_str());
+  d.Korzen().remove_child(s);
   return ZapiszKolekcjeGraczy(d, {nr});
 }
 
-TStatus TMagazyn::WczytajPlanszeGraczy(int pozycja, TPlansza& p, std::string* opis) {
+TStatus TMagazyn::WczytajPlanszeGraczy(std::int32_t nr, TPlansza& p, std::string* opis) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
-  const TWezly plansze = Dzieci(d.Korzen());
-  if (pozycja < 0 || pozycja >= static_cast<int>(plansze.size())) return Poza(pozycja);
-  const pugi::xml_node s = plansze[pozycja];
+  const pugi::xml_node s = PlanszaGraczy(d, nr);
+  if (!s) return Brak(nr);
   const auto blad =
       WczytajWierszePlanszy(p, CzytajWiersze(Element(s, "PLANSZA")), CzytajWiersze(Element(s, "KWADRAT")));
   if (blad) return {TKodStatusu::bledne_dane, PlikPlansz(RODZAJ_GRACZY).filename().string() + ": " + blad->Opis()};

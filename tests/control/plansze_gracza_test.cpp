@@ -152,13 +152,12 @@ TEST_F(PlanszeGracza, ARecoveryCopyOfAGameOnAPlayersBoardComesBackToIt) {
   const TOdzysk o = ObrazGry(s);
   EXPECT_EQ(o.rodzaj, RODZAJ_GRACZY);
   EXPECT_EQ(o.nr_planszy, 2);
-  EXPECT_EQ(o.pozycja, 1);
   dialogi.odpowiedzi = {1};
   ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
 
   ASSERT_TRUE(PrzywrocGre(s, o));
   EXPECT_TRUE(s.stan.gra_wlasna);
-  EXPECT_EQ(s.stan.poz_wlasnych, 1);
+  EXPECT_EQ(s.stan.nr_planszy_gry, 2);
   EXPECT_EQ(s.wlasna.opis, "druga");
   EXPECT_EQ(s.plansza.wartosci[1][1], MALA_ROZW[0][0]);
   EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 2);

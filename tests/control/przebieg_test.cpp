@@ -334,7 +334,7 @@ TEST_F(Przebieg, CtrlOOpensTheSavedGamesOnBothScreensOnceThereAreSaves) {
   EXPECT_TRUE(dialogi.okna.empty());  // nothing saved yet
   ASSERT_TRUE(OtworzNowaGre(s, 4));
   WpiszCyfreOkna(s, 1);
-  ZapiszGre(s, 1, 4, s.stan.nr_gracza);
+  ZapiszGre(s);
   FormKeyDown(s, 'O', false, false);
   EXPECT_TRUE(dialogi.okna.empty());
   FormKeyDown(s, 'O', true, false);
@@ -354,12 +354,12 @@ TEST_F(Przebieg, SaveOverwriteAndReopenWithEntriesAndClock) {
   PrzelaczNotatke(g, 3);
   zegar.teraz += 40;
   KrokKlatki(s);
-  ZapiszGre(s, 1, 4, s.stan.nr_gracza);
+  ZapiszGre(s);
   EXPECT_TRUE(dialogi.pytania.empty());
   EXPECT_FALSE(s.stan.mozna_cofnac);
   EXPECT_EQ(Licznik(1, 105, "IL_ZAPISOW"), 1);
   EXPECT_EQ(Licznik(1, 105, "CZAS_OST_ZAPIS"), 40);
-  ZapiszGre(s, 1, 4, s.stan.nr_gracza);  // no move since: nothing, no question
+  ZapiszGre(s);  // no move since: nothing, no question
   EXPECT_TRUE(dialogi.pytania.empty());
   WpiszCyfreOkna(s, 4);  // in (2, 1)
   dialogi.odpowiedzi = {0};
@@ -397,7 +397,7 @@ TEST_F(Przebieg, FailedSaveKeepsTheGameUnsaved) {
   fs::remove(tl);
   fs::create_directory(tl);  // the file cannot be replaced now
   fs::create_directory(tl / "zajete");
-  ZapiszGre(s, 1, 0, s.stan.nr_gracza);
+  ZapiszGre(s);
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
   EXPECT_NE(dialogi.komunikaty[0].tresc.find("Gra nie została zapisana."), std::string::npos);
   EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_blad);
@@ -546,8 +546,8 @@ TEST_F(Przebieg, DrawWhenEveryBoardIsExcluded) {
   DXDrawMouseUp(s, mysz_lewy, 450, 355);  // only boards never opened
   EXPECT_TRUE(s.Gracz().los_proby);
   for (int i = 0; i < 20; ++i) {
-    s.magazyn.DoczytajWiersz(s.stan.nr_gracza, i);  // only a row read from the file is written
-    s.Wiersz(i).il_prob = 1, s.magazyn.ZapiszStatystyke(1, i, s.stan.nr_gracza);
+    const std::int32_t nr = *CzytajLiczbe(s.magazyn.gry_poziomu[i], "NR_PLANSZY");
+    ASSERT_TRUE(s.magazyn.ZmienLiczniki(1, nr, s.stan.nr_gracza, [](TLiczniki& l) { l.il_prob = 1; }).ok());
   }
   UstawNaPozycji(s, 3);
   DXDrawMouseUp(s, mysz_lewy, 590, 410);

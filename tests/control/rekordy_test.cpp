@@ -56,7 +56,7 @@ TEST_F(Rekordy, GivingUpAnUnsolvableOwnBoardSolvesThatBoardAndCountsItThere) {
   EXPECT_TRUE(dialogi.komunikaty.empty());
   EXPECT_EQ(s.stan.stan_gry, GRA_ZAKONCZONA);
   EXPECT_EQ(Wartosci(s), (std::vector<int>{1, 2, 3, 1}));
-  EXPECT_EQ(s.stan.poz_wlasnych, 1);
+  EXPECT_EQ(s.stan.nr_planszy_gry, 2);
   EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_PODDAN"), 1);
   EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "CZAS"), 7);
   EXPECT_EQ(Licznik(RODZAJ_WLASNY, 1, "IL_PODDAN"), 0);
@@ -166,7 +166,7 @@ TEST_F(Rekordy, TheBestTimeIsKeptOnEverySuccess) {
   ASSERT_TRUE(OtworzNowaGre(s, 1));
   WpiszCyfreOkna(s, 1);
   s.stan.sekundy_sesji = 50;
-  ZapiszGre(s, 1, 1, s.stan.nr_gracza);
+  ZapiszGre(s);
   ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
   ASSERT_TRUE(OtworzZapisanaGre(s, 1));
   s.stan.sekundy_sesji = 15;

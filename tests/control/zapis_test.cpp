@@ -42,7 +42,7 @@ TEST_F(Zapis, AFailedGameSaveKeepsTheFileAndTheMovesAndSavingAgainWorks) {
       pisarz.Ustaw(a, plik.filename().string());
       dialogi.komunikaty.clear();
       if (zapisow > 0) dialogi.odpowiedzi = {1, 1};  // "zastąpić?" before each of the two saves
-      ZapiszGre(s, 1, s.stan.poz_listy, s.stan.nr_gracza);
+      ZapiszGre(s);
       ASSERT_EQ(dialogi.komunikaty.size(), 1u);
       EXPECT_EQ(dialogi.komunikaty[0].tresc, "Nie udało się zapisać gry.\r\nGra nie została zapisana.\r\n" +
                                                  plik.string() + ": " + PrzyczynaAwarii(a));
@@ -55,7 +55,7 @@ TEST_F(Zapis, AFailedGameSaveKeepsTheFileAndTheMovesAndSavingAgainWorks) {
       EXPECT_EQ(s.stan.tryb_ekranu, ekran_gry);
 
       pisarz.Ustaw(TAwaria::brak, "");
-      ZapiszGre(s, 1, s.stan.poz_listy, s.stan.nr_gracza);
+      ZapiszGre(s);
       EXPECT_EQ(dialogi.komunikaty.size(), 1u);
       EXPECT_TRUE(dialogi.odpowiedzi.empty());
       EXPECT_EQ(Licznik(1, 101, "IL_ZAPISOW"), ++zapisow);

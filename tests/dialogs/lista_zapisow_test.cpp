@@ -37,7 +37,7 @@ class ListaZapisow : public TSrodowiskoGry {
     ASSERT_TRUE(OtworzNowaGre(s, 0));
     WpiszCyfreOkna(s, 1);
     s.stan.sekundy_sesji = 5;
-    ZapiszGre(s, s.stan.rodz_sud, s.stan.poz_listy, s.stan.nr_gracza);
+    ZapiszGre(s);
     ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
   }
   std::unique_ptr<TfrmListaZapisow> Otworz() {
@@ -134,7 +134,7 @@ TEST_F(ListaZapisow, OwnTabListsUnsavedBoardsAndOpensOneByDoubleClick) {
   const TStanGry& st = sesja->stan;
   EXPECT_TRUE(st.gra_wlasna);
   EXPECT_EQ(st.tryb_ekranu, ekran_gry);
-  EXPECT_EQ(st.poz_wlasnych, 1);
+  EXPECT_EQ(st.nr_planszy_gry, 2);
   EXPECT_EQ(st.rodz_sud, 1);  // the family shown before stays
   EXPECT_EQ(Licznik(RODZAJ_WLASNY, 2, "IL_PROB"), 1);
 
@@ -305,7 +305,7 @@ TEST_F(ListaZapisow, DetailsShowHintsAndADamagedRecordKeepsItsFamilyListed) {
   ASSERT_TRUE(OtworzNowaGre(s, 0));
   PokazWLosowymPolu(s);
   PokazWLosowymPolu(s);
-  ZapiszGre(s, 8, 0, s.stan.nr_gracza);
+  ZapiszGre(s);
   ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
   Zapisz(2);
   auto d = Otworz();

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     s.stan.kursor_x = 1, s.stan.kursor_y = 1;
     WpiszCyfreOkna(s, 1);
     klatka(10);
-    ZapiszGre(s, s.stan.rodz_sud, s.stan.poz_listy, s.stan.nr_gracza);
+    ZapiszGre(s);
     s.stan.kursor_x = 2;
     WpiszCyfreOkna(s, 3);
     TGra g = s.Gra();

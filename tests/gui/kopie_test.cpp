@@ -37,7 +37,7 @@ class Kopie : public TOknoGry {
       S().stan.kursor_x = S().stan.kursor_y = 1;
       WpiszCyfreOkna(S(), k);
       if (k > 1) dialogi.odpowiedzi = {1};
-      ZapiszGre(S(), 1, 0, S().stan.nr_gracza);
+      ZapiszGre(S());
     }
     ASSERT_TRUE(O().close());
     prog.reset();

@@ -217,7 +217,8 @@ TEST_F(Odzysk, AnOwnBoardComesBackThroughItsOwnFiles) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
   EXPECT_TRUE(S().stan.gra_wlasna);
-  EXPECT_EQ(S().stan.poz_wlasnych, 1);
+  EXPECT_EQ(S().stan.nr_planszy_gry, S().wlasna.nr_planszy);
+  EXPECT_EQ(S().stan.rodz_gry, RODZAJ_WLASNY);
   EXPECT_EQ(S().plansza.wartosci[1][1], 2);
   EXPECT_EQ(S().stan.czas_bazowy, 4);
   EXPECT_EQ(Czas(RODZAJ_WLASNY, 2, "IL_PROB"), "2");
@@ -368,7 +369,7 @@ TEST_F(Odzysk, ThePlayersOwnEndingsRemoveTheCopyTheSessionsEndKeepsIt) {
       {"closing answered no", {0}, [](TSesja&, TGlowna& o) { EXPECT_FALSE(o.close()); }, true},
       {"the session ends", {}, [](TSesja& s, TGlowna&) { ZakonczBezPytania(s); }, true},
       // Last: the saved game opens in the rows after it.
-      {"saves", {}, [](TSesja& s, TGlowna&) { ZapiszGre(s, 1, 0, GRACZ); }, false},
+      {"saves", {}, [](TSesja& s, TGlowna&) { ZapiszGre(s); }, false},
   };
   Gracze({"Ala"});
   for (const TKoniec& k : konce) {

@@ -135,7 +135,6 @@ TEST_F(DrukPdf, OwnBoardHeaderShowsItsLevelAndNumber) {
   wlasna.opis = CzytajTekst(dane, "OPIS");
   TStanGry st;
   st.gra_wlasna = true;
-  st.poz_wlasnych = 3;
   m.lista_zapisow_okna.assign(5, TZapisNaLiscie{});
   m.lista_zapisow_okna[3].nr_planszy = 117;  // a maker's save the dialog listed
   m.lista_zapisow_okna[3].trudnosc = 2;

@@ -69,7 +69,6 @@ TEST(NaglowekWydruku, TakesThePlayersLevelAndTheSelectedRow) {
 
   // An own board: the game's record, whatever the saved-games dialog left in its rows.
   st.gra_wlasna = true;
-  st.poz_wlasnych = 0;
   TZapisNaLiscie z;
   z.nr_planszy = 12;
   z.trudnosc = 1;

@@ -141,13 +141,19 @@ TEST_F(Dokument, FailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(CzytajPlik(plik), "<ROOT><GRACZ/></ROOT>");
 }
 
-TEST_F(Dokument, DamagedFileIsMovedAsideReplacingAnOlderOne) {
+// A damaged file goes aside under the first free name; earlier copies stay as they were.
+TEST_F(Dokument, DamagedFileIsMovedAsideNeverOverAnEarlierCopy) {
   const fs::path plik = korzen / "gra2.xml";
   PiszPlik(korzen / "gra2.xml.damaged", "starszy");
   PiszPlik(plik, "<R><obciety");
   ASSERT_TRUE(OdlozUszkodzony(plik).ok());
   EXPECT_FALSE(fs::exists(plik));
-  EXPECT_EQ(CzytajPlik(korzen / "gra2.xml.damaged"), "<R><obciety");
+  EXPECT_EQ(CzytajPlik(korzen / "gra2.xml.damaged"), "starszy");
+  EXPECT_EQ(CzytajPlik(korzen / "gra2.xml.damaged1"), "<R><obciety");
+  PiszPlik(plik, "<R><znowu");
+  ASSERT_TRUE(OdlozUszkodzony(plik).ok());
+  EXPECT_EQ(CzytajPlik(korzen / "gra2.xml.damaged1"), "<R><obciety");
+  EXPECT_EQ(CzytajPlik(korzen / "gra2.xml.damaged2"), "<R><znowu");
   EXPECT_TRUE(OdlozUszkodzony(korzen / "nie_ma.xml").ok());
 }
 

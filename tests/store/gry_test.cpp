@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "pisarz_awaryjny.h"
 #include "plansze_testowe.h"
 #include "srodowisko.h"
 
@@ -23,6 +24,24 @@ class GameRecords : public test::TSrodowisko {
   }
   TWierszListy Wiersz(int k) { return m->wiersze_listy[k]; }
 };
+
+// Each board's players' records in a games or saved-boards file, by NR_PLANSZY and in
+// the file's order: "101:<records> 102:<records> ...".
+std::string RekordyWgNumerow(const fs::path& plik) {
+  TDokument d;
+  if (d.Otworz(plik) != plik_otwarty) return "brak";
+  std::string w;
+  for (pugi::xml_node s : Dzieci(d.Korzen())) {
+    w += CzytajTekst(s, "NR_PLANSZY") + "/" + CzytajTekst(s, "TRUDNOSC") + ":";
+    for (pugi::xml_node g : RekordyGraczy(s)) {
+      TPiszDoTekstu t;
+      g.print(t, "", pugi::format_raw);
+      w += t.tekst;
+    }
+    w += " ";
+  }
+  return w;
+}
 
 TEST_F(GameRecords, FirstStartOfAFamilyDerivesBothFiles) {
   EXPECT_EQ(m->OtworzPlikGier(1), plik_brak);
@@ -95,9 +114,11 @@ TEST_F(GameRecords, TablesGrowBeyondTheirSizes) {
   EXPECT_EQ(m->WczytajListeZapisow(3, 0, -1, 0).kod, TKodStatusu::poza_lista);
   m->WyczyscListeZapisow(1 << 30);
 
-  m->lista_zapisow_okna[1099].il_prob = 4;
-  ASSERT_TRUE(m->ZapiszStatystyke(RODZAJ_WLASNY, 1099, 3).ok());
-  EXPECT_EQ(m->ZapiszStatystyke(RODZAJ_WLASNY, 1100, 3).kod, TKodStatusu::poza_lista);
+  TLiczniki po;
+  ASSERT_TRUE(m->ZmienLiczniki(RODZAJ_WLASNY, 1099, 3, [](TLiczniki& l) { l.il_prob = 4; }, &po).ok());
+  EXPECT_EQ(po.il_prob, 4);
+  EXPECT_EQ(po.il_zapisow, 1);
+  EXPECT_EQ(m->ZmienLiczniki(RODZAJ_WLASNY, 1100, 3, [](TLiczniki&) {}).kod, TKodStatusu::poza_lista);
 }
 
 TEST_F(GameRecords, MissingBoardFileIsReportedAndNothingIsWritten) {
@@ -139,7 +160,8 @@ TEST_F(GameRecords, DamagedSavedBoardsFileAloneIsRebuilt) {
   const std::string rekord_102 = "<CZAS_OST_ZAPIS>80</CZAS_OST_ZAPIS>";
   const auto i = gry.find("<IL_ZAPISOW>1</IL_ZAPISOW>", gry.find(rekord_102));
   ASSERT_NE(i, std::string::npos);
-  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), std::string(gry).replace(i, 26, "<IL_ZAPISOW>0</IL_ZAPISOW>"));
+  PiszPlik(korzen / "oczekiwany.xml", std::string(gry).replace(i, 26, "<IL_ZAPISOW>0</IL_ZAPISOW>"));
+  EXPECT_EQ(RekordyWgNumerow(Gra("gra1.xml")), RekordyWgNumerow(korzen / "oczekiwany.xml"));
   ASSERT_EQ(m->naprawy.size(), 2u);
   EXPECT_EQ(m->naprawy[0].rodzaj, TNaprawa::od_nowa);
   EXPECT_EQ(m->naprawy[0].plik, Gra("gra_tl1.xml"));
@@ -181,8 +203,9 @@ TEST_F(GameRecords, ListRowsOfAMissingRecordReadAsZero) {
   EXPECT_EQ(Wiersz(0), (TWierszListy{.wczytany = true, .nr_gracza = 3, .nr_planszy = 101, .il_sukcesow = 4}));
 }
 
-// Rows are read one by one: in a damaged record each bad value reads as 0 (a bad TRUDNOSC
-// comes from the board file), the other rows read as they are, and every row is read.
+// Rows are read one by one: in a damaged record each bad value reads as 0, the other rows
+// read as they are, and every row is read. A bad TRUDNOSC is no damaged record: the
+// family's opening takes it from the board file and reports it.
 TEST_F(GameRecords, ADamagedRecordReadsItsBadValuesAsZeroAndTheOtherRowsAsTheyAre) {
   const std::string dobry = CzytajPlik(test::Fixture("gra1_gracze.xml"));
   PiszPlik(Gra("gra1.xml"), dobry);
@@ -194,18 +217,20 @@ TEST_F(GameRecords, ADamagedRecordReadsItsBadValuesAsZeroAndTheOtherRowsAsTheyAr
   struct {
     std::string plik;
     int wiersz;         // the damaged row, board 103 at position 1 or 101 at 0
-    std::int32_t nr;    // NR_PLANSZY named as damaged
+    std::int32_t nr;    // NR_PLANSZY named as damaged, or whose level was mended
     std::function<void(TWierszListy&)> zero;
+    bool poziom = false;
   } const przypadki[] = {
       {CzytajPlik(test::Fixture("gra1_nieliczbowe.xml")), 0, 101, [](TWierszListy& w) { w.il_prob = 0; }},
       {Zamien(dobry, "<CZAS>60</CZAS>", "<CZAS>-60</CZAS>"), 1, 103, [](TWierszListy& w) { w.czas = 0; }},
       {Zamien(dobry, "<IL_PODDAN>1</IL_PODDAN>", "<IL_PODDAN>-1</IL_PODDAN>"), 1, 103,
        [](TWierszListy& w) { w.il_poddan = 0; }},
       // The level comes from plansza1.xml, where board 101 is easy.
-      {Zamien(dobry, "<TRUDNOSC>0</TRUDNOSC>", "<TRUDNOSC> 0.0</TRUDNOSC>"), 0, 101, [](TWierszListy&) {}},
+      {Zamien(dobry, "<TRUDNOSC>0</TRUDNOSC>", "<TRUDNOSC> 0.0</TRUDNOSC>"), 0, 101, [](TWierszListy&) {}, true},
   };
   for (const auto& c : przypadki) {
     PiszPlik(Gra("gra1.xml"), c.plik);
+    m->naprawy.clear();
     OtworzRodzine(1);
     ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
     for (int k = 0; k < static_cast<int>(m->gry_poziomu.size()); ++k) {
@@ -213,7 +238,11 @@ TEST_F(GameRecords, ADamagedRecordReadsItsBadValuesAsZeroAndTheOtherRowsAsTheyAr
       if (k == c.wiersz) c.zero(oczekiwany);
       EXPECT_EQ(Wiersz(k), oczekiwany) << k << " " << c.nr;
     }
-    EXPECT_EQ(m->UszkodzoneRekordy(3), std::vector<std::int32_t>{c.nr});
+    std::vector<std::int32_t> poziomy;
+    for (const TNaprawa& n : m->naprawy)
+      if (n.rodzaj == TNaprawa::poprawiony_poziom) poziomy.insert(poziomy.end(), n.plansze.begin(), n.plansze.end());
+    EXPECT_EQ(poziomy, c.poziom ? std::vector<std::int32_t>{c.nr} : std::vector<std::int32_t>{});
+    EXPECT_EQ(m->UszkodzoneRekordy(3), c.poziom ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.nr});
   }
 }
 
@@ -221,11 +250,14 @@ TEST_F(GameRecords, CountersAreCreatedThenUpdatedInPlace) {
   Daj("gra1_gracze.xml", Gra("gra1.xml"));
   OtworzRodzine(1);
   ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
-  m->wiersze_listy[3].il_prob = 1;  // 105: player 3 has no record yet
-  ASSERT_TRUE(m->ZapiszStatystyke(1, 3, 3).ok());
-  m->wiersze_listy[3].il_prob = 2;
-  m->wiersze_listy[3].czas = 125;
-  ASSERT_TRUE(m->ZapiszStatystyke(1, 3, 3).ok());
+  // 105: player 3 has no record yet.
+  ASSERT_TRUE(m->ZmienLiczniki(1, 105, 3, [](TLiczniki& l) { l.il_prob += 1; }).ok());
+  ASSERT_TRUE(m->ZmienLiczniki(1, 105, 3, [](TLiczniki& l) {
+                 l.il_prob += 1;
+                 l.czas = 125;
+               }).ok());
+  EXPECT_EQ(Wiersz(3).il_prob, 2);  // the list row follows
+  EXPECT_EQ(Wiersz(3).czas, 125);
 
   TDokument d;
   ASSERT_EQ(d.Otworz(Gra("gra1.xml")), plik_otwarty);
@@ -237,8 +269,7 @@ TEST_F(GameRecords, CountersAreCreatedThenUpdatedInPlace) {
             "NR_GRACZA=3 CZAS=125 CZAS_OST_ZAPIS=0 NAJLEPSZY_CZAS=0 IL_PODPOWIEDZI=0 IL_PROB=2 "
             "IL_SUKCESOW=0 IL_PODDAN=0 IL_ZAPISOW=0 ");
   // The other player's record of 101 is untouched by player 3's save.
-  m->wiersze_listy[0].il_sukcesow = 2;
-  ASSERT_TRUE(m->ZapiszStatystyke(1, 0, 3).ok());
+  ASSERT_TRUE(m->ZmienLiczniki(1, 101, 3, [](TLiczniki& l) { l.il_sukcesow = 2; }).ok());
   ASSERT_EQ(d.Otworz(Gra("gra1.xml")), plik_otwarty);
   const TWezly r101 = RekordyGraczy(Dzieci(d.Korzen())[0]);
   ASSERT_EQ(r101.size(), 2u);
@@ -247,17 +278,105 @@ TEST_F(GameRecords, CountersAreCreatedThenUpdatedInPlace) {
   EXPECT_EQ(CzytajLiczbe(r101[1], "IL_SUKCESOW"), 2);
 }
 
-TEST_F(GameRecords, CountersGoOnlyToTheOpenFamilyAndPosition) {
+// A record goes only to the board of its number: another family's file, a number no
+// board has and a failed write leave every file as it was.
+TEST_F(GameRecords, CountersGoOnlyToTheBoardOfTheirNumber) {
   OtworzRodzine(1);
-  EXPECT_EQ(m->ZapiszStatystyke(2, 0, 3).kod, TKodStatusu::inna_rodzina);
-  EXPECT_EQ(m->ZapiszStatystyke(1, 4, 3).kod, TKodStatusu::poza_lista);
+  const auto dodaj = [](TLiczniki& l) { l.il_prob += 1; };
+  EXPECT_EQ(m->ZmienLiczniki(2, 101, 3, dodaj).kod, TKodStatusu::brak_pliku);  // no board file of family 2
   EXPECT_FALSE(fs::exists(Gra("gra2.xml")));
   const std::string przed = CzytajPlik(Gra("gra1.xml"));
-  fs::rename(Gra("gra1.xml"), Gra("gra1.bak"));
-  fs::create_directories(Gra("gra1.xml") / "x");  // the file cannot be replaced
-  EXPECT_EQ(m->ZapiszStatystyke(1, 0, 3).kod, TKodStatusu::poza_lista);  // not read from the file yet
-  ASSERT_TRUE(m->WczytajWierszeListy(3, 0).ok());
-  EXPECT_EQ(m->ZapiszStatystyke(1, 0, 3).kod, TKodStatusu::blad_zapisu);
+  EXPECT_EQ(m->ZmienLiczniki(1, 999, 3, dodaj).kod, TKodStatusu::poza_lista);
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), przed);
+  test::TPisarzAwaryjny awaryjny;
+  awaryjny.Ustaw(test::TAwaria::brak_miejsca, "gra1.xml");
+  m->pisarz = &awaryjny;
+  EXPECT_EQ(m->ZmienLiczniki(1, 101, 3, dodaj).kod, TKodStatusu::blad_zapisu);
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), przed);
+}
+
+// The games and saved-boards files of a family follow the board file by NR_PLANSZY,
+// whatever one of them holds: a record stays with its board's number, each file gets
+// the board file's boards, order and levels, a bad level is reported, a missing record
+// comes empty, and a record of a board that is not there is kept in a .damaged copy
+// under a free name and reported. An old reader that goes by position finds every record.
+TEST_F(GameRecords, TheFamilysFilesAreJoinedToTheBoardFileByNumber) {
+  const std::string gry = CzytajPlik(test::Fixture("gra1_gracze.xml"));
+  const std::string zapisane = CzytajPlik(test::Fixture("gra_tl1_gracze.xml"));
+  PiszPlik(Gra("gra1.xml"), gry);
+  PiszPlik(Gra("gra_tl1.xml"), zapisane);
+  OtworzRodzine(1);
+  ASSERT_TRUE(m->naprawy.empty());
+  const std::string wzor_gier = RekordyWgNumerow(Gra("gra1.xml"));
+  const std::string wzor_zapisanych = RekordyWgNumerow(Gra("gra_tl1.xml"));
+  ASSERT_NE(wzor_gier.find("101/0:<GRACZ><NR_GRACZA>7"), std::string::npos) << wzor_gier;
+  // The first board of that number in the games file, as its text.
+  const auto blok = [&gry](const char* nr) {
+    const std::size_t od = gry.rfind("<SUDOKU>", gry.find(std::string("<NR_PLANSZY>") + nr));
+    return gry.substr(od, gry.find("</SUDOKU>", od) + 9 - od);
+  };
+  const std::string b102 = blok("102"), b103 = blok("103");
+  const std::string zamienione = Zamien(Zamien(Zamien(gry, b102, "@@"), b103, b102), "@@", b103);
+  const std::string obca = "<SUDOKU><DANE><NR_PLANSZY>999</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC></DANE>"
+                           "<GRACZ><NR_GRACZA>3</NR_GRACZA><IL_PROB>4</IL_PROB></GRACZ></SUDOKU>";
+  struct {
+    const char* co;
+    std::string plik;
+    TNaprawa::TRodzaj naprawa;
+    std::vector<std::int32_t> plansze;
+  } const przypadki[] = {
+      {"a letter for a level", Zamien(gry, "<NR_PLANSZY>103</NR_PLANSZY>\n\t\t\t<TRUDNOSC>0", "<NR_PLANSZY>103</NR_PLANSZY>\n\t\t\t<TRUDNOSC>x"),
+       TNaprawa::poprawiony_poziom, {103}},
+      {"an empty level", Zamien(gry, "<NR_PLANSZY>101</NR_PLANSZY>\n\t\t\t<TRUDNOSC>0</TRUDNOSC>", "<NR_PLANSZY>101</NR_PLANSZY>\n\t\t\t<TRUDNOSC/>"),
+       TNaprawa::poprawiony_poziom, {101}},
+      {"no level", Zamien(gry, "<NR_PLANSZY>102</NR_PLANSZY>\n\t\t\t<TRUDNOSC>1</TRUDNOSC>", "<NR_PLANSZY>102</NR_PLANSZY>"),
+       TNaprawa::poprawiony_poziom, {102}},
+      {"another board's level", Zamien(gry, "<NR_PLANSZY>101</NR_PLANSZY>\n\t\t\t<TRUDNOSC>0", "<NR_PLANSZY>101</NR_PLANSZY>\n\t\t\t<TRUDNOSC>2"),
+       TNaprawa::poprawiony_poziom, {101}},
+      {"boards 102 and 103 swapped", zamienione, TNaprawa::poprawiony_poziom, {}},
+      {"a board of another file", Zamien(gry, "</PLANSZE>", obca + "</PLANSZE>"), TNaprawa::odlozone_rekordy, {999}},
+      {"board 103 missing", Zamien(gry, b103, ""), TNaprawa::poprawiony_poziom, {}},
+  };
+  int kopie = 0;
+  for (const auto& c : przypadki) {
+    ASSERT_NE(c.plik, gry) << c.co;
+    PiszPlik(Gra("gra1.xml"), c.plik);
+    m->naprawy.clear();
+    OtworzRodzine(1);
+    if (std::string(c.co) == "board 103 missing") {
+      // Board 103 comes back empty: its player's record was in the part that went.
+      EXPECT_EQ(RekordyWgNumerow(Gra("gra1.xml")).find("103/0:<GRACZ>"), std::string::npos) << c.co;
+      EXPECT_TRUE(m->naprawy.empty()) << c.co;
+      continue;
+    }
+    EXPECT_EQ(RekordyWgNumerow(Gra("gra1.xml")), wzor_gier) << c.co;
+    EXPECT_EQ(RekordyWgNumerow(Gra("gra_tl1.xml")), wzor_zapisanych) << c.co;
+    if (c.plansze.empty()) {
+      EXPECT_TRUE(m->naprawy.empty()) << c.co;
+      continue;
+    }
+    ASSERT_EQ(m->naprawy.size(), 1u) << c.co;
+    EXPECT_EQ(m->naprawy[0].rodzaj, c.naprawa) << c.co;
+    EXPECT_EQ(m->naprawy[0].plansze, c.plansze) << c.co;
+    if (c.naprawa == TNaprawa::odlozone_rekordy) {
+      const fs::path kopia = PlikZPrzyrostkiem(Gra("gra1.xml"), kopie == 0 ? ".damaged" : ".damaged1");
+      EXPECT_EQ(m->naprawy[0].kopia, kopia) << c.co;
+      EXPECT_EQ(CzytajPlik(kopia), c.plik) << c.co;
+      ++kopie;
+    }
+  }
+  // The set-aside copies never replace each other.
+  PiszPlik(Gra("gra1.xml"), przypadki[5].plik);
+  OtworzRodzine(1);
+  EXPECT_EQ(CzytajPlik(PlikZPrzyrostkiem(Gra("gra1.xml"), ".damaged")), przypadki[5].plik);
+  EXPECT_EQ(CzytajPlik(PlikZPrzyrostkiem(Gra("gra1.xml"), ".damaged1")), przypadki[5].plik);
+
+  // A sound pair is left as it is.
+  const std::string przed = CzytajPlik(Gra("gra1.xml"));
+  m->naprawy.clear();
+  OtworzRodzine(1);
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), przed);
+  EXPECT_TRUE(m->naprawy.empty());
 }
 
 TEST_F(GameRecords, TwoPlayersSaveOneBoardAndEachReadsHisOwn) {
@@ -268,10 +387,10 @@ TEST_F(GameRecords, TwoPlayersSaveOneBoardAndEachReadsHisOwn) {
   p3.notatki[2][1] = "21";
   p7.wartosci[2][2] = 1;
   p7.notatki[1][2] = "39";
-  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 3, p3).ok());
-  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 7, p7).ok());
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 101, 3, p3).ok());
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 101, 7, p7).ok());
   p3.wartosci[2][1] = 2;
-  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 3, p3).ok());  // second save: same record
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 101, 3, p3).ok());  // second save: same record
 
   TDokument d;
   ASSERT_EQ(d.Otworz(Gra("gra_tl1.xml")), plik_otwarty);
@@ -284,17 +403,17 @@ TEST_F(GameRecords, TwoPlayersSaveOneBoardAndEachReadsHisOwn) {
   OtworzRodzine(1);
   for (auto [gracz, oczekiwana] : {std::pair<int, const TPlansza*>{3, &p3}, {7, &p7}, {5, &wzor}}) {
     TPlansza p = wzor;
-    ASSERT_TRUE(m->WczytajZapisanaPlansze(0, gracz, p).ok());
+    ASSERT_TRUE(m->WczytajZapisanaPlansze(101, gracz, p).ok());
     EXPECT_EQ(p.wartosci, oczekiwana->wartosci) << gracz;
     EXPECT_EQ(p.notatki, oczekiwana->notatki) << gracz;
   }
-  EXPECT_EQ(m->ZapiszPlanszeGracza(2, 0, 3, p3).kod, TKodStatusu::inna_rodzina);
+  EXPECT_EQ(m->ZapiszPlanszeGracza(1, 999, 3, p3).kod, TKodStatusu::poza_lista);  // no board of that number
 }
 
 TEST_F(GameRecords, SavedBoardKeepsCluesAndRefusesBadValues) {
   OtworzRodzine(1);
   const TPlansza wzor = test::Narysuj({"#   4\\ 3\\", "\\3 .   .", "\\4 .   ."});
-  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 0, 3, wzor).ok());
+  ASSERT_TRUE(m->ZapiszPlanszeGracza(1, 101, 3, wzor).ok());
   const std::string dobry = CzytajPlik(Gra("gra_tl1.xml"));
   struct { const char* co; const char* na; bool ok; } przypadki[] = {
       {"<X_1>4....", "<X_1>9.2...", true},      // 9 in the clue cell (1, 0) is ignored
@@ -307,7 +426,7 @@ TEST_F(GameRecords, SavedBoardKeepsCluesAndRefusesBadValues) {
     PiszPlik(Gra("gra_tl1.xml"), Zamien(dobry, c.co, c.na));
     OtworzRodzine(1);
     TPlansza p = wzor;
-    const TStatus s = m->WczytajZapisanaPlansze(0, 3, p);
+    const TStatus s = m->WczytajZapisanaPlansze(101, 3, p);
     EXPECT_EQ(s.ok(), c.ok) << c.na << " " << s.opis;
     EXPECT_EQ(p.wartosci[1][0], 4) << c.na;
     if (!c.ok) {
@@ -320,7 +439,7 @@ TEST_F(GameRecords, SavedBoardKeepsCluesAndRefusesBadValues) {
   PiszPlik(Gra("gra_tl1.xml"), notatki);
   OtworzRodzine(1);
   TPlansza p = wzor;
-  const TStatus s = m->WczytajZapisanaPlansze(0, 3, p);
+  const TStatus s = m->WczytajZapisanaPlansze(101, 3, p);
   EXPECT_EQ(s.kod, TKodStatusu::bledne_dane);
   EXPECT_NE(s.opis.find("NOTATKI, wiersz X_0, pole 1"), std::string::npos) << s.opis;
 }
@@ -341,8 +460,9 @@ TEST_F(GameRecords, OwnBoardsListEveryChildOfTheRoot) {
   EXPECT_EQ(w.opis, "Moja pierwsza " + std::string(86, 'x'));  // cut to 100 characters
   EXPECT_EQ(m->lista_zapisow_okna[1].trudnosc, 2);
 
-  m->lista_zapisow_okna[1].il_prob = 1;
-  ASSERT_TRUE(m->ZapiszStatystyke(RODZAJ_WLASNY, 1, 3).ok());
+  ASSERT_TRUE(m->ZmienLiczniki(RODZAJ_WLASNY, m->lista_zapisow_okna[1].nr_planszy, 3, [](TLiczniki& l) {
+                 l.il_prob += 1;
+               }).ok());
   TDokument d;
   ASSERT_EQ(d.Otworz(Gra("gra11.xml")), plik_otwarty);
   EXPECT_EQ(CzytajLiczbe(RekordyGraczy(Dzieci(d.Korzen())[1])[0], "IL_PROB"), 1);
@@ -361,9 +481,9 @@ TEST_F(GameRecords, SavedGamesOfAPlayer) {
   ASSERT_TRUE(m->WczytajListeZapisow(7, 1, 0, 0).ok());
   EXPECT_EQ(m->lista_zapisow_okna[0],
             (TZapisNaLiscie{.rodzaj_sud = 1, .nr_gracza = 7, .nr_planszy = 102, .trudnosc = 1, .czas = 95,
-                            .czas_ost_zapis = 80, .il_prob = 1, .il_zapisow = 1, .autor = "A", .opis = "O"}));
+                            .czas_ost_zapis = 80, .il_prob = 1, .il_zapisow = 1, .autor = "Bartek", .opis = "Druga"}));
   m->WyczyscListeZapisow(0);
-  EXPECT_EQ(m->lista_zapisow_okna[0], (TZapisNaLiscie{.autor = "A", .opis = "O"}));
+  EXPECT_EQ(m->lista_zapisow_okna[0], (TZapisNaLiscie{.autor = "Bartek", .opis = "Druga"}));
 }
 
 }  // namespace

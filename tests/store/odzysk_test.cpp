@@ -14,7 +14,7 @@ class KopiaGry : public TSrodowisko {
     o.rodzaj = 11;
     o.nr_planszy = 7;
     o.trudnosc = 2;
-    o.pozycja = 4;
+    o.pomoce = 4;
     o.zapisana = true;
     o.czas = 3725;
     o.nierozliczone = 125;
@@ -40,6 +40,7 @@ TEST_F(KopiaGry, ReadsBackWhatWasWrittenIntoANewGraFolder) {
   ASSERT_TRUE(CzytajOdzysk(p, o).ok());
   EXPECT_EQ(o.plansza[1], "");
   EXPECT_EQ(o.czas, 0);
+  EXPECT_EQ(o.pomoce, 0);
 }
 
 TEST_F(KopiaGry, AMissingOrDamagedCopyIsRefusedWithItsReason) {

@@ -31,14 +31,16 @@ class PlanszeGraczy : public TSrodowisko {
     ASSERT_TRUE(m->NaprawPlikGier(RODZAJ_GRACZY, m->OtworzPlikGier(RODZAJ_GRACZY)).ok());
     ASSERT_TRUE(m->NaprawPlikZapisanych(RODZAJ_GRACZY, m->OtworzPlikZapisanych(RODZAJ_GRACZY)).ok());
     m->WybierzZapisanePoziomu(true, true, true);
-    const int n = static_cast<int>(Dzieci(m->dok_gier.Korzen()).size());
-    for (int k = 0; k < n; ++k) {
-      m->lista_zapisow_okna[k] = {};
-      m->lista_zapisow_okna[k].il_prob = 10 + k;
-      m->lista_zapisow_okna[k].il_zapisow = k == n - 1;
-      ASSERT_TRUE(m->ZapiszStatystyke(RODZAJ_GRACZY, k, 1).ok());
-    }
-    ASSERT_TRUE(m->ZapiszPlanszeGracza(RODZAJ_GRACZY, n - 1, 1, Narysuj(C)).ok());
+    const TWezly plansze = Dzieci(m->dok_gier.Korzen());
+    const int n = static_cast<int>(plansze.size());
+    std::vector<std::int32_t> numery;
+    for (pugi::xml_node s : plansze) numery.push_back(*CzytajLiczbe(s, "NR_PLANSZY"));
+    for (int k = 0; k < n; ++k)
+      ASSERT_TRUE(m->ZmienLiczniki(RODZAJ_GRACZY, numery[k], 1, [&](TLiczniki& l) {
+                     l.il_prob = 10 + k;
+                     l.il_zapisow = k == n - 1;
+                   }).ok());
+    ASSERT_TRUE(m->ZapiszPlanszeGracza(RODZAJ_GRACZY, numery[n - 1], 1, Narysuj(C)).ok());
   }
   static std::vector<int> Proby(const std::vector<TZapisNaLiscie>& w) {
     std::vector<int> p;
@@ -64,13 +66,13 @@ TEST_F(PlanszeGraczy, BoardsAreNumberedInTheUsersFolderAndSurviveARestart) {
   EXPECT_EQ(w[1].rodzaj_sud, RODZAJ_GRACZY);
   TPlansza p;
   std::string opis;
-  ASSERT_TRUE(po_restarcie.WczytajPlanszeGraczy(1, p, &opis).ok());
+  ASSERT_TRUE(po_restarcie.WczytajPlanszeGraczy(2, p, &opis).ok());
   EXPECT_EQ(opis, "Druga");
   const TPlansza b = Narysuj(B);
   EXPECT_EQ(p.wartosci, b.wartosci);
   EXPECT_EQ(p.kwadrat, b.kwadrat);
   EXPECT_EQ(po_restarcie.IlePlanszGraczy(), 2);
-  EXPECT_EQ(po_restarcie.WczytajPlanszeGraczy(2, p).kod, TKodStatusu::poza_lista);
+  EXPECT_EQ(po_restarcie.WczytajPlanszeGraczy(3, p).kod, TKodStatusu::poza_lista);
 }
 
 TEST_F(PlanszeGraczy, RemovingABoardKeepsEveryOtherBoardsRecordsAndItsNumberIsNotReused) {
@@ -78,7 +80,7 @@ TEST_F(PlanszeGraczy, RemovingABoardKeepsEveryOtherBoardsRecordsAndItsNumberIsNo
   Dodaj(B, "b", 2);
   Dodaj(C, "c", 3);
   Rekordy();
-  ASSERT_TRUE(m->UsunPlanszeGraczy(1).ok());
+  ASSERT_TRUE(m->UsunPlanszeGraczy(2).ok());
   std::vector<TZapisNaLiscie> w = Wiersze(*m);
   ASSERT_EQ(w.size(), 2u);
   EXPECT_EQ(w[0].nr_planszy, 1);
@@ -93,13 +95,22 @@ TEST_F(PlanszeGraczy, RemovingABoardKeepsEveryOtherBoardsRecordsAndItsNumberIsNo
   EXPECT_TRUE(Element(m->zapisane_poziomu[1], "GRACZ"));
   EXPECT_EQ(CzytajPlik(Kolekcja()).find("<OPIS>b</OPIS>"), std::string::npos);
 
-  // The next board takes a new number and no record of a removed one.
-  ASSERT_TRUE(m->UsunPlanszeGraczy(1).ok());
-  Dodaj(B, "nowa", 2);
+  // The next board takes a new number, also after the last board went, and no record
+  // of a removed one; the numbers stay taken after a restart.
+  ASSERT_TRUE(m->UsunPlanszeGraczy(3).ok());
+  Dodaj(B, "nowa", 4);
   w = Wiersze(*m);
   ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[1].nr_planszy, 4);
   EXPECT_EQ(Proby(w), (std::vector<int>{10, 0}));
   EXPECT_EQ(m->UsunPlanszeGraczy(2).kod, TKodStatusu::poza_lista);
+  ASSERT_TRUE(m->UsunPlanszeGraczy(4).ok());
+  ASSERT_TRUE(m->UsunPlanszeGraczy(1).ok());
+  TMagazyn po_restarcie(program, uzytkownik);
+  int nr = 0;
+  ASSERT_TRUE(po_restarcie.DodajPlanszeGraczy(Narysuj(A), 0, "Ala", "po", &nr).ok());
+  EXPECT_EQ(nr, 5);
+  EXPECT_NE(CzytajPlik(Kolekcja()).find("NASTEPNY_NR=\"6\""), std::string::npos);
 }
 
 TEST_F(PlanszeGraczy, ReplacingKeepsTheRecordsOnlyWhenTheCluesStay) {
@@ -107,7 +118,7 @@ TEST_F(PlanszeGraczy, ReplacingKeepsTheRecordsOnlyWhenTheCluesStay) {
   Dodaj(B, "b", 2);
   Rekordy();
   bool zachowane = false;
-  ASSERT_TRUE(m->ZastapPlanszeGraczy(0, Narysuj(A), 2, "a na nowo", &zachowane).ok());
+  ASSERT_TRUE(m->ZastapPlanszeGraczy(1, Narysuj(A), 2, "a na nowo", &zachowane).ok());
   EXPECT_TRUE(zachowane);
   std::vector<TZapisNaLiscie> w = Wiersze(*m);
   EXPECT_EQ(w[0].opis, "a na nowo");
@@ -115,7 +126,7 @@ TEST_F(PlanszeGraczy, ReplacingKeepsTheRecordsOnlyWhenTheCluesStay) {
   EXPECT_EQ(w[0].autor, "Ala");
   EXPECT_EQ(Proby(w), (std::vector<int>{10, 11}));
 
-  ASSERT_TRUE(m->ZastapPlanszeGraczy(1, Narysuj(C), 0, "b inna", &zachowane).ok());
+  ASSERT_TRUE(m->ZastapPlanszeGraczy(2, Narysuj(C), 0, "b inna", &zachowane).ok());
   EXPECT_FALSE(zachowane);
   w = Wiersze(*m);
   EXPECT_EQ(w[1].nr_planszy, 2);
@@ -148,7 +159,9 @@ TEST_F(PlanszeGraczy, ADamagedCollectionComesBackFromItsCopyOrStartsAnewKeptAsid
   ASSERT_TRUE(m->NaprawKolekcjeGraczy().ok());
   ASSERT_EQ(m->naprawy.size(), 1u);
   EXPECT_EQ(m->naprawy[0].rodzaj, TNaprawa::od_nowa);
-  EXPECT_EQ(CzytajPlik(PlikZPrzyrostkiem(Kolekcja(), ".damaged")), "<PLANSZE><SUDOKU>");
+  EXPECT_EQ(CzytajPlik(PlikZPrzyrostkiem(Kolekcja(), ".damaged")), uszkodzony);  // the first copy stays
+  EXPECT_EQ(CzytajPlik(PlikZPrzyrostkiem(Kolekcja(), ".damaged1")), "<PLANSZE><SUDOKU>");
+  EXPECT_EQ(m->naprawy[0].kopia, PlikZPrzyrostkiem(Kolekcja(), ".damaged1"));
   EXPECT_TRUE(Wiersze(*m).empty());
   Dodaj(C, "c", 1);
   EXPECT_EQ(Wiersze(*m).size(), 1u);

@@ -160,7 +160,8 @@ TEST_F(Draw, SwitchesSkipThePlayersBoards) {
 }
 
 TEST_F(Draw, BoardNumberThatIsNotANumberIsReported) {
-  PiszPlik(Gra("gra1.xml"), test::Zamien(test::CzytajPlik(Gra("gra1.xml")), "<NR_PLANSZY>105", "<NR_PLANSZY>x105"));
+  const fs::path plansze = program / "Plansza" / "plansza1.xml";
+  PiszPlik(plansze, test::Zamien(test::CzytajPlik(plansze), "<NR_PLANSZY>105", "<NR_PLANSZY>x105"));
   OtworzRodzine(1);
   m->wiersze_listy[0].nr_planszy = 101;
   EXPECT_EQ(Losuj(3, {.los_proby = true}, true, 0, 1), LOS_BLEDNE_DANE);

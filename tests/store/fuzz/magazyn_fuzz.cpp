@@ -42,9 +42,10 @@ void Przejdz(TMagazyn& m, int rodzaj) {
       TPlansza p;
       WyczyscPlansze(p);
       m.WczytajPlansze(k, p);
-      m.WczytajZapisanaPlansze(k, 3, p);
-      m.ZapiszPlanszeGracza(rodzaj, k, 3, p);
-      m.ZapiszStatystyke(rodzaj, k, 3);
+      const std::int32_t nr = CzytajLiczbe(m.plansze_poziomu[k], "NR_PLANSZY").value_or(0);
+      m.WczytajZapisanaPlansze(nr, 3, p);
+      m.ZapiszPlanszeGracza(rodzaj, nr, 3, p, k);
+      m.ZmienLiczniki(rodzaj, nr, 3, [](TLiczniki& l) { l.il_prob += 1; });
     }
     m.LosujPlansze(3, {true, false, true, false}, l, s, t, 0, [](int n) { return n - 1; });
   }

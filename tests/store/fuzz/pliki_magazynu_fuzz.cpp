@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
       TPlansza p;
       WyczyscPlansze(p);
       m.WczytajPlansze(k, p);
-      m.WczytajZapisanaPlansze(k, gracz, p);
+      m.WczytajZapisanaPlansze(CzytajLiczbe(m.plansze_poziomu[k], "NR_PLANSZY").value_or(0), gracz, p);
     }
     const int los = m.LosujPlansze(gracz, {true, false, true, false}, l, s, t, 0, [](int n) { return n - 1; });
     Wymagaj(los == LOS_BRAK || los == LOS_TYLKO_BIEZACA || los == LOS_BLEDNE_DANE ||

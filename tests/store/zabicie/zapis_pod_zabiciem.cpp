@@ -56,7 +56,8 @@ void UstawGracza(TGracz& g, std::int64_t n) {
     for (int k = 0; k < 3; ++k) g.sud_plansza[f][k] = static_cast<std::int32_t>(n % 100000 * 31 + f * 3 + k);
 }
 
-void UstawWiersz(TWierszListy& w, std::int64_t n) {
+template <class TWiersz>
+void UstawWiersz(TWiersz& w, std::int64_t n) {
   w.czas = static_cast<std::int32_t>(n);
   w.czas_ost_zapis = static_cast<std::int32_t>(2 * n);
   w.il_prob = static_cast<std::int32_t>(n);
@@ -89,12 +90,10 @@ class TZapisy {
         TPlansza p;
         for (int x = 0; x < ROZMIAR; ++x)
           for (int y = 0; y < ROZMIAR; ++y) p.wartosci[x][y] = Komorka(n, x, y);
-        return m_.ZapiszPlanszeGracza(1, 0, 1, p);
+        return m_.ZapiszPlanszeGracza(1, PierwszaPlansza(), 1, p);
       }
       case 2:
-        m_.wiersze_listy[0].nr_gracza = 1;
-        UstawWiersz(m_.wiersze_listy[0], n);
-        return m_.ZapiszStatystyke(1, 0, 1);
+        return m_.ZmienLiczniki(1, PierwszaPlansza(), 1, [n](TLiczniki& l) { UstawWiersz(l, n); });
       default:
         if (!u_.ZapiszAdres(TSerwer::komunikaty, Adres(n)))
           return {TKodStatusu::blad_zapisu, u_.BladZapisu().toStdString()};
@@ -102,6 +101,8 @@ class TZapisy {
     }
   }
   TMagazyn& Magazyn() { return m_; }
+  // The number of the first board of the easy list.
+  std::int32_t PierwszaPlansza() const { return CzytajLiczbe(m_.gry_poziomu.at(0), "NR_PLANSZY").value_or(0); }
 
  private:
   TMagazyn m_;
@@ -303,7 +304,7 @@ class ZapisPodZabiciem : public ::testing::Test {
     ASSERT_TRUE(z.Magazyn().bledy_graczy.empty()) << "round " << runda;
     ASSERT_TRUE(z.Magazyn().UszkodzoneRekordy(1).empty()) << "round " << runda;
     TPlansza p;
-    ASSERT_TRUE(z.Magazyn().WczytajZapisanaPlansze(0, 1, p).ok()) << "round " << runda;
+    ASSERT_TRUE(z.Magazyn().WczytajZapisanaPlansze(z.PierwszaPlansza(), 1, p).ok()) << "round " << runda;
     TUstawienia u(QString::fromStdString(Ustawienia(uzytkownik).string()));
     ASSERT_TRUE(u.Przywroc().isEmpty()) << "round " << runda;
     // Only the files, their copies and at most one temporary file of each.
