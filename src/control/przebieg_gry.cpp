@@ -466,9 +466,9 @@ void RozliczCzasGry(TSesja& s) {
   if (st.rodz_gry <= 0) return;
   const TStatus z = ZmienRekordGry(s, [&st](TLiczniki& l) { ZaliczCzas(st, l); });
   if (!z.ok()) return ZglosBlad(s, "Nie można zapisać czasu gry.", z);
-  // Booked seconds move into the bases, so the clock shows the same.
+  // The game ends after this: the booked seconds go into its total, so that booking
+  // again writes the same time.
   st.czas_calkowity += st.sekundy_sesji;
-  st.czas_bazowy += st.sekundy_sesji;
   st.sekundy_sesji = 0;
 }
 

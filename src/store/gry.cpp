@@ -213,9 +213,19 @@ bool DobryPoziom(pugi::xml_node plansza) {
   return t && !TekstElementu(t).empty() && n && *n >= 0 && *n <= 2;
 }
 
+// The same DANE in both boards, element by element (a games file copies the board's).
+bool TeSameDane(pugi::xml_node plansza, pugi::xml_node pochodna) {
+  pugi::xml_node a = Element(plansza, "DANE").first_child(), b = Element(pochodna, "DANE").first_child();
+  for (; a && b; a = a.next_sibling(), b = b.next_sibling())
+    if (std::strcmp(a.name(), b.name()) != 0 || TekstElementu(a) != TekstElementu(b)) return false;
+  return !a && !b;
+}
+
 // A derived file already in step with its board file: the same boards in the same
-// order, each with the board file's sound level, no number twice, nothing to drop.
-bool WZgodzie(const TWezly& plansze, const TWezly& pochodne, const std::vector<std::int32_t>& bez_rekordow) {
+// order, each with the board file's sound level (and in a games file its DANE), no
+// number twice, nothing to drop.
+bool WZgodzie(const TWezly& plansze, const TWezly& pochodne, const std::vector<std::int32_t>& bez_rekordow,
+              bool zapisane) {
   if (plansze.size() != pochodne.size()) return false;
   std::set<std::int32_t> numery;
   for (std::size_t k = 0; k < plansze.size(); ++k) {
@@ -223,6 +233,7 @@ bool WZgodzie(const TWezly& plansze, const TWezly& pochodne, const std::vector<s
     if (!nr || CzytajLiczbe(pochodne[k], "NR_PLANSZY") != nr || !numery.insert(*nr).second) return false;
     if (!DobryPoziom(pochodne[k]) || CzytajLiczbe(pochodne[k], "TRUDNOSC") != CzytajLiczbe(plansze[k], "TRUDNOSC"))
       return false;
+    if (!zapisane && !TeSameDane(plansze[k], pochodne[k])) return false;
     if (std::find(bez_rekordow.begin(), bez_rekordow.end(), *nr) != bez_rekordow.end() &&
         !RekordyGraczy(pochodne[k]).empty())
       return false;
@@ -246,7 +257,7 @@ TStatus TMagazyn::UzgodnijRodzine(int rodzaj, const TDokument& plansze, const st
     TDokument stary;
     stary.Otworz(plik);  // a damaged one has come back or been rebuilt before this
     const TWezly dawne = Dzieci(stary.Korzen());
-    if (stary.Korzen() && WZgodzie(z_planszy, dawne, bez_rekordow)) continue;
+    if (stary.Korzen() && WZgodzie(z_planszy, dawne, bez_rekordow, zapisane)) continue;
     std::map<std::int32_t, pugi::xml_node> rekordy;
     std::vector<pugi::xml_node> bez_numeru;
     for (pugi::xml_node s : dawne)

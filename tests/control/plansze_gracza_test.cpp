@@ -68,13 +68,65 @@ TEST_F(PlanszeGracza, OnlyACheckedBoardIsSavedWithItsDescriptionAndSavingAgainRe
   // Saved again: the description is offered, the board replaced, 100 characters kept.
   const std::string dlugi = "ą" + std::string(120, 'x');
   dialogi.teksty = {dlugi};
+  dialogi.odpowiedzi_zastap = {TUslugiDialogow::zastap_zastap};
   ZapiszPlanszeKreatora(s);
   EXPECT_EQ(dialogi.pytania_o_tekst[2].tekst, "Moja pierwsza");
+  EXPECT_EQ(dialogi.pytania.back(), "Czy zastąpić planszę „Moja pierwsza”\r\nczy zapisać tę planszę jako nową?");
   EXPECT_EQ(s.magazyn.IlePlanszGraczy(), 1);
   ASSERT_EQ(WypelnijZapisyWlasne(s), 1);
   EXPECT_EQ(s.magazyn.lista_zapisow_okna[0].opis, "ą" + std::string(99, 'x'));
   EXPECT_EQ(s.magazyn.lista_zapisow_okna[0].autor, "Ala");
   EXPECT_EQ(s.magazyn.lista_zapisow_okna[0].rodzaj_sud, RODZAJ_GRACZY);
+}
+
+// Saving a board being edited asks: replace it, save it as a new board, or neither.
+// Wyczyść starts a new board, which is saved beside the others without the question.
+TEST_F(PlanszeGracza, SavingAnEditedBoardReplacesItOrAddsANewOneAsAnsweredAndClearingStartsANewBoard) {
+  TSesja& s = *sesja;
+  SprawdzonaMala();
+  dialogi.teksty = {"A"};
+  ZapiszPlanszeKreatora(s);
+  ASSERT_EQ(s.stan.edytowana_plansza, 1);
+  const auto opisy = [&] {
+    std::vector<std::pair<std::int32_t, std::string>> w;
+    const int n = WypelnijZapisyWlasne(s);
+    for (int k = 0; k < n; ++k) w.push_back({s.magazyn.lista_zapisow_okna[k].nr_planszy, s.magazyn.lista_zapisow_okna[k].opis});
+    return w;
+  };
+  struct {
+    int odpowiedz;
+    std::string opis;
+    std::vector<std::pair<std::int32_t, std::string>> potem;
+    int edytowana;
+  } const przypadki[] = {
+      {TUslugiDialogow::zastap_anuluj, "B", {{1, "A"}}, 1},
+      {TUslugiDialogow::zastap_zastap, "A2", {{1, "A2"}}, 1},
+      {TUslugiDialogow::zastap_nowa, "C", {{1, "A2"}, {2, "C"}}, 2},
+  };
+  for (const auto& c : przypadki) {
+    dialogi.teksty = {c.opis};
+    dialogi.odpowiedzi_zastap = {c.odpowiedz};
+    ZapiszPlanszeKreatora(s);
+    EXPECT_TRUE(dialogi.odpowiedzi_zastap.empty()) << c.opis;
+    EXPECT_EQ(opisy(), c.potem) << c.opis;
+    EXPECT_EQ(s.stan.edytowana_plansza, c.edytowana) << c.opis;
+  }
+
+  // Wyczyść, a board laid anew and checked, saved: a third board, nothing asked,
+  // no description offered.
+  TKreator k = KreatorSesji(s);
+  dialogi.odpowiedzi = {1};
+  WyczyscPlanszeKreatora(k);
+  EXPECT_EQ(s.stan.edytowana_plansza, -1);
+  PolozWKreatorze(k, Narysuj(MALA));
+  dialogi.odpowiedzi = {0};
+  ASSERT_EQ(SprawdzPlanszeOkna(k), 0);
+  const std::size_t pytan = dialogi.pytania.size();
+  dialogi.teksty = {"D"};
+  ZapiszPlanszeKreatora(s);
+  EXPECT_EQ(dialogi.pytania.size(), pytan);
+  EXPECT_EQ(dialogi.pytania_o_tekst.back().tekst, "");
+  EXPECT_EQ(opisy(), (std::vector<std::pair<std::int32_t, std::string>>{{1, "A2"}, {2, "C"}, {3, "D"}}));
 }
 
 TEST_F(PlanszeGracza, ASavedBoardIsPlayedToTheEndAndCountedInItsOwnFiles) {
@@ -108,7 +160,7 @@ TEST_F(PlanszeGracza, EditingKeepsTheRecordsUnlessTheCluesChangeAndRemovingAsksF
   ASSERT_EQ(WypelnijZapisyWlasne(s), 2);
   ASSERT_TRUE(EdytujPlanszeZListy(s, 1));
   EXPECT_EQ(s.stan.tryb_ekranu, ekran_kreatora);
-  EXPECT_EQ(s.stan.edytowana_plansza, 1);
+  EXPECT_EQ(s.stan.edytowana_plansza, 2);
   EXPECT_EQ(s.stan.opis_kreatora, "druga");
   EXPECT_EQ(s.plansza.wartosci[1][0], Narysuj(MALA).wartosci[1][0]);
   // The same clues: the record stays.
@@ -116,6 +168,7 @@ TEST_F(PlanszeGracza, EditingKeepsTheRecordsUnlessTheCluesChangeAndRemovingAsksF
   dialogi.odpowiedzi = {0};
   SprawdzPlanszeOkna(k);
   dialogi.teksty = {"druga bis"};
+  dialogi.odpowiedzi_zastap = {TUslugiDialogow::zastap_zastap};
   ZapiszPlanszeKreatora(s);
   EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 1);
   // Other clues (the board mirrored): the record goes, the message says so.
@@ -124,6 +177,7 @@ TEST_F(PlanszeGracza, EditingKeepsTheRecordsUnlessTheCluesChangeAndRemovingAsksF
   dialogi.odpowiedzi = {0};
   SprawdzPlanszeOkna(k);
   dialogi.teksty = {"druga inna"};
+  dialogi.odpowiedzi_zastap = {TUslugiDialogow::zastap_zastap};
   ZapiszPlanszeKreatora(s);
   EXPECT_NE(dialogi.komunikaty.back().tresc.find("Sumy się zmieniły: wyniki i zapisane gry tej planszy usunięto."),
             std::string::npos);

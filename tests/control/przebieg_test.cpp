@@ -1,4 +1,5 @@
 // Game flow: the list, families, levels, opening, saving, leaving, the clock.
+#include "pisarz_awaryjny.h"
 #include "gra_okna.h"
 #include "klatka.h"
 #include "przebieg_gry.h"
@@ -393,11 +394,11 @@ TEST_F(Przebieg, FailedSaveKeepsTheGameUnsaved) {
   TSesja& s = Sesja();
   ASSERT_TRUE(OtworzNowaGre(s, 0));
   WpiszCyfreOkna(s, 1);
-  const fs::path tl = uzytkownik / "Gra" / "gra_tl1.xml";
-  fs::remove(tl);
-  fs::create_directory(tl);  // the file cannot be replaced now
-  fs::create_directory(tl / "zajete");
+  TPisarzAwaryjny pelny_dysk;
+  pelny_dysk.Ustaw(TAwaria::brak_miejsca, "gra_tl1.xml");
+  s.magazyn.pisarz = &pelny_dysk;
   ZapiszGre(s);
+  s.magazyn.pisarz = &PisarzSystemowy();
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
   EXPECT_NE(dialogi.komunikaty[0].tresc.find("Gra nie została zapisana."), std::string::npos);
   EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_blad);

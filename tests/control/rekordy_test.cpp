@@ -181,6 +181,30 @@ TEST_F(Rekordy, TheBestTimeIsKeptOnEverySuccess) {
   EXPECT_EQ(Licznik(RODZAJ_WLASNY, 1, "IL_SUKCESOW"), 1);
 }
 
+// A saved game keeps its helps: reopened, it counts on from them up to BRAWO!.
+TEST_F(Rekordy, TheHelpsOfASavedGameCountOnWhenItIsReopened) {
+  Gracze({"Ala"});
+  TSesja& s = Sesja();
+  ASSERT_TRUE(OtworzNowaGre(s, 0));
+  s.stan.kursor_x = s.stan.kursor_y = 1;
+  PokazWZaznaczonymPolu(s);
+  ZapiszGre(s);
+  ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
+  EXPECT_NE(Czytaj(uzytkownik / "Gra" / "gra_tl1.xml").find("</NOTATKI>\n\t\t\t<POMOCE_W_GRZE>1</POMOCE_W_GRZE>"),
+            std::string::npos);
+  ASSERT_TRUE(OtworzZapisanaGre(s, 0));
+  EXPECT_EQ(s.pomoc.uzyte, 1);
+  for (auto [x, y] : {std::pair{2, 1}, {1, 2}, {2, 2}}) {
+    s.stan.kursor_x = x;
+    s.stan.kursor_y = y;
+    PokazWZaznaczonymPolu(s);
+  }
+  ASSERT_EQ(s.stan.stan_gry, GRA_ZAKONCZONA);
+  EXPECT_NE(dialogi.komunikaty.back().tresc.find("Użyte podpowiedzi: 4"), std::string::npos)
+      << dialogi.komunikaty.back().tresc;
+  EXPECT_EQ(Licznik(1, 101, "IL_PODPOWIEDZI"), 4);
+}
+
 // Each hint given is counted in the board's record; a refused hint is not.
 TEST_F(Rekordy, EveryHintIsCountedOnTheBoardsRecord) {
   Gracze({"Ala"});

@@ -258,7 +258,7 @@ TEST_F(ListaZapisow, OwnTabRemovesAndEditsOnlyTheBoardsThePlayersMade) {
   QTest::mouseClick(d->pnlEdytuj(), Qt::LeftButton);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(sesja->stan.tryb_ekranu, ekran_kreatora);
-  EXPECT_EQ(sesja->stan.edytowana_plansza, 0);
+  EXPECT_EQ(sesja->stan.edytowana_plansza, 2);  // its number
   EXPECT_EQ(sesja->stan.opis_kreatora, "Gracza 2");
   EXPECT_EQ(sesja->plansza.wartosci[2][0], Narysuj(MALA).wartosci[2][0]);
 }

@@ -1,7 +1,7 @@
 // The game in a process of its own, for the tests that end it from outside: started
 // in the given folders with a hand-stepped clock and the game's own dialogs, brought
 // to a scene, then "gotowe" on stdout and the event loop until the end comes.
-//   dziecko_gry <program folder> <user folder> nowa|ruchy|okno|pobieranie|wyjscie
+//   dziecko_gry <program folder> <user folder> nowa|ruchy|pomoc|okno|pobieranie|wyjscie
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -91,6 +91,13 @@ int main(int argc, char** argv) {
     PrzelaczNotatke(g, 7);
     PrzelaczNotatke(g, 9);
     klatka(30);
+    Gotowe();
+  } else if (scena == "pomoc") {
+    // Board 101: one hint in cell (1, 1), the copy written five seconds later; then the kill.
+    if (!OtworzNowaGre(s, 0)) return 4;
+    s.stan.kursor_x = s.stan.kursor_y = 1;
+    PokazWZaznaczonymPolu(s);
+    klatka(5);
     Gotowe();
   } else if (scena == "okno") {
     // Family 2, board 1102, five seconds, then a message box waits for a click.

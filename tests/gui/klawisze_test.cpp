@@ -22,6 +22,7 @@
 #include "lista_graczy.h"
 #include "lista_zapisow.h"
 #include "okno_gry.h"
+#include "pisarz_awaryjny.h"
 #include "pomoc_gry.h"
 #include "plansze_testowe.h"
 #include "suma_dialog.h"
@@ -286,9 +287,9 @@ TEST_F(Klawisze, AHeldKeyDoesNotActAgainAfterTheBoxCloses) {
   OtworzPierwsza();
   Stuknij(Qt::Key_1);
   Klatka();
-  const fs::path zapisy = uzytkownik / "Gra" / "gra_tl1.xml";
-  fs::remove(zapisy);
-  fs::create_directories(zapisy / "zajete");  // a folder where the file goes: saving fails
+  TPisarzAwaryjny pelny_dysk;  // saving fails
+  pelny_dysk.Ustaw(TAwaria::brak_miejsca, "gra_tl1.xml");
+  S().magazyn.pisarz = &pelny_dysk;
   sekretarka->odpowiedzi.push_back([&](QWidget* w) {
     EXPECT_EQ(Tekst(w).rfind("Nie udało się zapisać gry.", 0), 0u) << Tekst(w);
     Pusc(Qt::Key_S, Qt::ControlModifier);
@@ -306,6 +307,7 @@ TEST_F(Klawisze, AHeldKeyDoesNotActAgainAfterTheBoxCloses) {
   EXPECT_EQ(sekretarka->okna.size(), 1u);
   EXPECT_EQ(S().Gracz().rodz_znakow, (znaki + 1) % 3);
   EXPECT_EQ(S().plansza.wartosci[1][1], 1);
+  S().magazyn.pisarz = &PisarzSystemowy();
 }
 
 // A board drawn with keys in the creator, checked, saved with Ctrl+S and its typed

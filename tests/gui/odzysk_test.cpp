@@ -158,6 +158,27 @@ TEST_F(Odzysk, AGameKilledMidMoveComesBackWithItsEntriesNotesAndClockAndItsSaveU
   EXPECT_EQ(CzytajPlik(zapisane), zapis);
 }
 
+// A help before a kill and three after the restore: BRAWO! counts all four, as the record does.
+TEST_F(Odzysk, HelpsBeforeAKillCountInTheBravoOfTheRestoredGame) {
+  Gracze({"Ala"});
+  ASSERT_EQ(Dziecko("pomoc", SIGKILL), -SIGKILL);
+  EXPECT_EQ(CzytajKopie().pomoce, 1);
+  dialogi.odpowiedzi = {1};
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  ASSERT_EQ(S().stan.nr_planszy_gry, 101);
+  for (auto [x, y] : {std::pair{2, 1}, {1, 2}, {2, 2}}) {
+    S().stan.kursor_x = x;
+    S().stan.kursor_y = y;
+    PokazWZaznaczonymPolu(S());
+  }
+  ASSERT_EQ(S().stan.stan_gry, GRA_ZAKONCZONA);
+  ASSERT_FALSE(dialogi.komunikaty.empty());
+  EXPECT_NE(dialogi.komunikaty.back().tresc.find("Użyte podpowiedzi: 4"), std::string::npos)
+      << dialogi.komunikaty.back().tresc;
+  EXPECT_EQ(Czas(1, 101, "IL_PODPOWIEDZI"), "4");
+}
+
 TEST_F(Odzysk, ASignalWhileABoxIsUpEndsTheProgramWithThePlayerWritten) {
   Gracze({"Ala"});
   ASSERT_EQ(Dziecko("okno", SIGHUP), 0);
