@@ -30,13 +30,6 @@ QLabel* Napis(QWidget* rodzic, const QString& tekst, const QColor& kolor) {
   return l;
 }
 
-// Text colour and its shadow for a skin.
-std::pair<QColor, QColor> KoloryNapisu(int skorka) {
-  if (skorka == 1) return {QColor(0xF3F4F3), QColor(0x1C341D)};
-  if (skorka == 2) return {QColor(0xFFF6EA), QColor(0x1E0C05)};
-  return {QColor(0x312920), QColor(0xB5A8A0)};
-}
-
 // The keyboard's frame on a button: the colour of the skin's button labels, normal and
 // under the pointer.
 std::pair<QColor, QColor> KoloryRamki(int skorka) {
@@ -135,6 +128,12 @@ void Umiesc(QDialog* d) {
 }
 
 }  // namespace
+
+std::pair<QColor, QColor> KoloryNapisu(int skorka) {
+  if (skorka == 1) return {QColor(0xF3F4F3), QColor(0x1C341D)};
+  if (skorka == 2) return {QColor(0xFFF6EA), QColor(0x1E0C05)};
+  return {QColor(0x312920), QColor(0xB5A8A0)};
+}
 
 QString TekstOkna(const std::string& tresc) {
   QString t = QString::fromStdString(tresc);

@@ -12,6 +12,9 @@
 
 namespace sumora {
 
+// The text colour of the small boxes in a skin, and its shadow's.
+std::pair<QColor, QColor> KoloryNapisu(int skorka);
+
 // "\r\n" and "\n\r" of the game's texts as one line break.
 QString TekstOkna(const std::string& tresc);
 

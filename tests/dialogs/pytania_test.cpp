@@ -207,6 +207,32 @@ TEST_F(Pytania, LongDescriptionGrowsTheBoxWithoutCuttingText) {
     }
 }
 
+// The boxes' text stands out from their backgrounds in every skin (the code choice
+// writes in the same colour).
+TEST_F(Pytania, TextStandsOutFromTheBackgroundInEverySkin) {
+  auto szarosc = [](const QImage& o) {
+    long suma = 0;
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x) suma += qGray(o.pixel(x, y));
+    return suma / (o.width() * o.height());
+  };
+  for (int skorka = 0; skorka < 3; ++skorka) {
+    SCOPED_TRACE(skorka);
+    TPytanieZastapNowaAnuluj pytanie(rysunki, skorka, "Czy zastąpić planszę?");
+    TKomunikat komunikat(rysunki, skorka, "Zapisano.", znaczek_brak);
+    Pokaz(pytanie);
+    Pokaz(komunikat);
+    const QColor tekst = pytanie.lbl1()->palette().color(QPalette::WindowText);
+    EXPECT_EQ(komunikat.lbl1()->palette().color(QPalette::WindowText), tekst);
+    EXPECT_EQ(KoloryNapisu(skorka).first, tekst);
+    for (const char* tlo : {"pyt", "kom", "kod"}) {
+      const QImage o = rysunki.Obraz(TFRys::Nazwa(tlo, skorka, "1")).toImage();
+      ASSERT_FALSE(o.isNull()) << tlo;
+      EXPECT_GT(std::abs(qGray(tekst.rgb()) - szarosc(o.copy(30, 40, 361, 73))), 100) << tlo;
+    }
+  }
+}
+
 // The service opens the three-answer box with the player's skin and returns what was
 // chosen in it.
 TEST_F(Pytania, ServiceReturnsTheAnswerChosenInTheBox) {
