@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "komunikat.h"
 #include "rysunki.h"
 
 namespace sumora {
@@ -28,7 +29,7 @@ QLabel* Napis(QWidget* rodzic, const QString& tekst, int skorka, const QRect& mi
   l->setFont(f);
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignCenter);
-  l->setStyleSheet(QString("color:%1; background:transparent;").arg(skorka == 1 ? "#f3f4f3" : "#312920"));
+  l->setStyleSheet(QString("color:%1; background:transparent;").arg(KoloryNapisu(skorka).first.name()));
   l->setGeometry(miejsce);
   return l;
 }

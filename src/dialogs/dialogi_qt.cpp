@@ -34,15 +34,18 @@ void TDialogiQt::PokazKomunikat(const std::string& tresc, int znaczek) {
   k.exec();
 }
 
-int TDialogiQt::PytanieTakAnuluj(const std::string& tresc) {
+template <class TOkno>
+int TDialogiQt::Zapytaj(const std::string& tresc) {
   if (przed_oknem) przed_oknem();
-  TPytanieTakAnuluj p(rysunki_, skorka_(), tresc, rodzic_);
+  TOkno p(rysunki_, skorka_(), tresc, rodzic_);
   p.exec();
   return p.wynik_pytania();
 }
 
+int TDialogiQt::PytanieTakAnuluj(const std::string& tresc) { return Zapytaj<TPytanieTakAnuluj>(tresc); }
+
 int TDialogiQt::PytanieZastapNowaAnuluj(const std::string& tresc) {
-  return PytanieTakAnuluj(tresc) == 1 ? zastap_zastap : zastap_anuluj;
+  return Zapytaj<TPytanieZastapNowaAnuluj>(tresc);
 }
 
 void TDialogiQt::OknoGraczy(TMagazyn& magazyn, TStanGry& stan) {

@@ -55,6 +55,9 @@ class TDialogiQt : public TUslugiDialogow {
   void DoSchowka(const std::string& tekst) override;
 
  private:
+  // Shows a question box of that kind and returns its answer.
+  template <class TOkno>
+  int Zapytaj(const std::string& tresc);
   const TFRys& rysunki_;
   std::function<int()> skorka_;
   QWidget* rodzic_ = nullptr;

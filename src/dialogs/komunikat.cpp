@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBoundaryFinder>
+
+#include "uslugi_dialogow.h"
 
 namespace sumora {
 
@@ -27,20 +30,46 @@ QLabel* Napis(QWidget* rodzic, const QString& tekst, const QColor& kolor) {
   return l;
 }
 
-// Text colour and its shadow for a skin.
-std::pair<QColor, QColor> KoloryNapisu(int skorka) {
-  if (skorka == 1) return {QColor(0xF3F4F3), QColor(0x1C341D)};
-  return {QColor(0x312920), QColor(0xB5A8A0)};
-}
-
-void Przygotuj(QDialog* d) {
-  d->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  d->setFixedSize(SZER, WYS);
-  d->setWindowTitle("Sprytne SUMORA");
+// The keyboard's frame on a button: the colour of the skin's button labels, normal and
+// under the pointer.
+std::pair<QColor, QColor> KoloryRamki(int skorka) {
+  const std::pair<QRgb, QRgb> kolory[3] = {{0x322A21, 0xFFF8EC}, {0xEDE7B3, 0x1B2E12}, {0xFFFFFF, 0x2E1406}};
+  const auto [zwykly, jasny] = kolory[skorka >= 0 && skorka < 3 ? skorka : 0];
+  return {QColor(zwykly), QColor(jasny)};
 }
 
 int WysokoscTekstu(const QFont& f, const QString& tekst, int szer) {
   return QFontMetrics(f).boundingRect(QRect(0, 0, szer, 10000), Qt::TextWordWrap | Qt::AlignHCenter, tekst).height();
+}
+
+// A word wider than the place (a board's description may be one) may break between
+// any two of its letters: a zero-width space goes between them.
+QString LamliweSlowa(const QString& tekst, int szer) {
+  const QFontMetrics fm(CzcionkaOkna());
+  QString wynik;
+  QString slowo;
+  auto dopisz = [&] {
+    if (fm.horizontalAdvance(slowo) <= szer) {
+      wynik += slowo;
+    } else {
+      QTextBoundaryFinder litery(QTextBoundaryFinder::Grapheme, slowo);
+      for (int od = 0, i = litery.toNextBoundary(); i > 0; od = i, i = litery.toNextBoundary()) {
+        if (od > 0) wynik += QChar(0x200B);
+        wynik += slowo.mid(od, i - od);
+      }
+    }
+    slowo.clear();
+  };
+  for (const QChar c : tekst) {
+    if (c.isSpace()) {
+      dopisz();
+      wynik += c;
+    } else {
+      slowo += c;
+    }
+  }
+  dopisz();
+  return wynik;
 }
 
 // A text too long for the place the box keeps for it (szer x wys) is set smaller,
@@ -69,11 +98,42 @@ QPixmap Wydluz(const QPixmap& tlo, int o_ile) {
   return w;
 }
 
+// A box's text with its shadow under it, for a place szer x wys, and the box's size and
+// background, grown by what the text still needs.
+struct TTrescOkna {
+  QLabel *napis, *cien;
+  QString tekst;
+  int dodatek;
+};
+
+TTrescOkna Ubierz(QDialog* d, const TFRys& rysunki, const char* tlo, int skorka, const std::string& tresc, int szer,
+                  int wys) {
+  d->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  d->setWindowTitle("Sprytne SUMORA");
+  TTrescOkna t;
+  t.tekst = LamliweSlowa(TekstOkna(tresc), szer);
+  const auto [kolor, cien] = KoloryNapisu(skorka);
+  t.cien = Napis(d, t.tekst, cien);
+  t.napis = Napis(d, t.tekst, kolor);
+  t.dodatek = ZmiescTekst(t.napis, t.cien, t.tekst, szer, wys);
+  d->setFixedSize(SZER, WYS + t.dodatek);
+  Obrazek(d, d->rect(), Wydluz(rysunki.Obraz(TFRys::Nazwa(tlo, skorka, "1")), t.dodatek), QColor(0xE8E0D0))->lower();
+  auto* pasek = new TPasekPrzeciagania(d);
+  pasek->setGeometry(0, 0, SZER, 25);
+  return t;
+}
+
 void Umiesc(QDialog* d) {
   if (const QScreen* e = d->screen()) d->move(PolozenieOkna(e->size(), d->size()));
 }
 
 }  // namespace
+
+std::pair<QColor, QColor> KoloryNapisu(int skorka) {
+  if (skorka == 1) return {QColor(0xF3F4F3), QColor(0x1C341D)};
+  if (skorka == 2) return {QColor(0xFFF6EA), QColor(0x1E0C05)};
+  return {QColor(0x312920), QColor(0xB5A8A0)};
+}
 
 QString TekstOkna(const std::string& tresc) {
   QString t = QString::fromStdString(tresc);
@@ -85,21 +145,13 @@ QString TekstOkna(const std::string& tresc) {
 
 TKomunikat::TKomunikat(const TFRys& rysunki, int skorka, const std::string& tresc, int znaczek, QWidget* rodzic)
     : QDialog(rodzic) {
-  Przygotuj(this);
-  const QString tekst = TekstOkna(tresc);
-  const auto [kolor, cien] = KoloryNapisu(skorka);
-  lbl2_ = Napis(this, tekst, cien);
-  lbl1_ = Napis(this, tekst, kolor);
-  const int szer = znaczek == 1 || znaczek == 2 ? 318 : 411;
-  const int lewo = znaczek == 1 || znaczek == 2 ? 86 : 3;
-  const int dodatek = ZmiescTekst(lbl1_, lbl2_, tekst, szer, 101);
-  setFixedSize(SZER, WYS + dodatek);
-  QLabel* tlo = Obrazek(this, rect(), Wydluz(rysunki.Obraz(TFRys::Nazwa("kom", skorka, "1")), dodatek),
-                        QColor(0xE8E0D0));
-  tlo->lower();
-  auto* pasek = new TPasekPrzeciagania(this);
-  pasek->setGeometry(0, 0, SZER, 25);
-  if (znaczek == 1 || znaczek == 2)
+  const bool ze_znakiem = znaczek == 1 || znaczek == 2;
+  const int szer = ze_znakiem ? 318 : 411;
+  const int lewo = ze_znakiem ? 86 : 3;
+  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, "kom", skorka, tresc, szer, 101);
+  lbl1_ = napis;
+  lbl2_ = cien;
+  if (ze_znakiem)
     Obrazek(this, {3, 25, 94, 112}, rysunki.Obraz(TFRys::Nazwa("kom", skorka, znaczek == 1 ? "2" : "3")),
             znaczek == 1 ? QColor(0x40A040) : QColor(0xC04040))
         ->stackUnder(lbl2_);
@@ -127,50 +179,77 @@ void TKomunikat::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-TPytanieTakAnuluj::TPytanieTakAnuluj(const TFRys& rysunki, int skorka, const std::string& tresc, QWidget* rodzic)
-    : QDialog(rodzic) {
-  Przygotuj(this);
-  const QString tekst = TekstOkna(tresc);
-  const auto [kolor, cien] = KoloryNapisu(skorka);
-  lbl2_ = Napis(this, tekst, cien);
-  lbl1_ = Napis(this, tekst, kolor);
-  const int dodatek = ZmiescTekst(lbl1_, lbl2_, tekst, 361, 73);
-  setFixedSize(SZER, WYS + dodatek);
-  Obrazek(this, rect(), Wydluz(rysunki.Obraz(TFRys::Nazwa("pyt", skorka, "1")), dodatek), QColor(0xE8E0D0))
-      ->lower();
-  auto* pasek = new TPasekPrzeciagania(this);
-  pasek->setGeometry(0, 0, SZER, 25);
+TPytanie::TPytanie(const TFRys& rysunki, int skorka, const std::string& tresc,
+                   std::initializer_list<TOdpowiedz> odpowiedzi, int domyslna, QWidget* rodzic)
+    : QDialog(rodzic), domyslna_(domyslna) {
+  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, "pyt", skorka, tresc, 361, 73);
+  lbl1_ = napis;
+  lbl2_ = cien;
   lbl2_->setGeometry(32, 40, 361, 73 + dodatek);
   lbl1_->setGeometry(30, 40, 361, 73 + dodatek);
   lbl1_->setAlignment(Qt::AlignCenter);
   lbl2_->setAlignment(Qt::AlignCenter);
-  auto* tak = new TPrzyciskObrazkowy(this, {21, 129 + dodatek, 177, 31}, [this] { Odpowiedz(1); });
-  tak->UstawObraz(rysunki.Obraz(TFRys::Nazwa("pyt", skorka, "2")), "Tak");
-  auto* anuluj = new TPrzyciskObrazkowy(this, {218, 129 + dodatek, 177, 31}, [this] { Odpowiedz(0); });
-  anuluj->UstawObraz(rysunki.Obraz(TFRys::Nazwa("pyt", skorka, "3")), "Anuluj");
-  prz_tak_ = tak;
-  prz_anuluj_ = anuluj;
-}
-
-void TPytanieTakAnuluj::Odpowiedz(int wynik) {
-  wynik_ = wynik;
-  done(wynik == 1 ? Accepted : Rejected);
-}
-
-void TPytanieTakAnuluj::keyPressEvent(QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_T: Odpowiedz(1); return;
-    case Qt::Key_Escape:
-    case Qt::Key_A: Odpowiedz(0); return;
-    default: QDialog::keyPressEvent(e);
+  for (const TOdpowiedz& o : odpowiedzi) {
+    const int wynik = o.wynik;
+    auto* b = new TPrzyciskObrazkowy(this, {o.x, 129 + dodatek, o.szer, 31}, [this, wynik] { Odpowiedz(wynik); });
+    b->UstawObraz(rysunki.Obraz(TFRys::Nazwa("pyt", skorka, o.obraz)), QString::fromUtf8(o.napis));
+    const auto [ramka, ramka_jasna] = KoloryRamki(skorka);
+    b->PrzyjmujKlawiature(ramka, ramka_jasna);
+    if (wynik == domyslna) b->setFocus();
+    przyciski_.push_back({o, b});
   }
 }
 
-void TPytanieTakAnuluj::showEvent(QShowEvent* e) {
+QWidget* TPytanie::Przycisk(int wynik) const {
+  for (const auto& [o, b] : przyciski_)
+    if (o.wynik == wynik) return b;
+  return nullptr;
+}
+
+void TPytanie::Odpowiedz(int wynik) {
+  wynik_ = wynik;
+  done(wynik != 0 ? Accepted : Rejected);
+}
+
+void TPytanie::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Escape: return Odpowiedz(0);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Sent to the box itself: the button with the keyboard, else the default.
+      if (auto* b = dynamic_cast<TPrzyciskObrazkowy*>(focusWidget()); b && b->parentWidget() == this)
+        return b->Nacisnij();
+      return Odpowiedz(domyslna_);
+    case Qt::Key_Left:
+    case Qt::Key_Up: focusNextPrevChild(false); return;
+    case Qt::Key_Right:
+    case Qt::Key_Down: focusNextPrevChild(true); return;
+    default:
+      for (const auto& [o, b] : przyciski_)
+        if (e->key() == o.litera) return Odpowiedz(o.wynik);
+      QDialog::keyPressEvent(e);
+  }
+}
+
+void TPytanie::showEvent(QShowEvent* e) {
   Umiesc(this);
   QDialog::showEvent(e);
 }
+
+TPytanieTakAnuluj::TPytanieTakAnuluj(const TFRys& rysunki, int skorka, const std::string& tresc, QWidget* rodzic)
+    : TPytanie(rysunki, skorka, tresc, {{1, "2", "Tak", Qt::Key_T, 21, 177}, {0, "3", "Anuluj", Qt::Key_A, 218, 177}},
+               1, rodzic) {}
+
+TPytanieZastapNowaAnuluj::TPytanieZastapNowaAnuluj(const TFRys& rysunki, int skorka, const std::string& tresc,
+                                                   QWidget* rodzic)
+    : TPytanie(rysunki, skorka, tresc,
+               {{TUslugiDialogow::zastap_zastap, "4", "Zastąp", Qt::Key_Z, 14, 124},
+                {TUslugiDialogow::zastap_nowa, "5", "Jako nową", Qt::Key_J, 146, 124},
+                {TUslugiDialogow::zastap_anuluj, "6", "Anuluj", Qt::Key_A, 278, 124}},
+               TUslugiDialogow::zastap_anuluj, rodzic) {}
+
+QWidget* TPytanieZastapNowaAnuluj::prz_zastap() const { return Przycisk(TUslugiDialogow::zastap_zastap); }
+QWidget* TPytanieZastapNowaAnuluj::prz_nowa() const { return Przycisk(TUslugiDialogow::zastap_nowa); }
+QWidget* TPytanieZastapNowaAnuluj::prz_anuluj() const { return Przycisk(TUslugiDialogow::zastap_anuluj); }
 
 }  // namespace sumora

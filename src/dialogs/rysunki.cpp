@@ -1,6 +1,7 @@
 #include "rysunki.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -67,7 +68,34 @@ void TPrzyciskObrazkowy::leaveEvent(QEvent*) {
 }
 
 void TPrzyciskObrazkowy::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && akcja_) akcja_();
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Nacisnij();
+}
+
+void TPrzyciskObrazkowy::PrzyjmujKlawiature(const QColor& ramka, const QColor& ramka_jasna) {
+  ramka_ = ramka;
+  ramka_jasna_ = ramka_jasna;
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPrzyciskObrazkowy::Nacisnij() {
+  if (akcja_) akcja_();
+}
+
+void TPrzyciskObrazkowy::keyPressEvent(QKeyEvent* e) {
+  if (focusPolicy() != Qt::NoFocus &&
+      (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
+    return Nacisnij();
+  QLabel::keyPressEvent(e);
+}
+
+void TPrzyciskObrazkowy::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(nad_ ? ramka_jasna_ : ramka_, 1.5, Qt::DotLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(rect()).adjusted(5, 5, -6, -6), 3, 3);
 }
 
 QLabel* Obrazek(QWidget* rodzic, const QRect& miejsce, const QPixmap& obraz, const QColor& zapas) {

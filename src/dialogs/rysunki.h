@@ -32,16 +32,24 @@ class TPrzyciskObrazkowy : public QLabel {
  public:
   TPrzyciskObrazkowy(QWidget* rodzic, const QRect& miejsce, std::function<void()> akcja);
   void UstawObraz(const QPixmap& obraz, const QString& zapasowy_napis);
+  // Lets the button take the keyboard (Tab, a click): it then wears a dotted frame, in
+  // the colour of its label in the normal and the pointer-over look, and Space or Enter
+  // presses it.
+  void PrzyjmujKlawiature(const QColor& ramka, const QColor& ramka_jasna);
+  void Nacisnij();
 
  protected:
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void Pokaz();
   std::function<void()> akcja_;
   QPixmap zwykly_, jasny_;
+  QColor ramka_, ramka_jasna_;
   bool nad_ = false;
 };
 

@@ -1,4 +1,4 @@
-// Texts of the dialog pictures where the dialogs show them.
+// Texts of the dialog pictures where the dialogs show them, whole and readable.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -76,6 +76,35 @@ TEST_P(RysunkiSkorki, SzczegolyZapisowMajaPodpisy) {
     ASSERT_GE(lewy, 0) << "no caption";
     EXPECT_GE(prawy, 570) << "the caption ends next to its number";
     EXPECT_LE(prawy, 580) << "the number's place stays clear";
+  }
+}
+
+// The buttons of the question boxes carry their labels whole and at full size, in the
+// normal and the pointer-over half alike: three of them share the width of one box.
+TEST_P(RysunkiSkorki, NapisyPrzyciskowPytanMieszczaSieWCalosci) {
+  const int s = GetParam();
+  const TPaleta& pl = Paleta(s);
+  const struct { const char* przedrostek; const char* reszta; int szer; const char* napis; } przyciski[] = {
+      {"pyt", "2", 177, "Tak"},       {"pyt", "3", 177, "Anuluj"},    {"pyt", "4", 124, "Zastąp"},
+      {"pyt", "5", 124, "Jako nową"}, {"pyt", "6", 124, "Anuluj"},    {"kod", "2", 124, "Kopiuj kod"},
+      {"kod", "3", 124, "Wklej kod"}, {"kod", "4", 124, "Anuluj"}};
+  for (const auto& b : przyciski) {
+    const QString nazwa = b.przedrostek + QString::number(s) + b.reszta;
+    SCOPED_TRACE(nazwa.toStdString());
+    const QImage o = Obraz(nazwa);
+    ASSERT_EQ(o.size(), QSize(2 * b.szer, 31));
+    const int szerokosc = QFontMetrics(Czcionka(16)).horizontalAdvance(QString::fromUtf8(b.napis));
+    const struct { int od; QColor kolor; } polowki[] = {{0, KolorNapisu(pl, TStan::zwykly)},
+                                                       {b.szer, KolorNapisu(pl, TStan::podswietlony)}};
+    for (const auto& h : polowki) {
+      // Inside the face, clear of its rounded border.
+      const auto [lewy, prawy] = Tusz(o, h.kolor, 6, 19, h.od + 4, h.od + b.szer - 4);
+      ASSERT_GE(lewy, 0) << "no label at " << h.od;
+      EXPECT_GE(lewy, h.od + 8) << "clear of the left edge";
+      EXPECT_LE(prawy, h.od + b.szer - 8) << "clear of the right edge";
+      EXPECT_NEAR(prawy - lewy, szerokosc, 3) << "written at 16 pixels";
+      EXPECT_NEAR((lewy + prawy) / 2.0, h.od + b.szer / 2.0, 3) << "centred";
+    }
   }
 }
 

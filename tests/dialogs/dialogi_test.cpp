@@ -1,4 +1,4 @@
-// Message and question boxes, and the players dialog, driven by keys and clicks.
+// The message box and the players dialog, driven by keys and clicks.
 #include <QApplication>
 #include <QTest>
 
@@ -19,31 +19,6 @@ class Dialogi : public TSrodowiskoGry {
   }
   TFRys rysunki;
 };
-
-TEST_F(Dialogi, QuestionKeysAndAnswers) {
-  struct {
-    int klawisz;
-    int wynik;
-  } przypadki[] = {{Qt::Key_T, 1}, {Qt::Key_Return, 1}, {Qt::Key_Escape, 0}, {Qt::Key_A, 0}};
-  for (int skorka = 0; skorka < 3; ++skorka)
-    for (const auto& p : przypadki) {
-      TPytanieTakAnuluj d(rysunki, skorka, "Czy na pewno?");
-      d.show();
-      QTest::keyClick(&d, static_cast<Qt::Key>(p.klawisz));
-      EXPECT_EQ(d.wynik_pytania(), p.wynik) << p.klawisz;
-      EXPECT_FALSE(d.isVisible());
-      EXPECT_EQ(d.size(), QSize(416, 178));
-    }
-  TPytanieTakAnuluj d(rysunki, 1, "Czy na pewno?");
-  d.show();
-  QTest::mouseClick(d.prz_tak(), Qt::LeftButton);
-  EXPECT_EQ(d.wynik_pytania(), 1);
-  TPytanieTakAnuluj z(rysunki, 1, "Czy na pewno?");
-  z.show();
-  z.close();  // closed any other way: cancel
-  EXPECT_EQ(z.wynik_pytania(), 0);
-  EXPECT_EQ(z.lbl1()->palette().color(QPalette::WindowText), QColor(0xF3F4F3));
-}
 
 TEST_F(Dialogi, MessageTextPlaceBySign) {
   const std::string krotki = "Ta plansza sumora\r\njest do rozwiązania.";

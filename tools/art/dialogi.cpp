@@ -143,6 +143,10 @@ void KomunikatIPytanie(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   Dodaj(k, Nazwa("pyt", s, "1"), Okno(pl, 416, 178, U("Sprytne SUMORA – pytanie")));
   Dodaj(k, Nazwa("pyt", s, "2"), Pasek(pl, 177, 31, "Tak"));
   Dodaj(k, Nazwa("pyt", s, "3"), Pasek(pl, 177, 31, "Anuluj"));
+  // The three answers of saving a board being edited, in one row of the same box.
+  Dodaj(k, Nazwa("pyt", s, "4"), Pasek(pl, 124, 31, U("Zastąp")));
+  Dodaj(k, Nazwa("pyt", s, "5"), Pasek(pl, 124, 31, U("Jako nową")));
+  Dodaj(k, Nazwa("pyt", s, "6"), Pasek(pl, 124, 31, "Anuluj"));
   // The creator's board-code choice and the description of a board being saved.
   Dodaj(k, Nazwa("kod", s, "1"), Okno(pl, 416, 178, "Kod planszy"));
   Dodaj(k, Nazwa("kod", s, "2"), Pasek(pl, 124, 31, "Kopiuj kod"));
