@@ -18,10 +18,12 @@
 #include "kod_dialog.h"
 #include "kombinacje_okna.h"
 #include "komunikat.h"
+#include "kod_planszy.h"
 #include "kreator.h"
 #include "lista_graczy.h"
 #include "lista_zapisow.h"
 #include "okno_gry.h"
+#include "przebieg_gry.h"
 #include "pisarz_awaryjny.h"
 #include "pomoc_gry.h"
 #include "plansze_testowe.h"
@@ -645,6 +647,213 @@ TEST_F(Pomoce, TheMenuEntriesActAndTheMenuClosesBelowThem) {
   Klik(200, 263);
   EXPECT_FALSE(S().stan.menu_otwarte);
   EXPECT_EQ(Pomocy(), 1);
+}
+
+}  // namespace
+}  // namespace sumora::test
+
+namespace sumora::test {
+namespace {
+
+// The player's boards chosen by their names on the own tab of the real saved-games
+// dialog, while games on other boards of the collection run: each game and each
+// record belongs to the board whose row was chosen.
+class PlanszeWlasne : public Klawisze {
+ protected:
+  void SetUp() override {
+    Klawisze::SetUp();
+    Gracze({"Ala"});
+    TMagazyn m(program, uzytkownik);
+    for (const char* opis : {"pierwsza", "druga", "trzecia"})
+      ASSERT_TRUE(m.DodajPlanszeGraczy(Narysuj(MALA), 0, "Ala", opis).ok());
+    ASSERT_TRUE(Start());
+  }
+  void Ctrl(Qt::Key k) {
+    Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+    Stuknij(k, Qt::ControlModifier);
+    Pusc(Qt::Key_Control);
+    Klatka();
+  }
+  // Ctrl+O, the own tab, the row of that description selected; then `co` in the dialog.
+  void WOknieZapisow(const QString& opis, std::function<void(TfrmListaZapisow*)> co) {
+    sekretarka->odpowiedzi.push_front([this, opis, co](QWidget* w) {
+      auto* d = dynamic_cast<TfrmListaZapisow*>(w);
+      if (!d) {
+        ADD_FAILURE() << "no saved-games dialog";
+        w->close();
+        return;
+      }
+      QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+      const auto wiersze = d->ListBoxZapisow()->findItems(opis, Qt::MatchExactly);
+      if (wiersze.size() != 1) {
+        ADD_FAILURE() << "no row " << opis.toStdString();
+        d->reject();
+        return;
+      }
+      d->ListBoxZapisow()->setCurrentItem(wiersze[0]);
+      co(d);
+    });
+    Ctrl(Qt::Key_O);
+  }
+  void Otworz(const QString& opis) {
+    WOknieZapisow(opis, [this](TfrmListaZapisow*) { Stuknij(Qt::Key_Return); });
+  }
+  // A key whose box (if any) is closed with Escape.
+  void KlawiszZeSkrzynka(Qt::Key k) {
+    sekretarka->odpowiedzi.push_back([this](QWidget*) { Stuknij(Qt::Key_Escape); });
+    Stuknij(k);
+    for (int i = 0; i < 3; ++i) Klatka();
+    Czekaj(50);
+    sekretarka->odpowiedzi.clear();
+  }
+  // The next question box answered with a click on its yes.
+  void Tak() {
+    sekretarka->odpowiedzi.push_back([](QWidget* w) {
+      if (auto* p = dynamic_cast<TPytanieTakAnuluj*>(w)) QTest::mouseClick(p->prz_tak(), Qt::LeftButton);
+      else {
+        ADD_FAILURE() << "no question";
+        w->close();
+      }
+    });
+  }
+};
+
+TEST_F(PlanszeWlasne, EachRowOpensItsOwnBoardAndItsTryIsCountedThere) {
+  for (const auto& [opis, nr] : {std::pair{"pierwsza", 1}, {"druga", 2}, {"trzecia", 3}, {"pierwsza", 1}}) {
+    Otworz(opis);
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry) << opis;
+    EXPECT_EQ(S().stan.rodz_gry, RODZAJ_GRACZY) << opis;
+    EXPECT_EQ(S().stan.nr_planszy_gry, nr) << opis;
+    EXPECT_EQ(S().wlasna.opis, opis);
+  }
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 1, "IL_PROB"), 2);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 1);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 3, "IL_PROB"), 1);
+}
+
+// Usuń of an earlier board during a game on a later one: the game's time and helps
+// are booked on its own board; the removed board does not come back.
+TEST_F(PlanszeWlasne, RemovingAnEarlierBoardDuringAGameLeavesTheGameOnItsBoard) {
+  Otworz("trzecia");
+  ASSERT_EQ(S().stan.nr_planszy_gry, 3);
+  Stuknij(Qt::Key_1);  // right: 1 3 / 2 1
+  Klatka();
+  zegar.teraz += 38;
+  Klatka();
+  KlawiszZeSkrzynka(Qt::Key_F9);
+  WOknieZapisow("pierwsza", [this](TfrmListaZapisow* d) {
+    Tak();
+    QTest::mouseClick(d->pnlUsun(), Qt::LeftButton);
+    d->activateWindow();  // the player clicks the dialog again
+    EXPECT_TRUE(QTest::qWaitFor([d] { return QGuiApplication::focusWindow() == d->windowHandle(); }, 2000));
+    EXPECT_EQ(d->ListBoxZapisow()->count(), 2);
+    Stuknij(Qt::Key_Escape);
+  });
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().stan.nr_planszy_gry, 3);
+  KlawiszZeSkrzynka(Qt::Key_F9);
+  zegar.teraz += 5;
+  Klatka();
+  Tak();  // the game is not saved: leave it all the same
+  Ctrl(Qt::Key_N);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 3, "CZAS"), 43);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 3, "IL_PODPOWIEDZI"), 2);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 3, "IL_PROB"), 1);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "CZAS"), 0);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 0);
+  std::ifstream f(PlikGier(RODZAJ_GRACZY));
+  const std::string gry((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(gry.find("<OPIS>pierwsza</OPIS>"), std::string::npos);
+  EXPECT_EQ(S().magazyn.IlePlanszGraczy(), 2);
+}
+
+// The creator: a board saved, Wyczyść, another board saved beside it (no description
+// offered, nothing asked); saving the board being edited asks replace / new / cancel
+// in its own box, and each answer does what it says.
+TEST_F(PlanszeWlasne, ClearingTheCreatorStartsANewBoardAndSavingAnEditedOneAsksHowInItsBox) {
+  DoKreatora();
+  auto wklej = [&](const std::vector<std::string>& rysunek) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(KodPlanszy(Narysuj(rysunek)).kod));
+    sekretarka->odpowiedzi.push_back([this](QWidget*) { Stuknij(Qt::Key_Escape); });  // the verdict
+    Ctrl(Qt::Key_V);
+  };
+  std::vector<QString> oferowane;
+  // Ctrl+S: the description typed (nothing typed keeps the one offered); then the
+  // three-answer box when it comes, and the message.
+  auto zapisz = [&](const QString& opis, std::function<void(TPytanieZastapNowaAnuluj*)> odpowiedz) {
+    sekretarka->odpowiedzi.push_back([this, opis, &oferowane](QWidget* w) {
+      auto* o = dynamic_cast<TFOpisPlanszy*>(w);
+      if (!o) {
+        ADD_FAILURE() << "no description box";
+        w->close();
+        return;
+      }
+      oferowane.push_back(o->pole()->text());
+      if (!opis.isEmpty()) {
+        o->pole()->clear();
+        QTest::keyClicks(o->pole(), opis);
+      }
+      Stuknij(Qt::Key_Return);
+    });
+    if (odpowiedz)
+      sekretarka->odpowiedzi.push_back([odpowiedz](QWidget* w) {
+        auto* p = dynamic_cast<TPytanieZastapNowaAnuluj*>(w);
+        if (!p) {
+          ADD_FAILURE() << "no replace box";
+          w->close();
+          return;
+        }
+        odpowiedz(p);
+      });
+    sekretarka->odpowiedzi.push_back([this](QWidget* w) {
+      if (!dynamic_cast<TKomunikat*>(w)) ADD_FAILURE() << "no message";
+      Stuknij(Qt::Key_Return);
+    });
+    Ctrl(Qt::Key_S);
+    Czekaj(50);
+    sekretarka->odpowiedzi.clear();
+  };
+  const auto plansze = [&] {
+    std::vector<std::string> opisy;
+    const int n = WypelnijZapisyWlasne(S());
+    for (int k = 0; k < n; ++k) opisy.push_back(S().magazyn.lista_zapisow_okna[k].opis);
+    return opisy;
+  };
+  const std::vector<std::string> INNA = {"# 4\\ 3\\", "\\3 . .", "\\4 . ."};
+
+  wklej(MALA);
+  zapisz("Plansza A", {});
+  Tak();
+  Klik(900, 257);  // Wyczyść
+  wklej(INNA);
+  zapisz("Plansza B", {});
+  EXPECT_EQ(oferowane, (std::vector<QString>{"", ""}));
+  EXPECT_EQ(plansze(), (std::vector<std::string>{"pierwsza", "druga", "trzecia", "Plansza A", "Plansza B"}));
+
+  zapisz("", [](TPytanieZastapNowaAnuluj* p) { QTest::mouseClick(p->prz_nowa(), Qt::LeftButton); });
+  EXPECT_EQ(plansze().size(), 6u);
+  zapisz("Plansza C", [](TPytanieZastapNowaAnuluj* p) { QTest::mouseClick(p->prz_zastap(), Qt::LeftButton); });
+  EXPECT_EQ(plansze(), (std::vector<std::string>{"pierwsza", "druga", "trzecia", "Plansza A", "Plansza B", "Plansza C"}));
+  sekretarka->odpowiedzi.push_back([this](QWidget* w) {
+    if (auto* o = dynamic_cast<TFOpisPlanszy*>(w)) o->pole()->setText("Plansza D");
+    Stuknij(Qt::Key_Return);
+  });
+  sekretarka->odpowiedzi.push_back([](QWidget* w) {
+    auto* p = dynamic_cast<TPytanieZastapNowaAnuluj*>(w);
+    if (!p) {
+      ADD_FAILURE() << "no replace box";
+      w->close();
+      return;
+    }
+    QTest::mouseClick(p->prz_anuluj(), Qt::LeftButton);
+  });
+  Ctrl(Qt::Key_S);
+  Czekaj(50);
+  EXPECT_TRUE(sekretarka->odpowiedzi.empty());
+  sekretarka->odpowiedzi.clear();
+  EXPECT_EQ(plansze(), (std::vector<std::string>{"pierwsza", "druga", "trzecia", "Plansza A", "Plansza B", "Plansza C"}));
+  EXPECT_EQ(S().stan.edytowana_plansza, 6);
 }
 
 }  // namespace
