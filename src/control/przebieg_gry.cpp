@@ -611,7 +611,13 @@ bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
   const TZapisNaLiscie r = m.lista_zapisow_okna[wiersz];
   if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
   if (wlasne) return OtworzZapisanaGreKreator(s, r);
-  if (!UstawNaPlanszy(s, r.rodzaj_sud, r.trudnosc, r.nr_planszy)) return false;
+  bool jest = false;
+  if (!UstawNaPlanszy(s, r.rodzaj_sud, r.trudnosc, r.nr_planszy, &jest)) return false;
+  // Never another board of the list in its place.
+  if (!jest)
+    return ZglosBlad(s, "Nie można wczytać planszy.",
+                     {TKodStatusu::poza_lista, "brak planszy nr " + std::to_string(r.nr_planszy)}),
+           false;
   ZapiszGracza(s);
   return OtworzZapisanaGre(s, st.poz_listy);
 }
