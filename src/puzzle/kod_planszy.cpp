@@ -197,20 +197,68 @@ TWynikKodu KodPlanszy(const TPlansza& p) {
   return {ZlozKod(bity.bajty), ""};
 }
 
+namespace {
+
+const char* const ZNAKI_SPOZA_KODU =
+    "Kod planszy zawiera znaki, których nie ma w żadnym kodzie (dozwolone: litery, cyfry, „-” i „_”).";
+
+bool ZnakKodu(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// The payload's characters as a mail or chat program may have left them: blanks and
+// line breaks inside it and ">" quote marks at line starts are skipped; the first
+// other character ends it (*obcy then tells that one was there).
+std::string ZnakiKodu(std::string_view t, bool* obcy) {
+  std::string z;
+  bool poczatek_wiersza = false;
+  *obcy = false;
+  for (const char c : t) {
+    if (c == '\n' || c == '\r') {
+      poczatek_wiersza = true;
+    } else if (c == ' ' || c == '\t' || (poczatek_wiersza && c == '>')) {
+    } else if (ZnakKodu(c)) {
+      poczatek_wiersza = false;
+      z += c;
+    } else {
+      *obcy = true;
+      break;
+    }
+  }
+  return z;
+}
+
+TOdczytKodu CzytajLadunek(std::string_view tekst);
+
+}  // namespace
+
 TOdczytKodu CzytajKod(std::string_view kod) {
-  while (!kod.empty() && std::isspace(static_cast<unsigned char>(kod.front()))) kod.remove_prefix(1);
-  while (!kod.empty() && std::isspace(static_cast<unsigned char>(kod.back()))) kod.remove_suffix(1);
-  // "SUM" + version + "-": another version is named as such.
-  std::size_t i = 3;
-  while (i < kod.size() && kod[i] >= '0' && kod[i] <= '9') ++i;
-  if (kod.substr(0, 3) != "SUM" || i == 3 || i >= kod.size() || kod[i] != '-')
-    return Blad("To nie jest kod planszy: kod zaczyna się od „SUM1-”.");
-  if (kod.substr(0, i + 1) != PRZEDROSTEK_KODU)
-    return Blad("Ten kod planszy pochodzi z innej wersji gry (" + std::string(kod.substr(0, i)) +
+  // "SUM" + version + "-", wherever it starts: another version is named as such.
+  std::size_t od = 0, i = std::string_view::npos;
+  for (; (od = kod.find("SUM", od)) != std::string_view::npos; ++od) {
+    i = od + 3;
+    while (i < kod.size() && kod[i] >= '0' && kod[i] <= '9') ++i;
+    if (i > od + 3 && i < kod.size() && kod[i] == '-') break;
+  }
+  if (od == std::string_view::npos) return Blad("To nie jest kod planszy: kod zaczyna się od „SUM1-”.");
+  if (kod.substr(od, i + 1 - od) != PRZEDROSTEK_KODU)
+    return Blad("Ten kod planszy pochodzi z innej wersji gry (" + std::string(kod.substr(od, i - od)) +
                 "); ta wersja czyta kody SUM1.");
-  const std::string_view tekst = kod.substr(i + 1);
+  bool obcy = false;
+  const std::string znaki = ZnakiKodu(kod.substr(i + 1), &obcy);
+  TOdczytKodu o = CzytajLadunek(znaki);
+  // Text after the code: the shortest start that makes a whole code with its checksum.
+  for (std::size_t n = 8; !o.ok && n < znaki.size(); ++n)
+    if (TOdczytKodu krotszy = CzytajLadunek(std::string_view(znaki).substr(0, n)); krotszy.ok) return krotszy;
+  if (!o.ok && obcy) return Blad(ZNAKI_SPOZA_KODU);
+  return o;
+}
+
+namespace {
+
+TOdczytKodu CzytajLadunek(std::string_view tekst) {
   const auto dane = ZBase64Url(tekst);
-  if (!dane) return Blad("Kod planszy zawiera znaki, których nie ma w żadnym kodzie (dozwolone: litery, cyfry, „-” i „_”).");
+  if (!dane) return Blad(ZNAKI_SPOZA_KODU);
   if (dane->size() < 4 + 3) return Blad(KOD_NIEPELNY);
   const std::size_t ile = dane->size() - 4;
   const std::uint8_t* d = dane->data();
@@ -284,5 +332,7 @@ TOdczytKodu CzytajKod(std::string_view kod) {
   o.ok = true;
   return o;
 }
+
+}  // namespace
 
 }  // namespace sumora

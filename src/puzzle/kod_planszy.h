@@ -48,8 +48,10 @@ struct TOdczytKodu {
   int szer = 0, wys = 0;
   TPlansza plansza;  // as a board file gives it: wartosci, stale, kwadrat
 };
-// Reads a code (blanks around it are ignored). Nothing is guessed: a damaged,
-// shortened or foreign code is refused with the reason.
+// Reads a code as it is pasted: text before "SUM1-", blanks and line breaks inside
+// the code, ">" quote marks at line starts and text after the code's last character
+// are ignored. Nothing is guessed: a damaged, shortened or foreign code is refused
+// with the reason.
 TOdczytKodu CzytajKod(std::string_view kod);
 
 }  // namespace sumora

@@ -48,6 +48,28 @@ TEST(KodPlanszy, RandomBoardsUpTo21By21GoThereAndBack) {
   EXPECT_TRUE(test::TaSamaPlansza(o.plansza, test::Narysuj(MALA)));
 }
 
+// A code as a mail or chat program passes it on: wrapped, quoted, with words around it.
+TEST(KodPlanszy, AWrappedOrQuotedCodeInAMessageReadsAsTheCodeItself) {
+  const TPlansza p = test::LosowaPlansza(7, 12, 10);
+  const std::string kod = KodPlanszy(p).kod;
+  ASSERT_GT(kod.size(), 40u) << kod;
+  const std::string a = kod.substr(0, 17), b = kod.substr(17, 15), c = kod.substr(32);
+  const std::string przypadki[] = {
+      a + "\n" + b + "\r\n" + c,                            // wrapped by a mail program
+      a + " " + b + "\t" + c,                                 // blanks inside
+      "> " + a + "\n> " + b + "\n>> " + c + "\n> ",           // quoted once and twice
+      "Cześć, oto plansza: " + kod + " Pozdrawiam, Ala",      // words before and after
+      kod + "AAAA",                                         // code characters after the end
+      "https://example.org/?kod=" + kod + "&x=1",
+      "Plansza SUMORA\n" + kod + ".",
+  };
+  for (const std::string& t : przypadki) {
+    const TOdczytKodu o = CzytajKod(t);
+    ASSERT_TRUE(o.ok) << t << ": " << o.blad;
+    EXPECT_TRUE(test::TaSamaPlansza(p, o.plansza)) << t;
+  }
+}
+
 // Two-cell runs packed as tightly as a 12 x 12 grid allows, every sum at its longest.
 TEST(KodPlanszy, TheDensest12By12BoardStaysWithin160Characters) {
   TPlansza p;
@@ -107,7 +129,6 @@ TEST(KodPlanszy, DamagedAndForeignCodesAreRefusedWithTheirReason) {
   const struct { std::string kod, blad; } przypadki[] = {
       {zla_suma_kontrolna, ZLA_SUMA},
       {zmieniony_znak, ZLA_SUMA},
-      {kod + "AAAA", ZLA_SUMA},
       {z_dopelnieniem, ZLA_SUMA},
       {kod.substr(0, kod.size() - 4), NIEPELNY},
       {kod.substr(0, kod.size() - 1), NIEPELNY},
@@ -119,7 +140,9 @@ TEST(KodPlanszy, DamagedAndForeignCodesAreRefusedWithTheirReason) {
       // One column of three cells, none of them part of the board.
       {ZlozKod({1, 1, 3, 1}), "Kod planszy opisuje pustą planszę: żadne pole nie należy do planszy."},
       {"SUM1-AQMD*AAA", "Kod planszy zawiera znaki, których nie ma w żadnym kodzie (dozwolone: litery, cyfry, „-” i „_”)."},
-      {"https://example.org/SUM1-abc", "To nie jest kod planszy: kod zaczyna się od „SUM1-”."},
+      {"https://example.org/SUM1-abc", NIEPELNY},
+      {"https://example.org/SUMORA", "To nie jest kod planszy: kod zaczyna się od „SUM1-”."},
+      {"> " + kod.substr(0, 20) + "\n", NIEPELNY},  // a quote cut short
       {"", "To nie jest kod planszy: kod zaczyna się od „SUM1-”."},
   };
   for (const auto& p : przypadki) {
