@@ -135,8 +135,9 @@ TLiczniki ZaliczOtwarcie(TSesja& s, int rodz, std::int32_t nr, const TOdzysk* od
 }
 
 // The board read, with the player's save or the recovery copy laid over it, becomes
-// the game on screen attached to its board.
-bool PokazGre(TSesja& s, int rodz, std::int32_t nr, bool zapisana, const TOdzysk* odzysk) {
+// the game on screen attached to its board. A saved game (zapisana) goes on from the
+// clock of its save; its digits are laid when `z_zapisem`.
+bool PokazGre(TSesja& s, int rodz, std::int32_t nr, bool zapisana, const TOdzysk* odzysk, bool z_zapisem) {
   TStanGry& st = s.stan;
   TMagazyn& m = s.magazyn;
   // The board is read into a spare model first: a damaged board leaves the game as it was.
@@ -147,7 +148,7 @@ bool PokazGre(TSesja& s, int rodz, std::int32_t nr, bool zapisana, const TOdzysk
   if (odzysk) {
     if (!PolozOdzysk(s, *odzysk, nowa)) return false;
     pomoce = odzysk->pomoce;
-  } else if (zapisana) {
+  } else if (zapisana && z_zapisem) {
     if (TStatus w = m.WczytajZapisanaPlansze(nr, st.nr_gracza, nowa, &pomoce); !w.ok())
       return ZglosBlad(s, "Nie można wczytać zapisanej gry.", w), false;
   }
@@ -187,7 +188,7 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr
   s.magazyn.WybierzZapisanePoziomu(l == 0, l == 1, l == 2);
   st.poz_listy = nr;
   PamietanaPozycja(s) = nr;
-  return PokazGre(s, rodz, *nr_planszy, zapisana, odzysk);
+  return PokazGre(s, rodz, *nr_planszy, zapisana, odzysk, true);
 }
 
 }  // namespace
@@ -231,7 +232,9 @@ bool OtworzGreKreator(TSesja& s, const TZapisNaLiscie& wiersz, bool zapisana, co
   m.WybierzZapisanePoziomu(true, true, true);
   s.wlasna = wiersz;
   s.wlasna.nr_gracza = st.nr_gracza;
-  return PokazGre(s, rodz, wiersz.nr_planszy, zapisana && wiersz.nr_gracza != 0, odzysk);
+  // Every own board of the tab goes on as a saved game; the player's digits are laid
+  // when he has a record of it.
+  return PokazGre(s, rodz, wiersz.nr_planszy, zapisana, odzysk, wiersz.nr_gracza != 0);
 }
 
 }  // namespace
@@ -480,7 +483,7 @@ void ZacznijOdNowa(TSesja& s) {
     OtworzNowaGreKreator(s, s.wlasna);
     return;
   }
-  PokazGre(s, st.rodz_gry, st.nr_planszy_gry, false, nullptr);
+  PokazGre(s, st.rodz_gry, st.nr_planszy_gry, false, nullptr, false);
 }
 
 bool ZakonczGre(TSesja& s, const std::string& pytanie) {
