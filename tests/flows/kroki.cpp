@@ -241,7 +241,7 @@ TKrok LosujKrok(const TModel& m, std::mt19937_64& los, int& opisy) {
     const TPlanszaModelu p = zapisana();
     return ZapisProducenta(p.id.rodzaj, p.id.nr);
   });
-  w.Dodaj(wybor ? 4 : gra ? 1.5 : 0, [&] { return ZapisWlasny(wlasna()->opis); });
+  w.Dodaj(wybor ? 3 : gra ? 1.2 : 0, [&] { return ZapisWlasny(wlasna()->opis); });
   w.Dodaj(!kreator && sa_graczy ? (wybor ? 1 : 0.4) : 0, [&] { return Edytuj(wlasna()->opis); });
   w.Dodaj(!kreator && sa_graczy ? 1.5 : 0, [&] { return Usun(wlasna()->opis); });
   w.Dodaj(wybor ? 3 : 0, [&] { return Kreator(); });
@@ -294,17 +294,17 @@ TKrok LosujKrok(const TModel& m, std::mt19937_64& los, int& opisy) {
     return Czekaj(SEKUNDY[liczba(0, 3)]);
   });
 
-  w.Dodaj(0.25, [&] {
+  w.Dodaj(0.08, [&] {
     const TPlanszaModelu* p = sa_graczy && szansa(0.3) ? Jeden(graczy, los) : plansza_producenta();
     return UszkodzTrudnosc(p->id.rodzaj, p->id.nr);
   });
-  w.Dodaj(rekordy.empty() ? 0 : 0.25, [&] {
+  w.Dodaj(rekordy.empty() ? 0 : 0.12, [&] {
     const auto& [gracz, id] = Jeden(rekordy, los);
     static const char* const POLA_USZKODZEN[] = {"IL_PROB",        "IL_SUKCESOW", "IL_PODDAN",     "IL_PODPOWIEDZI",
                                                  "CZAS",           "CZAS_OST_ZAPIS", "NAJLEPSZY_CZAS"};
     return UszkodzLicznik(id.rodzaj, id.nr, m.NazwaGracza(gracz), POLA_USZKODZEN[liczba(0, 6)]);
   });
-  w.Dodaj(m.zapisy.empty() ? 0 : 0.15, [&] {
+  w.Dodaj(m.zapisy.empty() ? 0 : 0.08, [&] {
     std::vector<std::pair<int, TId>> z;
     for (const auto& [klucz, zapis] : m.zapisy) z.push_back(klucz);
     const auto& [gracz, id] = Jeden(z, los);

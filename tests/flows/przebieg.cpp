@@ -46,26 +46,29 @@ TSkrocenie Skroc(const TWynik& w, double sekundy) {
   TSkrocenie s{w.kroki, w.blad, 0};
   if (!w.blad) return s;
   const auto koniec = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundy);
+  auto zawodzi = [&](std::vector<TKrok> proba) {
+    ++s.proby;
+    const TWynik r = Odtworz(proba);
+    if (!r.blad || r.blad->rodzaj != w.blad->rodzaj) return false;
+    s.kroki = r.kroki;  // cut after its failing step
+    s.blad = r.blad;
+    return true;
+  };
   // Chunks of halving size, from the end backwards; a removal stays when the rest
-  // still fails the same way (cut after its failing step).
-  for (std::size_t n = std::max<std::size_t>(s.kroki.size() / 2, 1); n >= 1; n /= 2) {
-    for (bool zmiana = true; zmiana;) {
-      zmiana = false;
-      for (std::size_t i = s.kroki.size(); i-- > 0;) {
-        if (std::chrono::steady_clock::now() > koniec) return s;
-        if (i + n > s.kroki.size()) continue;
-        std::vector<TKrok> proba = s.kroki;
-        proba.erase(proba.begin() + i, proba.begin() + i + n);
-        ++s.proby;
-        const TWynik r = Odtworz(proba);
-        if (!r.blad || r.blad->rodzaj != w.blad->rodzaj) continue;
-        s.kroki = r.kroki;
-        s.blad = r.blad;
-        zmiana = true;
-        i = std::min(i, s.kroki.size());
-      }
+  // still fails the same way, and the same size is tried again after one.
+  for (std::size_t n = std::max<std::size_t>(s.kroki.size() / 2, 1); n >= 1;) {
+    bool usunieto = false;
+    for (std::size_t i = s.kroki.size(); i > 0;) {
+      if (std::chrono::steady_clock::now() > koniec) return s;
+      const std::size_t od = i > n ? i - n : 0;
+      std::vector<TKrok> proba = s.kroki;
+      proba.erase(proba.begin() + od, proba.begin() + i);
+      if (zawodzi(std::move(proba))) usunieto = true;
+      i = std::min(od, s.kroki.size());
     }
-    if (n == 1) break;
+    if (!usunieto && n == 1) break;
+    if (!usunieto) n /= 2;
+    n = std::min(n, std::max<std::size_t>(s.kroki.size() / 2, 1));
   }
   // Answers back to their defaults where the difference stays without them.
   for (std::size_t i = 0; i < s.kroki.size(); ++i) {
@@ -76,11 +79,7 @@ TSkrocenie Skroc(const TWynik& w, double sekundy) {
     if (std::chrono::steady_clock::now() > koniec) return s;
     std::vector<TKrok> proba = s.kroki;
     proba[i] = prosty;
-    ++s.proby;
-    const TWynik r = Odtworz(proba);
-    if (!r.blad || r.blad->rodzaj != w.blad->rodzaj) continue;
-    s.kroki = r.kroki;
-    s.blad = r.blad;
+    zawodzi(std::move(proba));
   }
   return s;
 }

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
-#include <set>
 #include <string>
 
 #include "przebieg.h"
@@ -20,21 +20,23 @@ namespace {
 constexpr int DLUGOSC = 80;  // steps of a sequence
 // Under the sanitizers every step is several times slower: fewer sequences.
 #ifdef SUMORA_PRZEPLYWY_SANITIZE
-constexpr int SEKWENCJE = 6;
+constexpr int SEKWENCJE = 8;
 #else
-constexpr int SEKWENCJE = 24;
+constexpr int SEKWENCJE = 32;
 #endif
-constexpr double SKRACANIE = 15;  // seconds of shrinking for all the seeds together
+constexpr double SKRACANIE = 15;  // seconds of shrinking the first difference
 
+// The first difference is shrunk; each later one is named with its seed.
 TEST(Przeplywy, RandomSequencesFromFixedSeedsKeepEveryRecordWithItsBoard) {
-  double skracanie = SKRACANIE;
+  bool pierwsza = true;
   for (std::uint64_t ziarno = 1; ziarno <= SEKWENCJE; ++ziarno) {
     const TWynik w = Losowy(ziarno, DLUGOSC);
     if (!w.blad) continue;
-    const auto od = std::chrono::steady_clock::now();
-    const TSkrocenie s = Skroc(w, skracanie);
-    skracanie -= std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
-    ADD_FAILURE() << Raport(ziarno, w, s);
+    if (pierwsza) ADD_FAILURE() << Raport(ziarno, w, Skroc(w, SKRACANIE));
+    else
+      ADD_FAILURE() << "seed " << ziarno << ", step " << w.kroki.size() << ": [" << w.blad->rodzaj << "] "
+                    << w.blad->opis << "\n(przeplywy_test --ziarno=" << ziarno << " shrinks it)";
+    pierwsza = false;
   }
 }
 
@@ -91,24 +93,26 @@ TEST(Przeplywy, KnownSequencesKeepEveryRecordWithItsBoard) {
   }
 }
 
-// Runs fresh seeds until the time is up; every new kind of difference is shrunk
-// and shown. Exit status 1 when any was found.
+// Runs fresh seeds until the time is up; the first sequence of each kind of
+// difference is shrunk and shown. Exit status 1 when any was found.
 int Losowo(double sekundy, std::uint64_t ziarno, bool jedno) {
   const auto koniec = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundy);
-  std::set<std::string> znane;
+  std::map<std::string, int> rodzaje;  // sequences that ended in each kind
   long sekwencje = 0, kroki = 0;
   do {
     const TWynik w = Losowy(ziarno, DLUGOSC);
     ++sekwencje;
     kroki += static_cast<long>(w.kroki.size());
-    if (w.blad && znane.insert(w.blad->rodzaj).second) {
-      std::printf("%s\n", Raport(ziarno, w, Skroc(w, 30)).c_str());
+    if (w.blad && rodzaje[w.blad->rodzaj]++ == 0) {
+      std::printf("%s\n", Raport(ziarno, w, Skroc(w, 60)).c_str());
       std::fflush(stdout);
     }
     ++ziarno;
   } while (!jedno && std::chrono::steady_clock::now() < koniec);
-  std::printf("%ld sequences, %ld steps, %zu kinds of difference\n", sekwencje, kroki, znane.size());
-  return znane.empty() ? 0 : 1;
+  std::printf("%ld sequences, %ld steps", sekwencje, kroki);
+  for (const auto& [rodzaj, ile] : rodzaje) std::printf("; %d ended in [%s]", ile, rodzaj.c_str());
+  std::printf("\n");
+  return rodzaje.empty() ? 0 : 1;
 }
 
 }  // namespace

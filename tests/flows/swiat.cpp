@@ -200,11 +200,19 @@ void TSwiat::Uruchom(const std::string& gracz) {
   sesja_ = std::make_unique<TSesja>(program_, uzytkownik_, d_, zegar_);
   S().magazyn.pisarz = &pisarz_;
   S().los = [n = 0u](int ile) mutable { return ile > 0 ? static_cast<int>(n++ % ile) : 0; };
+  // The skin's pictures never change: every start after the first takes them as
+  // the first one loaded them.
+  static std::optional<TGrafika> skorka;
+  if (skorka) {
+    S().grafika = *skorka;
+    S().skorka_wczytana = 0;
+  }
   model_.gracz = model_.NumerGracza(gracz);
   model_.ekran = ekran_wyboru;
   model_.gra.reset();
   model_.kreator = {};
   if (!PoczatkowaIloscGraczy(S())) return Blad("start", "the program did not start");
+  if (!skorka && S().skorka_wczytana == 0) skorka = S().grafika;
   UruchomGre(S());
   ZaproponujOdzysk(S());
   Odzysk(true);
