@@ -25,6 +25,12 @@ TCyfry CyfryPlanszy(const TPlansza& p) {
   return c;
 }
 
+std::string Tekst(const TCyfry& c) {
+  std::string t;
+  for (int d : c) t += std::to_string(d);
+  return t;
+}
+
 const TCyfry& Rozwiazanie(int wzor) {
   static const auto rozwiazania = [] {
     std::array<TCyfry, WZOROW> r{};

@@ -60,6 +60,7 @@ inline constexpr int WZOROW = 3;
 const std::vector<std::string>& Wzor(int wzor);
 const TCyfry& Rozwiazanie(int wzor);
 TCyfry CyfryPlanszy(const TPlansza& p);
+std::string Tekst(const TCyfry& c);  // "1321"
 
 struct TRekord {
   int il_prob = 0, il_sukcesow = 0, il_poddan = 0, il_zapisow = 0, il_podpowiedzi = 0;

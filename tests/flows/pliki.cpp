@@ -66,12 +66,6 @@ int WzorZPliku(pugi::xml_node sudoku) {
 
 bool Wczytaj(pugi::xml_document& d, const fs::path& p) { return fs::exists(p) && d.load_file(p.c_str()); }
 
-std::string Cyfry(const TCyfry& c) {
-  std::string t;
-  for (int d : c) t += std::to_string(d);
-  return t;
-}
-
 class TPorownanie {
  public:
   TPorownanie(const TModel& m, const fs::path& u) : m_(m), u_(u) {}
@@ -153,8 +147,8 @@ class TPorownanie {
         TCyfry c{};
         for (int i = 0; i < 4; ++i) c[i] = Pole(g.child("PLANSZA"), POLA[i].x, POLA[i].y);
         if (c != z->second.cyfry)
-          Blad("saved game", plik.filename().string() + ", " + Kto(gracz, p.id) + ": saved digits " + Cyfry(c) +
-                                 ", expected " + Cyfry(z->second.cyfry));
+          Blad("saved game", plik.filename().string() + ", " + Kto(gracz, p.id) + ": saved digits " + Tekst(c) +
+                                 ", expected " + Tekst(z->second.cyfry));
       }
     }
   }

@@ -19,6 +19,10 @@ namespace sumora::przeplywy {
 
 using R = TRodzajKroku;
 
+namespace {
+bool Zaczyna(std::string_view t, std::string_view poczatek) { return t.substr(0, poczatek.size()) == poczatek; }
+}  // namespace
+
 // ---- the player at the dialogs ----
 
 void TOdpowiadajacy::Zacznij(const TKrok& k) {
@@ -81,7 +85,7 @@ bool TOdpowiadajacy::PodajTekst(const std::string& pytanie, std::string& tekst, 
 
 std::optional<int> TOdpowiadajacy::Odpowiedz(std::string_view poczatek) const {
   for (const TPytanie& p : zadane_)
-    if (std::string_view(p.tresc).substr(0, poczatek.size()) == poczatek) return p.odpowiedz;
+    if (Zaczyna(p.tresc, poczatek)) return p.odpowiedz;
   return std::nullopt;
 }
 
@@ -103,14 +107,6 @@ const char* NazwaEkranu(int e) {
   return e == ekran_gry ? "the play screen" : e == ekran_wyboru ? "the choice screen" : "the creator";
 }
 
-std::string Cyfry(const TCyfry& c) {
-  std::string t;
-  for (int d : c) t += std::to_string(d);
-  return t;
-}
-
-bool Zaczyna(const std::string& t, std::string_view poczatek) { return std::string_view(t).substr(0, poczatek.size()) == poczatek; }
-
 // Shipped families: 1 with three levels mixed in its file, 2 with one level, and the
 // own boards of family 11.
 struct TWysylana {
@@ -126,12 +122,7 @@ const char* const GRACZE[] = {"Ala", "Ola", "Ela"};
 
 }  // namespace
 
-TSwiat::TSwiat() {
-  const test::TFolderyGry f = test::NoweFolderyGry("sumora-przeplywy");
-  korzen_ = f.korzen;
-  program_ = f.program;
-  uzytkownik_ = f.uzytkownik;
-
+TSwiat::TSwiat() : foldery_(test::NoweFolderyGry("sumora-przeplywy")) {
   for (int rodzaj : {1, 2, RODZAJ_WLASNY}) {
     std::vector<test::TPlanszaTestowa> plansze;
     std::vector<std::string> opisy;
@@ -141,12 +132,12 @@ TSwiat::TSwiat() {
       opisy.push_back(w.opis);
       model_.plansze.push_back({{w.rodzaj, w.nr}, w.poziom, 0, w.opis, ""});
     }
-    test::PiszPlik(program_ / "Plansza" / ("plansza" + std::to_string(rodzaj) + ".xml"),
+    test::PiszPlik(foldery_.program / "Plansza" / ("plansza" + std::to_string(rodzaj) + ".xml"),
          ZOpisami(test::TekstPlikuPlansz(plansze), opisy));
   }
 
   TStanGry st;
-  TMagazyn m(program_, uzytkownik_);
+  TMagazyn m(foldery_.program, foldery_.uzytkownik);
   m.pisarz = &pisarz_;
   m.NaprawPlikGraczy(m.OtworzPlikGraczy());
   for (const char* nazwa : GRACZE) {
@@ -162,7 +153,7 @@ TSwiat::~TSwiat() {
   if (sesja_) sesja_->koniec_programu = true;
   sesja_.reset();
   std::error_code ec;
-  fs::remove_all(korzen_, ec);
+  fs::remove_all(foldery_.korzen, ec);
 }
 
 void TSwiat::Blad(const std::string& rodzaj, const std::string& opis) {
@@ -197,7 +188,7 @@ void TSwiat::Uruchom(const std::string& gracz) {
   if (sesja_) sesja_->koniec_programu = true;
   sesja_.reset();
   d_.gracz = gracz;
-  sesja_ = std::make_unique<TSesja>(program_, uzytkownik_, d_, zegar_);
+  sesja_ = std::make_unique<TSesja>(foldery_.program, foldery_.uzytkownik, d_, zegar_);
   S().magazyn.pisarz = &pisarz_;
   S().los = [n = 0u](int ile) mutable { return ile > 0 ? static_cast<int>(n++ % ile) : 0; };
   // The skin's pictures never change: every start after the first takes them as
@@ -620,7 +611,7 @@ void TSwiat::WKreatorze(const TKrok& k) {
 void TSwiat::ZapiszKreator(const TKrok& k) {
   if (model_.ekran != ekran_kreatora) return;
   TKreatorModelu& kr = model_.kreator;
-  const std::vector<TPlanszaZPliku> przed = PlanszeGraczy(uzytkownik_);
+  const std::vector<TPlanszaZPliku> przed = PlanszeGraczy(foldery_.uzytkownik);
   Klawisz('S', true, U'\x13');
   if (!kr.sprawdzona) return;
   // Asked: the answer decides; not asked: a board being edited is replaced, any
@@ -646,7 +637,7 @@ void TSwiat::ZapiszKreator(const TKrok& k) {
     return;
   }
   // The new board is the one the file did not hold before.
-  for (const TPlanszaZPliku& b : PlanszeGraczy(uzytkownik_)) {
+  for (const TPlanszaZPliku& b : PlanszeGraczy(foldery_.uzytkownik)) {
     const bool byla = std::any_of(przed.begin(), przed.end(), [&](const TPlanszaZPliku& a) { return a.nr == b.nr; });
     if (byla) continue;
     if (const auto n = model_.numery_graczy.find(b.nr); n != model_.numery_graczy.end())
@@ -709,7 +700,7 @@ void TSwiat::Koniec(const TKrok& k) {
       if (model_.gra && !model_.gra->koniec) {
         const TGraModelu& g = *model_.gra;
         TOdzysk o;
-        if (!CzytajOdzysk(PlikOdzysku(uzytkownik_, gracz), o).ok()) {
+        if (!CzytajOdzysk(PlikOdzysku(foldery_.uzytkownik, gracz), o).ok()) {
           model_.kopie.erase(gracz);
         } else {
           if (o.rodzaj != g.id.rodzaj || o.nr_planszy != g.id.nr)
@@ -736,12 +727,12 @@ void TSwiat::Uszkodz(const TKrok& k) {
   const TId id{k.rodz, k.nr};
   const int gracz = model_.NumerGracza(k.tekst);
   switch (k.rodzaj) {
-    case R::uszkodz_trudnosc: UszkodzTrudnosc(uzytkownik_, id); return;
+    case R::uszkodz_trudnosc: UszkodzTrudnosc(foldery_.uzytkownik, id); return;
     case R::uszkodz_licznik:
-      if (UszkodzLicznik(uzytkownik_, id, gracz, k.licznik)) Licznik(model_.rekordy[{gracz, id}], k.licznik) = 0;
+      if (UszkodzLicznik(foldery_.uzytkownik, id, gracz, k.licznik)) Licznik(model_.rekordy[{gracz, id}], k.licznik) = 0;
       return;
     default:
-      if (model_.zapisy.count({gracz, id}) && UszkodzWiersz(uzytkownik_, id, gracz))
+      if (model_.zapisy.count({gracz, id}) && UszkodzWiersz(foldery_.uzytkownik, id, gracz))
         model_.zapisy[{gracz, id}].uszkodzony = true;
       return;
   }
@@ -758,7 +749,7 @@ std::optional<TBlad> TSwiat::Porownaj() {
   if (!blad_ && model_.ekran == ekran_gry) {
     const TGraModelu& g = *model_.gra;
     const TCyfry c = CyfryPlanszy(S().plansza);
-    if (c != g.cyfry) Blad("digits", "the board shows " + Cyfry(c) + ", expected " + Cyfry(g.cyfry) + " on " + Nazwa(g.id));
+    if (c != g.cyfry) Blad("digits", "the board shows " + Tekst(c) + ", expected " + Tekst(g.cyfry) + " on " + Nazwa(g.id));
     if (st.czas_bazowy + st.sekundy_sesji != g.Zegar())
       Blad("clock", "the game's clock shows " + std::to_string(st.czas_bazowy + st.sekundy_sesji) + " s, expected " +
                         std::to_string(g.Zegar()) + " s on " + Nazwa(g.id));
@@ -803,7 +794,7 @@ std::optional<TBlad> TSwiat::Porownaj() {
     if (blad && !wolno) Blad("message", "the program says: " + m.tresc);
   }
   if (brawo_ && brawa == 0) Blad("BRAWO", "the game on " + Nazwa(model_.gra->id) + " was solved without BRAWO!");
-  if (!blad_) blad_ = PorownajPliki(model_, uzytkownik_);
+  if (!blad_) blad_ = PorownajPliki(model_, foldery_.uzytkownik);
   return blad_;
 }
 

@@ -105,7 +105,7 @@ class TSwiat {
     int NaDysk(int) override { return 0; }
     int FolderNaDysk(const char*) override { return 0; }
   } pisarz_;
-  fs::path korzen_, program_, uzytkownik_;
+  test::TFolderyGry foldery_;
   test::TZegarTestowy zegar_;
   TOdpowiadajacy d_;
   std::unique_ptr<TSesja> sesja_;
