@@ -22,7 +22,8 @@
 //    the board, entries and clock it holds, and books its unbooked seconds;
 //  - a damaged counter reads as 0 and the next booking adds to 0; a damaged TRUDNOSC
 //    is repaired from the board file and changes nothing else; a saved game with a
-//    damaged row cannot be opened (the program says so and counts nothing);
+//    damaged row either opens with that row's cells empty or is refused with a
+//    message, counting nothing;
 //  - a player's board saved anew takes a number no board of the collection ever had;
 //    a board saved from an edit keeps its number, and its records unless its clues
 //    changed; clearing the creator starts a new board; removing a board removes its

@@ -222,7 +222,8 @@ bool UszkodzLicznik(const fs::path& uzytkownik, TId id, int gracz, const std::st
 
 bool UszkodzWiersz(const fs::path& uzytkownik, TId id, int gracz) {
   return Zmien(Zapisanych(uzytkownik, id.rodzaj), "x.x.x", [&](const pugi::xml_document& d) {
-    return Gracza(Sudoku(d, id.nr), gracz).child("PLANSZA").child("X_1");
+    const std::string rzad = "X_" + std::to_string(RZAD_USZKODZEN);
+    return Gracza(Sudoku(d, id.nr), gracz).child("PLANSZA").child(rzad.c_str());
   });
 }
 

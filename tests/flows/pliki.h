@@ -27,7 +27,9 @@ struct TPlanszaZPliku {
 };
 std::vector<TPlanszaZPliku> PlanszeGraczy(const fs::path& uzytkownik);
 
-// Each writes one bad value; false when the file has no such place.
+// Each writes one bad value; false when the file has no such place. A saved game
+// is damaged in its row X_1.
+inline constexpr int RZAD_USZKODZEN = 1;
 bool UszkodzTrudnosc(const fs::path& uzytkownik, TId id);
 bool UszkodzLicznik(const fs::path& uzytkownik, TId id, int gracz, const std::string& licznik);
 bool UszkodzWiersz(const fs::path& uzytkownik, TId id, int gracz);

@@ -306,8 +306,14 @@ void TSwiat::ZListy(const TKrok& k) {
 void TSwiat::OtworzZapisana(TId id) {
   const auto z = model_.zapisy.find({model_.gracz, id});
   if (z == model_.zapisy.end()) return;
-  if (z->second.uszkodzony) return Pozwol("Nie można wczytać zapisanej gry.");
-  model_.Otworz(id, true, model_.Rekord(id).czas_ost_zapis, z->second.cyfry, z->second.pomoce);
+  TCyfry cyfry = z->second.cyfry;
+  if (z->second.uszkodzony) {
+    Pozwol("Nie można");
+    if (S().stan.tryb_ekranu != ekran_gry) return;
+    for (int i = 0; i < 4; ++i)
+      if (POLA[i].x == RZAD_USZKODZEN) cyfry[i] = 0;
+  }
+  model_.Otworz(id, true, model_.Rekord(id).czas_ost_zapis, cyfry, z->second.pomoce);
 }
 
 void TSwiat::Losuj(const TKrok& k) {
