@@ -20,7 +20,7 @@ namespace {
 constexpr int DLUGOSC = 80;  // steps of a sequence
 // Under the sanitizers every step is several times slower: fewer sequences.
 #ifdef SUMORA_PRZEPLYWY_SANITIZE
-constexpr int SEKWENCJE = 8;
+constexpr int SEKWENCJE = 16;
 #else
 constexpr int SEKWENCJE = 32;
 #endif
