@@ -5,6 +5,7 @@
 //   przeplywy_test --ziarno=S       one seed again, shrunk
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -104,7 +105,9 @@ int Losowo(double sekundy, std::uint64_t ziarno, bool jedno) {
     ++sekwencje;
     kroki += static_cast<long>(w.kroki.size());
     if (w.blad && rodzaje[w.blad->rodzaj]++ == 0) {
-      std::printf("%s\n", Raport(ziarno, w, Skroc(w, 60)).c_str());
+      // Shrinking takes what is left of the time, at least 10 s and at most a minute.
+      const double zostalo = std::chrono::duration<double>(koniec - std::chrono::steady_clock::now()).count();
+      std::printf("%s\n", Raport(ziarno, w, Skroc(w, std::clamp(zostalo, 10.0, 60.0))).c_str());
       std::fflush(stdout);
     }
     ++ziarno;

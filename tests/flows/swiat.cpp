@@ -331,13 +331,19 @@ void TSwiat::Losuj(const TKrok& k) {
 
 // ---- the saved-games dialog ----
 
+namespace {
+// A row of the maker's tab as the dialog writes it.
+std::string TekstProducenta(int rodzaj, int poziom, int nr) {
+  return std::string("typ ") + NazwaRodzaju(rodzaj) + " - poziom " + NazwaPoziomu(poziom) + " - nr " + std::to_string(nr);
+}
+}  // namespace
+
 std::vector<std::string> TSwiat::WierszeProducenta() const {
   std::vector<std::string> w;
   for (const auto& [klucz, z] : model_.zapisy) {
     const auto& [gracz, id] = klucz;
     if (gracz != model_.gracz || id.rodzaj > RODZIN) continue;
-    w.push_back(std::string("typ ") + NazwaRodzaju(id.rodzaj) + " - poziom " +
-                NazwaPoziomu(model_.Plansza(id)->poziom) + " - nr " + std::to_string(id.nr));
+    w.push_back(TekstProducenta(id.rodzaj, model_.Plansza(id)->poziom, id.nr));
   }
   return w;
 }
@@ -355,10 +361,7 @@ void TSwiat::OknoZapisow(const TKrok& k) {
   const TPlanszaModelu* p = wlasne ? model_.PlanszaOOpisie(k.tekst) : model_.Plansza({k.rodz, k.nr});
   if (!p) return;
   const TId id = p->id;
-  const std::string szukany =
-      wlasne ? k.tekst
-             : std::string("typ ") + NazwaRodzaju(id.rodzaj) + " - poziom " + NazwaPoziomu(p->poziom) + " - nr " +
-                   std::to_string(id.nr);
+  const std::string szukany = wlasne ? k.tekst : TekstProducenta(id.rodzaj, p->poziom, id.nr);
   const bool gra_przed = model_.gra.has_value();
   bool znaleziony = false, usunieta = false;
   std::vector<std::string> po_usunieciu;
@@ -367,9 +370,7 @@ void TSwiat::OknoZapisow(const TKrok& k) {
     std::vector<std::string> w;
     for (int i = 0; i < ile; ++i) {
       const TZapisNaLiscie& r = S().magazyn.lista_zapisow_okna[i];
-      w.push_back(wlasne ? r.opis
-                         : std::string("typ ") + NazwaRodzaju(r.rodzaj_sud) + " - poziom " + NazwaPoziomu(r.trudnosc) +
-                               " - nr " + std::to_string(r.nr_planszy));
+      w.push_back(wlasne ? r.opis : TekstProducenta(r.rodzaj_sud, r.trudnosc, r.nr_planszy));
     }
     return w;
   };
