@@ -5,6 +5,7 @@
 #   ./dev.sh sanitize   the same test suite built with address + undefined sanitizers
 #   ./dev.sh bench      build and run the benchmarks
 #   ./dev.sh fuzz [s]   build the fuzz programs with clang and run each for s seconds (5)
+#   ./dev.sh flows [s]  build the flow model test and run fresh random sequences for s seconds (60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -77,6 +78,15 @@ case "$cmd" in
       grep -E '^stat::number_of_executed_units|^#[0-9]+ +DONE' "$log" || true
     done
     ;;
+  flows)
+    install_missing
+    secs=${2:-60}
+    if [ ! -f build/build.ninja ]; then
+      cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build build --target przeplywy_test
+    QT_QPA_PLATFORM=offscreen ./build/tests/flows/przeplywy_test --sekundy="$secs"
+    ;;
   bench)
     install_missing
     configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -93,7 +103,7 @@ case "$cmd" in
     exec build/stage/sprytne-sumora "${@:2}"
     ;;
   *)
-    echo "usage: ./dev.sh test|run|sanitize|bench|fuzz [seconds]" >&2
+    echo "usage: ./dev.sh test|run|sanitize|bench|fuzz [seconds]|flows [seconds]" >&2
     exit 2
     ;;
 esac

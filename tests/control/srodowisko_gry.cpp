@@ -1,6 +1,7 @@
 #include "srodowisko_gry.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <pugixml.hpp>
 
 #include "gra_okna.h"
@@ -36,31 +37,33 @@ std::vector<TPlanszaTestowa> Kopie(int od, int n, int trudnosc) {
   return w;
 }
 
-namespace {
-
-void Pisz(const fs::path& p, const std::string& t) {
+void PiszPlik(const fs::path& p, const std::string& t) {
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << t;
 }
 
-}  // namespace
+TFolderyGry NoweFolderyGry(const std::string& nazwa) {
+  std::string wzor = (fs::temp_directory_path() / (nazwa + "-XXXXXX")).string();
+  if (!mkdtemp(wzor.data())) throw std::runtime_error("no temporary folder for " + nazwa);
+  TFolderyGry f{wzor, fs::path(wzor) / "program", fs::path(wzor) / "uzytkownik"};
+  fs::create_directories(f.program);
+  fs::create_directories(f.uzytkownik);
+  fs::create_directory_symlink(SUMORA_STAGE_DANE, f.program / "Dane");
+  return f;
+}
 
 void TSrodowiskoGry::SetUp() {
-  std::string wzor = (fs::temp_directory_path() / "sumora-gra-XXXXXX").string();
-  ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-  korzen = wzor;
-  program = korzen / "program";
-  uzytkownik = korzen / "uzytkownik";
-  fs::create_directories(program);
-  fs::create_directories(uzytkownik);
-  fs::create_directory_symlink(SUMORA_STAGE_DANE, program / "Dane");
+  const TFolderyGry f = NoweFolderyGry("sumora-gra");
+  korzen = f.korzen;
+  program = f.program;
+  uzytkownik = f.uzytkownik;
   auto r1 = Kopie(101, 20, 0);
   for (auto& b : Kopie(201, 1, 1)) r1.push_back(b);
   for (auto& b : Kopie(301, 10, 2)) r1.push_back(b);
-  Pisz(program / "Plansza" / "plansza1.xml", TekstPlikuPlansz(r1));
-  Pisz(program / "Plansza" / "plansza2.xml", TekstPlikuPlansz(Kopie(1101, 3, 0)));
-  Pisz(program / "Plansza" / "plansza8.xml", TekstPlikuPlansz(Kopie(8101, 1, 0)));
-  Pisz(program / "Plansza" / "plansza9.xml", TekstPlikuPlansz(Kopie(9101, 1, 0)));
+  PiszPlik(program / "Plansza" / "plansza1.xml", TekstPlikuPlansz(r1));
+  PiszPlik(program / "Plansza" / "plansza2.xml", TekstPlikuPlansz(Kopie(1101, 3, 0)));
+  PiszPlik(program / "Plansza" / "plansza8.xml", TekstPlikuPlansz(Kopie(8101, 1, 0)));
+  PiszPlik(program / "Plansza" / "plansza9.xml", TekstPlikuPlansz(Kopie(9101, 1, 0)));
 }
 
 void TSrodowiskoGry::TearDown() {

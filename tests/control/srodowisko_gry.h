@@ -31,6 +31,15 @@ std::string TekstPlikuPlansz(const std::vector<TPlanszaTestowa>& plansze);
 // n copies of MALA numbered from `od` at this level.
 std::vector<TPlanszaTestowa> Kopie(int od, int n, int trudnosc);
 
+// A new temporary root holding a program folder, whose Dane/ is the staged picture
+// collections, and a user folder; throws when it cannot be made.
+struct TFolderyGry {
+  fs::path korzen, program, uzytkownik;
+};
+TFolderyGry NoweFolderyGry(const std::string& nazwa);
+// Writes a file, making its folder.
+void PiszPlik(const fs::path& p, const std::string& t);
+
 class TZegarTestowy : public TZegar {
  public:
   double Teraz() const override { return teraz; }
