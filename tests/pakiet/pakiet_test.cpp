@@ -210,6 +210,15 @@ TEST_F(Pakiet, TheManualPageDescribesTheGameAndItsOptions) {
   }
 }
 
+// Stripped as Debian strips programs: no symbols, no debug information, no compiler notes.
+TEST_F(Pakiet, TheProgramIsStrippedAsDebianStripsIt) {
+  const TWynik sekcje = Uruchom("readelf", {"-S", "-W", W("usr/games/sprytne-sumora")});
+  ASSERT_EQ(sekcje.kod, 0) << sekcje.wyjscie.toStdString();
+  ASSERT_TRUE(sekcje.wyjscie.contains(" .text ")) << sekcje.wyjscie.toStdString();
+  for (const char* sekcja : {" .symtab ", " .debug_", " .comment ", " .note "})
+    EXPECT_FALSE(sekcje.wyjscie.contains(sekcja)) << sekcja;
+}
+
 // The packaged program is built with Debian's hardening: position independent, full
 // RELRO with immediate binding, stack protector and fortified calls.
 TEST_F(Pakiet, TheProgramIsHardened) {
