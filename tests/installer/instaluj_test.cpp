@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
 #include "jezyk.h"
+#include "odinstaluj.h"
 #include "pomoc.h"
 #include "rozpakuj.h"
 #include "skroty.h"
@@ -202,6 +204,31 @@ TEST_F(Instalacja, JednopoziomowaGrupa) {
   ASSERT_TRUE(Uruchom().ok);
   EXPECT_TRUE(QFileInfo::exists(dom.Aplikacje() + "/Sumora/Sprytne SUMORA.desktop"));
   EXPECT_EQ(std::count_if(statusy.begin(), statusy.end(), [](auto& s) { return s.first == ZAKLADANIE_GRUPY; }), 1);
+}
+
+// The uninstaller removes only a folder whose own mt.dat names it: a missing, damaged or
+// foreign mt.dat leaves everything in place.
+TEST_F(Instalacja, OdinstalowanieUsuwaTylkoFolderOpisanyWJegoMtDat) {
+  const struct {
+    const char* opis;
+    std::optional<QByteArray> mt;  // nullopt: no mt.dat
+  } przypadki[] = {{"no mt.dat", std::nullopt},
+                   {"damaged", QByteArray("zepsuty")},
+                   {"another folder", "[SKROTY]\r\nstart=\r\npulpit=\r\ngrupa=\r\nodinstaluj=\r\nprezent=\r\nskasuj=" +
+                                          dom.Sciezka("inny").toUtf8() + "\r\nklucz=SprytneSUMORA\r\n"},
+                   {"the root", QByteArray("[SKROTY]\r\nstart=\r\npulpit=\r\ngrupa=\r\nodinstaluj=\r\nprezent=\r\n"
+                                           "skasuj=/\r\nklucz=SprytneSUMORA\r\n")}};
+  ASSERT_TRUE(Uruchom().ok);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    QFile::remove(cel("mt.dat"));
+    if (p.mt) Zapisz(cel("mt.dat"), *p.mt);
+    const TWynikOdinstalowania w = Odinstaluj(zadanie.folder_instalacji, TFolderySystemowe::Xdg(false), true);
+    EXPECT_FALSE(w.ok);
+    EXPECT_FALSE(w.blad.isEmpty());
+    EXPECT_EQ(Czytaj(cel("sprytne-sumora")), PROGRAM);
+    EXPECT_TRUE(QFileInfo::exists(dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop"));
+  }
 }
 
 TEST_F(Instalacja, DrugaInstalacjaNadpisujeCzysto) {
