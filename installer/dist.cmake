@@ -1,11 +1,21 @@
 # cmake -DDIST=<out> -DSETUP=<sumora_setup> -DGRA=<game or empty> -DSTAGE=<stage> -DTEKSTY=<data/instalator>
-#       -DRESOURCE=<pictures> -P dist.cmake
+#       -DRESOURCE=<pictures> -DSTRIP=<strip> -P dist.cmake
 # Builds the distribution folder: the installer, control.mt_, su.cab, texts and pictures.
 file(REMOVE_RECURSE "${DIST}")
 file(MAKE_DIRECTORY "${DIST}")
+# What users get carries no symbols or debug information.
+function(okroj plik)
+  execute_process(COMMAND "${STRIP}" --strip-all "${plik}" RESULT_VARIABLE wynik)
+  if(NOT wynik EQUAL 0)
+    message(FATAL_ERROR "dist: stripping ${plik} with '${STRIP}' failed")
+  endif()
+endfunction()
 file(COPY "${SETUP}" DESTINATION "${DIST}")
+get_filename_component(setup "${SETUP}" NAME)
+okroj("${DIST}/${setup}")
 if(GRA AND EXISTS "${GRA}")
   file(COPY_FILE "${GRA}" "${DIST}/control.mt_")
+  okroj("${DIST}/control.mt_")
   file(CHMOD "${DIST}/control.mt_" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 else()

@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -19,6 +20,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
 
 #include "komunikat.h"
 #include "wybor_katalogu.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int SZEROKOSC_TLA = 900, WYSOKOSC_TLA = 700;
 const QRect PANEL(490, 375, 320, 208);
+constexpr int EKRANY[] = {1, 2, 3, 5, 6, 7};  // the pages in order; the counter numbers them 1 to 6
 const char* const ETYKIETY[] = {"lblEkran1_1", "lblEkran1_2", "lblEkran3_3", "lblEkran3_4", "lblEkran5_1",
                                 "lblEkran5_2", "lblEkran5_3", "lblEkran6_1", "lblEkran7_1", "lblEkran7_2"};
 
@@ -57,6 +61,18 @@ bool TDialogiQt::Uruchom(const QString& program, const QStringList& argumenty, c
   return QProcess::startDetached(program, argumenty, folder);
 }
 
+int OdinstalujZPytaniami(const QString& folder_gry, TDialogiInstalatora& dialogi, const TFolderySystemowe& foldery,
+                         const QString& gra_systemowa) {
+  if (!dialogi.PytanieDwaPrzyciski(nullptr, TEKST_CZY_ODINSTALOWAC, "Tak, odinstaluj", "Nie")) return 0;
+  // The data stays unless the player says otherwise; the system package's game still uses it.
+  const QString dane = FolderDanychGracza(foldery);
+  const bool usun_dane = QFileInfo(dane).isDir() && !QFileInfo::exists(gra_systemowa) &&
+                         !dialogi.PytanieDwaPrzyciski(nullptr, TEKST_CZY_ZACHOWAC_DANE.arg(dane), "Zachowaj", "Usuń");
+  const TWynikOdinstalowania wynik = Odinstaluj(folder_gry, foldery, usun_dane, gra_systemowa);
+  dialogi.KomunikatOK(nullptr, wynik.ok ? TEKST_ODINSTALOWANO : TEKST_BLAD_ODINSTALOWANIA + "\n\n" + wynik.blad);
+  return wynik.ok ? 0 : 1;
+}
+
 TfrmInstalator::TfrmInstalator(const QString& folder_instalatora, TDialogiInstalatora& dialogi,
                                const TFolderySystemowe& foldery, QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::FramelessWindowHint),
@@ -75,6 +91,9 @@ TfrmInstalator::TfrmInstalator(const QString& folder_instalatora, TDialogiInstal
   NazwaSkrotu = jezyk_.Surowy("NazwaSkrotu");
   SciezkaDocelowa = ZbijSeparatory(DodajSeparator(foldery_.programy_docelowe) + NazwaKatalogu);
   if (SciezkaDocelowa.size() > 1 && SciezkaDocelowa.endsWith('/')) SciezkaDocelowa.chop(1);
+  // Installed before: that folder is proposed again.
+  zainstalowany_ = ZainstalowanyFolder(foldery_);
+  if (!zainstalowany_.isEmpty()) SciezkaDocelowa = QFileInfo(QDir::cleanPath(zainstalowany_)).path();
   Utworz();
   WczytajObrazki();
   UstawPolozenie();
@@ -95,7 +114,7 @@ QLabel* TfrmInstalator::Etykieta(QWidget* rodzic, const char* nazwa, int x, int 
 }
 
 void TfrmInstalator::Utworz() {
-  for (int n : {1, 2, 3, 5, 6, 7}) {
+  for (int n : EKRANY) {
     auto* p = new TPanelObrazkowy(this, KOLOR);
     p->setObjectName(QString("pnlKrok%1").arg(n));
     p->setGeometry(PANEL);
@@ -346,7 +365,7 @@ void TfrmInstalator::PokazEkran(int n) {
   KtoryEkran = n;
   WczytajTeksty();
   for (auto& [k, p] : panele_) p->setVisible(k == n);
-  lblNumerStrony->setText(QString::number(n));
+  lblNumerStrony->setText(QString::number(std::find(std::begin(EKRANY), std::end(EKRANY), n) - std::begin(EKRANY) + 1));
   btnPoprzedni->setVisible(n != 1 && n != 7);
   btnNastepny->setVisible(true);
   btnAnuluj->setVisible(n != 7);
@@ -390,6 +409,7 @@ void TfrmInstalator::Instaluj() {
   TZadanieInstalacji z;
   z.folder_zrodlowy = folder_;
   z.folder_instalacji = FolderInstalacji();
+  z.instalator = QDir(folder_).filePath(NAZWA_INSTALATORA);
   z.nazwa_programu = NazwaExeca;
   z.grupa = NazwaKatalogu + "/" + FOLDER_PRODUKTU;
   z.nazwa_skrotu = NazwaSkrotu;
@@ -413,6 +433,14 @@ void TfrmInstalator::btnNastepnyClick() {
   if (KtoryEkran == 7) {
     close();
     return;
+  }
+  if (KtoryEkran == 1 && !zainstalowany_.isEmpty() && !zapytano_o_ponowna_) {
+    zapytano_o_ponowna_ = true;
+    if (!dialogi_.PytanieDwaPrzyciski(this, jezyk_.Tekst("Komunikat7") + "\n\n" + zainstalowany_,
+                                      jezyk_.Tekst("PrzyciskKomunikat7_1"), jezyk_.Tekst("PrzyciskKomunikat7_2"))) {
+      close();
+      return;
+    }
   }
   if (KtoryEkran == 2 && !SprawdzLicencje()) return;
   if (KtoryEkran == 3) {
@@ -444,7 +472,8 @@ bool TfrmInstalator::SprawdzFolderDocelowy() {
     dialogi_.KomunikatOK(this, jezyk_.Tekst("Komunikat5"));
     return false;
   }
-  if (!CzyKatalogPusty(FolderInstalacji()))
+  // Installing again over the installed game was asked about on the first page.
+  if (!CzyKatalogPusty(FolderInstalacji()) && QDir::cleanPath(zainstalowany_) != FolderInstalacji())
     return !dialogi_.PytanieDwaPrzyciski(this, jezyk_.Tekst("Komunikat8"), jezyk_.Tekst("PrzyciskKomunikat8_1"),
                                          jezyk_.Tekst("PrzyciskKomunikat8_2"));
   return true;
@@ -477,7 +506,7 @@ void TfrmInstalator::ZakonczInstalacje() {
   zakonczona_ = true;
   if (KtoryEkran != 7 || !cbEkran7_1->isChecked()) return;
   const QString folder = FolderInstalacji();
-  dialogi_.Uruchom(folder + "/" + NazwaExeca, {folder + "/"}, folder + "/");
+  dialogi_.Uruchom(folder + "/" + NazwaExeca, {}, folder + "/");
 }
 
 void TfrmInstalator::closeEvent(QCloseEvent* e) {

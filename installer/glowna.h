@@ -10,6 +10,7 @@
 
 #include "instaluj.h"
 #include "jezyk.h"
+#include "odinstaluj.h"
 
 class QGroupBox;
 class QLabel;
@@ -57,6 +58,18 @@ inline const QString NAZWA_ADRESOW_INI = QStringLiteral("instalator.ini");
 // The four program series the advertising panels show, by their key in both files.
 inline const char* const KLUCZE_REKLAM[] = {"ReklamaSudoku", "ReklamaKrzyzowki", "ReklamaLogika", "ReklamaJezyki"};
 inline const char* const KLUCZ_PRODUCENTA = "Producent";
+
+inline const QString TEKST_CZY_ODINSTALOWAC = QStringLiteral("Czy na pewno chcesz odinstalować grę Sprytne SUMORA?");
+inline const QString TEKST_CZY_ZACHOWAC_DANE = QStringLiteral(
+    "Czy zachować graczy, ich wyniki, zapisane gry i ustawienia?\n(folder %1)");
+inline const QString TEKST_ODINSTALOWANO = QStringLiteral("Gra Sprytne SUMORA została odinstalowana.");
+inline const QString TEKST_BLAD_ODINSTALOWANIA = QStringLiteral("Nie udało się odinstalować gry.");
+
+// `sumora_setup --odinstaluj`, run from the game folder: asks, then removes the installation
+// (the player's data only when asked to and no system package of the game is there).
+// The exit code: 0 done or declined, 1 failed.
+int OdinstalujZPytaniami(const QString& folder_gry, TDialogiInstalatora& dialogi, const TFolderySystemowe& foldery,
+                         const QString& gra_systemowa = GRA_SYSTEMOWA);
 
 class TfrmInstalator : public QWidget {
   Q_OBJECT
@@ -133,6 +146,8 @@ class TfrmInstalator : public QWidget {
   qint64 potrzebne_ = 0, wolne_ = 0;
   bool instaluje_ = false;
   bool zakonczona_ = false;
+  QString zainstalowany_;  // the game folder of an earlier installation
+  bool zapytano_o_ponowna_ = false;
 };
 
 }  // namespace instalator

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include "odinstaluj.h"
 #include "rozpakuj.h"
 #include "skroty.h"
 #include "wymiana.h"
@@ -61,13 +62,15 @@ void PrzeniesNaMiejsce(TWymiana& wymiana) {
   Wymagaj(wymiana.Zatwierdz(blad), blad);
 }
 
-QString UtworzSkrotDo(const TZadanieInstalacji& z, const QString& folder) {
-  const QString plik = ZbijSeparatory(DodajSeparator(folder) + z.nazwa_skrotu + ".desktop");
-  const QString program = ZbijSeparatory(DodajSeparator(z.folder_instalacji) + z.nazwa_programu);
+// An entry named `nazwa` in `folder` that starts the installed `program` with `argumenty`.
+QString UtworzSkrotDo(const TZadanieInstalacji& z, const QString& folder, const QString& nazwa,
+                      const QString& program, const QStringList& argumenty = {}) {
+  const QString plik = ZbijSeparatory(DodajSeparator(folder) + nazwa + ".desktop");
+  const QString sciezka = ZbijSeparatory(DodajSeparator(z.folder_instalacji) + program);
   const QString ikona = ZbijSeparatory(DodajSeparator(z.folder_instalacji) + IKONA_GRY);
   UtworzFolder(folder);
-  Wymagaj(UtworzSkrot(program, plik, z.folder_instalacji, z.nazwa_skrotu,
-                      QFileInfo(ikona).isFile() ? ikona : QString()),
+  Wymagaj(UtworzSkrot(sciezka, plik, z.folder_instalacji, nazwa, QFileInfo(ikona).isFile() ? ikona : QString(),
+                      argumenty),
           QStringLiteral("Nie można zapisać skrótu:\n%1").arg(plik));
   return plik;
 }
@@ -113,6 +116,11 @@ void Kroki(const TZadanieInstalacji& z, const TFolderySystemowe& foldery, const 
                                      QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther |
                                      QFile::ReadOther);
   UtworzFolder(FolderRodziny(foldery));
+  if (!z.instalator.isEmpty() && QFileInfo(z.instalator).isFile()) {
+    const QString kopia = etap.filePath(NAZWA_INSTALATORA);
+    Kopiuj(z.instalator, kopia);
+    QFile::setPermissions(kopia, QFile::permissions(kopia) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+  }
   for (const QString& plik : {QStringLiteral("MTUnInstall"), z.plik_wsadowy})
     if (!plik.isEmpty() && QFileInfo(zrodlo.filePath(plik)).isFile()) Kopiuj(zrodlo.filePath(plik), etap.filePath(plik));
   for (const QString& archiwum : {z.archiwum, ARCHIWUM_DODATKOWE}) {
@@ -124,29 +132,43 @@ void Kroki(const TZadanieInstalacji& z, const TFolderySystemowe& foldery, const 
   PrzeniesNaMiejsce(wymiana);
 
   ZapiszTekst(QDir(folder).filePath("dates.dat"), {"[Jezyk]", "domysl=pl"});
-  QString grupa = DodajSeparator(foldery.programy);
-  for (const QString& poziom : z.grupa.split('/', Qt::SkipEmptyParts)) {
-    grupa = ZbijSeparatory(grupa + poziom + "/");
-    if (!QFileInfo(grupa).isDir()) {
-      pokaz(ZAKLADANIE_GRUPY, grupa);
-      UtworzFolder(grupa);
+  // One menu entry, in the vendor's group, when asked for; the desktop entry when asked for.
+  if (z.skrot_w_menu_start) {
+    QString grupa = DodajSeparator(foldery.programy);
+    for (const QString& poziom : z.grupa.split('/', Qt::SkipEmptyParts)) {
+      grupa = ZbijSeparatory(grupa + poziom + "/");
+      if (!QFileInfo(grupa).isDir()) {
+        pokaz(ZAKLADANIE_GRUPY, grupa);
+        UtworzFolder(grupa);
+      }
     }
+    wynik.skrot_grupy = UtworzSkrotDo(z, grupa, z.nazwa_skrotu, z.nazwa_programu);
+    if (QFileInfo(DodajSeparator(folder) + NAZWA_INSTALATORA).isFile())
+      wynik.skrot_odinstalowania =
+          UtworzSkrotDo(z, grupa, NAZWA_SKROTU_ODINSTALOWANIA, NAZWA_INSTALATORA, {OPCJA_ODINSTALUJ});
   }
-  wynik.skrot_grupy = UtworzSkrotDo(z, grupa);
-  if (z.skrot_na_pulpicie) wynik.skrot_pulpit = UtworzSkrotDo(z, foldery.pulpit);
-  if (z.skrot_w_menu_start) wynik.skrot_menu_start = UtworzSkrotDo(z, foldery.menu_start);
+  if (z.skrot_na_pulpicie) wynik.skrot_pulpit = UtworzSkrotDo(z, foldery.pulpit, z.nazwa_skrotu, z.nazwa_programu);
+  const QString odinstalator = DodajSeparator(folder) + NAZWA_INSTALATORA;
   ZapiszTekst(QDir(folder).filePath("mt.dat"),
-              {"[SKROTY]", "start=" + wynik.skrot_menu_start, "pulpit=" + wynik.skrot_pulpit,
-               "grupa=" + wynik.skrot_grupy, "odinstaluj=", "prezent=", "skasuj=" + folder,
-               "klucz=SprytneSUMORA"});
+              {"[SKROTY]", "start=", "pulpit=" + wynik.skrot_pulpit,
+               "grupa=" + wynik.skrot_grupy,
+               "odinstaluj=" + (QFileInfo(odinstalator).isFile() ? ZbijSeparatory(odinstalator) : QString()),
+               "prezent=", "skasuj=" + folder, "klucz=SprytneSUMORA"});
+  ZapiszZainstalowanyFolder(foldery, folder);
 }
 
 }  // namespace
 
-TFolderySystemowe TFolderySystemowe::Xdg() {
-  const QString aplikacje = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-  return {aplikacje, aplikacje, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), FolderProgramow()};
+TFolderySystemowe TFolderySystemowe::Xdg() { return Xdg(geteuid() == 0); }
+
+// An administrator installs for every user: programs in /opt, menu entries where every
+// user's menu looks.
+TFolderySystemowe TFolderySystemowe::Xdg(bool administrator) {
+  const QString aplikacje = administrator ? QStringLiteral("/usr/local/share/applications")
+                                          : QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+  return {aplikacje, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+          administrator ? QStringLiteral("/opt/") : DodajSeparator(QDir::homePath()) + ".local/opt/"};
 }
 
 TWynikInstalacji Instaluj(const TZadanieInstalacji& zadanie, const TFolderySystemowe& foldery,
@@ -197,10 +219,7 @@ QString ZbijSeparatory(QString sciezka) {
   return sciezka;
 }
 
-QString FolderProgramow() {
-  if (geteuid() == 0) return QStringLiteral("/opt/");
-  return DodajSeparator(QDir::homePath()) + ".local/opt/";
-}
+QString FolderProgramow() { return TFolderySystemowe::Xdg().programy_docelowe; }
 
 QString FolderRodziny(const TFolderySystemowe& foldery) {
   return DodajSeparator(foldery.dane_lokalne) + "Mentora/";

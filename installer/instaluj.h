@@ -19,11 +19,11 @@ inline const QString ZAKLADANIE_GRUPY = QStringLiteral("Zakładanie folderu w Me
 // Folders of the desktop the installation writes into (values, so tests can point them anywhere).
 struct TFolderySystemowe {
   QString programy;      // menu group root
-  QString menu_start;    // top-level menu entries
   QString pulpit;        // desktop
   QString dane_lokalne;  // the user's data home
   QString programy_docelowe;  // the default parent of installed programs
-  static TFolderySystemowe Xdg();
+  static TFolderySystemowe Xdg();  // as the running user
+  static TFolderySystemowe Xdg(bool administrator);
 };
 
 struct TZadanieInstalacji {
@@ -32,6 +32,7 @@ struct TZadanieInstalacji {
   QString nazwa_programu;
   QString grupa;  // relative to the menu group root, "/" separated
   QString nazwa_skrotu;
+  QString instalator;  // the wizard, copied beside the game as its uninstaller; empty: none
   QString archiwum = ARCHIWUM;
   QString plik_wsadowy = PLIK_ODINSTALOWANIA;
   bool skrot_na_pulpicie = true;
@@ -50,7 +51,7 @@ struct TPostep {
 struct TWynikInstalacji {
   bool ok = false;
   QString blad;  // what failed, for the user
-  QString skrot_grupy, skrot_pulpit, skrot_menu_start;  // shortcuts made, empty when none
+  QString skrot_grupy, skrot_pulpit, skrot_odinstalowania;  // shortcuts made, empty when none
 };
 
 // The steps in order. The program, the companion files and the archives are staged in

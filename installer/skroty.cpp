@@ -34,7 +34,9 @@ QString ArgumentExec(const QString& argument) {
 }
 
 QString TrescSkrotu(const QString& program, const QString& folder_roboczy, const QString& nazwa,
-                    const QString& ikona) {
+                    const QString& ikona, const QStringList& argumenty) {
+  QString exec = ArgumentExec(program);
+  for (const QString& a : argumenty) exec += ' ' + ArgumentExec(a);
   return QStringLiteral(
              "[Desktop Entry]\n"
              "Type=Application\n"
@@ -45,15 +47,15 @@ QString TrescSkrotu(const QString& program, const QString& folder_roboczy, const
              "Path=%3\n"
              "Terminal=false\n"
              "Categories=Game;LogicGame;\n")
-      .arg(WartoscTekstowa(nazwa), WartoscTekstowa(ArgumentExec(program)), WartoscTekstowa(folder_roboczy),
+      .arg(WartoscTekstowa(nazwa), WartoscTekstowa(exec), WartoscTekstowa(folder_roboczy),
            ikona.isEmpty() ? QString() : "Icon=" + WartoscTekstowa(ikona) + "\n");
 }
 
 bool UtworzSkrot(const QString& program, const QString& plik_skrotu, const QString& folder_roboczy,
-                 const QString& nazwa, const QString& ikona) {
+                 const QString& nazwa, const QString& ikona, const QStringList& argumenty) {
   QSaveFile f(plik_skrotu);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(TrescSkrotu(program, folder_roboczy, nazwa, ikona).toUtf8());
+  f.write(TrescSkrotu(program, folder_roboczy, nazwa, ikona, argumenty).toUtf8());
   if (!f.commit()) return false;
   return QFile::setPermissions(plik_skrotu, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Sprytne SUMORA");
+  QApplication::setApplicationName(SUMORA_KLASA_OKNA);  // also the windows' WM_CLASS class
 #ifdef SUMORA_PAKIET
   QGuiApplication::setDesktopFileName("pl.mentora.SprytneSumora");  // the package's menu entry
 #endif

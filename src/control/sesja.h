@@ -48,6 +48,8 @@ class TUslugiOnline {
   virtual void SprawdzAktualizacje() {}
   // The options' check-now button: a newer version is offered whatever the switch.
   virtual void SprawdzTeraz() {}
+  // False in a program that never updates itself: the options show no updates group.
+  virtual bool Aktualizuje() const { return true; }
   virtual bool NowaWiadomosc() const { return false; }  // an unseen message waits
   virtual bool PokazWiadomosciNaStart() const { return false; }
   // The feed's notice, for the news window; null without a feed.

@@ -99,11 +99,15 @@ TFOpcje::TFOpcje(TSesja& s, TUstawienia& u, const TFRys& rysunki, std::function<
   setFixedSize(SZER, WYS);
   setWindowTitle("Opcje");
   const int k = s.Skorka();
-  Obrazek(this, rect(), rysunki.Obraz(Obraz(1, k)), QColor(0xD8D0C0));
+  const bool aktualizacje = static_cast<bool>(sprawdz_teraz);
+  Obrazek(this, rect(),
+          rysunki.Obraz(aktualizacje ? Obraz(1, k) : QString("opcje_bez_aktualizacji%1").arg(k)),
+          QColor(0xD8D0C0));
   auto* pasek = new TPasekPrzeciagania(this);
   pasek->setGeometry(0, 0, SZER, 25);
   for (const TOpisPrzelacznika& o : PRZELACZNIKI) {
     const QString nazwa = o.nazwa;
+    if (!aktualizacje && nazwa.startsWith("prz_aktu")) continue;
     auto* a = new TPrzyciskObrazkowy(this, o.miejsce, [this, nazwa] { Kliknij(nazwa); });
     auto* b = new TPrzyciskObrazkowy(this, o.miejsce, [this, nazwa] { Kliknij(nazwa); });
     a->setObjectName(nazwa + "_a");
@@ -120,14 +124,15 @@ TFOpcje::TFOpcje(TSesja& s, TUstawienia& u, const TFRys& rysunki, std::function<
     przyciski_.push_back(p);
   };
   // Disabled while its check runs: a second click then does nothing.
-  przycisk("prz_sprawdz_teraz", {336, 352, 115, 25}, QString("Image%1").arg(100 + k), "Sprawdź teraz",
-           [this, f = std::move(sprawdz_teraz)] {
-             QPointer<QWidget> p = Przycisk("prz_sprawdz_teraz");
-             if (!f || !p || !p->isEnabled()) return;
-             p->setEnabled(false);
-             f();
-             if (p) p->setEnabled(true);
-           });
+  if (aktualizacje)
+    przycisk("prz_sprawdz_teraz", {336, 352, 115, 25}, QString("Image%1").arg(100 + k), "Sprawdź teraz",
+             [this, f = std::move(sprawdz_teraz)] {
+               QPointer<QWidget> p = Przycisk("prz_sprawdz_teraz");
+               if (!p || !p->isEnabled()) return;
+               p->setEnabled(false);
+               f();
+               if (p) p->setEnabled(true);
+             });
   przycisk("prz_zapisz", {313, 391, 201, 31}, Obraz(2, k), "Zapisz", [this] { prz_zapiszClick(); });
   przycisk("prz_zamknij", {313, 425, 201, 31}, Obraz(4, k), "Zamknij", [this] { reject(); });
   Pokaz();

@@ -38,7 +38,8 @@ bool zapisz_zmiany(TSesja& s, TUstawienia& u, const TPrzelacznikiOpcji& p);
 
 class TFOpcje : public QDialog {
  public:
-  // sprawdz_teraz: the check-now button's update check.
+  // sprawdz_teraz: the check-now button's update check; without it (a program that never
+  // updates itself) the updates group is left out.
   TFOpcje(TSesja& s, TUstawienia& u, const TFRys& rysunki, std::function<void()> sprawdz_teraz,
           QWidget* rodzic = nullptr);
 

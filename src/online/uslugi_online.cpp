@@ -78,6 +78,10 @@ bool TSerwisOnline::SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno) {
 }
 
 void TSerwisOnline::SprawdzTeraz(TOknoDlaOnline& okno) {
+  if (ustawienia_.Adres(TSerwer::aktualizacje).isEmpty()) {
+    if (!zajety_) okno.PokazKomunikat(kTekstBrakuSerwera, 0);
+    return;
+  }
   switch (Zapytaj(true, okno)) {
     case TOdpowiedzSerwisu::brak: okno.PokazKomunikat(kTekstBrakuPolaczenia, 0); break;
     case TOdpowiedzSerwisu::aktualna: okno.PokazKomunikat(kTekstAktualnejWersji, 0); break;

@@ -58,6 +58,9 @@ inline const QString kTekstAktualnejWersji =
 inline const QString kTekstBrakuPolaczenia = QStringLiteral(
     "Nie można nawiązać połączenia z Centrum Serwisowym ON-LINE.\r\n"
     "Sprawdz swoje połączenie lub spróbuj ponownie później.");
+inline const QString kTekstBrakuSerwera = QStringLiteral(
+    "Nie ustawiono adresu serwera aktualizacji.\r\n"
+    "Adres zapisuje się w pliku settings.ini, w sekcji [Serwery] (klucz Aktualizacje).");
 inline const QString kTekstOdlozonejAktualizacji = QStringLiteral(
     "Aktualizacja została odłożona.\r\nNowa wersja zostanie zaproponowana ponownie.");
 
@@ -96,8 +99,8 @@ class TSerwisOnline {
   // trial write in the program folder succeeds; otherwise the player is told that
   // permissions are needed, once per announced version (every time when asked).
   bool SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno);
-  // The options' check-now button: as above, and says when the program is up to date
-  // or the service cannot be reached.
+  // The options' check-now button: as above, and says when the program is up to date,
+  // the service cannot be reached or no service is set.
   void SprawdzTeraz(TOknoDlaOnline& okno);
   // Asks, downloads, verifies, ends the game, installs; true when the update ran to its
   // end (the new program then waits for UruchomNowaWersje).

@@ -65,6 +65,25 @@ TEST_P(RysunkiSkorki, NapisyPrzelacznikowOpcjiMajaJedenRozmiar) {
   }
 }
 
+// The options background of a program that never updates itself: the same picture with
+// the updates group (its heading and both switch labels) left blank.
+TEST_P(RysunkiSkorki, OpcjeBezAktualizacjiNieMajaGrupyAktualizacji) {
+  const int s = GetParam();
+  const QImage pelne = Obraz(QString("Image%1").arg(1 + 33 * s));
+  const QImage bez = Obraz(QString("opcje_bez_aktualizacji%1").arg(s));
+  ASSERT_EQ(bez.size(), pelne.size());
+  const QRect grupa(320, 278, 555 - 10 - 320, 360 - 278);
+  int rozne = 0;
+  for (int y = 0; y < bez.height(); ++y)
+    for (int x = 0; x < bez.width(); ++x) {
+      if (grupa.contains(x, y)) rozne += bez.pixel(x, y) != pelne.pixel(x, y);
+      else if (bez.pixel(x, y) != pelne.pixel(x, y)) FAIL() << "changed outside the group at " << x << "," << y;
+    }
+  EXPECT_GT(rozne, 500) << "the group's texts are still there";
+  for (const auto& [y, h] : {std::pair{278, 20}, {305, 23}, {330, 21}})
+    EXPECT_EQ(Tusz(bez, Paleta(s).tekst, y, h, 320, 545).first, -1) << "text at y " << y;
+}
+
 // The saved-games background names each of the five numbers the dialog writes from x 585.
 TEST_P(RysunkiSkorki, SzczegolyZapisowMajaPodpisy) {
   const int s = GetParam();

@@ -2,6 +2,7 @@
 // storing into the player and settings.ini, the skin reload and the shadow.
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -61,6 +62,32 @@ TEST_F(Opcje, ClosingWithoutAChangeOrAfterTickAndUntickAsksNothing) {
   EXPECT_TRUE(dialogi.pytania.empty());
   Przycisk(*d, "prz_sprawdz_teraz");
   EXPECT_EQ(sprawdzenia, 1);
+}
+
+// A program that never updates itself (no check-now): no updates group; its painted
+// background has none either, and the stored download setting stays as it was.
+TEST_F(Opcje, WithoutUpdatesTheGroupIsLeftOut) {
+  ASSERT_TRUE(ustawienia->ZapiszCzyPobieraj(false));
+  for (int skorka : {0, 2}) {
+    SCOPED_TRACE(skorka);
+    sesja->Gracz().skorka = skorka;
+    TFOpcje d(*sesja, *ustawienia, rysunki, nullptr);
+    d.show();
+    for (const char* n : {"prz_aktu1_a", "prz_aktu1_b", "prz_aktu0_a", "prz_aktu0_b"})
+      EXPECT_EQ(d.findChild<QWidget*>(n), nullptr) << n;
+    EXPECT_EQ(d.Przycisk("prz_sprawdz_teraz"), nullptr);
+    ASSERT_NE(d.Przycisk("prz_zapisz"), nullptr);
+    const QList<QLabel*> tla = d.findChildren<QLabel*>();
+    const auto tlo = std::find_if(tla.begin(), tla.end(), [](QLabel* l) { return l->size() == QSize(555, 464); });
+    ASSERT_NE(tlo, tla.end());
+    EXPECT_EQ((*tlo)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              rysunki.Obraz(QString("opcje_bez_aktualizacji%1").arg(skorka)).toImage().convertToFormat(QImage::Format_ARGB32));
+    Kliknij(d, "prz_nowa");
+    QTest::mouseClick(d.Przycisk("prz_zapisz"), Qt::LeftButton);
+    EXPECT_FALSE(ustawienia->CzyPobieraj());
+    EXPECT_EQ(sesja->Gracz().dwuklik_listy_gier, 1);
+    sesja->Gracz().dwuklik_listy_gier = 0;
+  }
 }
 
 TEST_F(Opcje, EveryOptionChangedIsStoredOnSaveOrOnYes) {

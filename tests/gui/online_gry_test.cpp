@@ -81,10 +81,10 @@ TEST_F(OnlineGry, WithoutAddressesNothingIsAskedAndTheGameStarts) {
   EXPECT_TRUE(serwer->Zadania().isEmpty());
   EXPECT_FALSE(S().NowaWiadomosc());
   EXPECT_TRUE(dialogi.pytania.empty());
-  // The check-now button says the service cannot be reached.
+  // The check-now button says no update service is set.
   online->SprawdzTeraz();
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
-  EXPECT_EQ(dialogi.komunikaty[0].tresc, kTekstBrakuPolaczenia.toStdString());
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, kTekstBrakuSerwera.toStdString());
   EXPECT_FALSE(online->KoniecGry());
 }
 

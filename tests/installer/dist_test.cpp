@@ -27,11 +27,11 @@ class Dystrybucja : public ::testing::Test {
   }
   // Pages 1 to 7 with the defaults; a non-empty game folder is installed over.
   void Instaluj() {
-    TFolderySystemowe foldery = TFolderySystemowe::Xdg();
+    TFolderySystemowe foldery = TFolderySystemowe::Xdg(false);
     foldery.programy_docelowe = dom.Sciezka(".local/opt");
     TfrmInstalator okno(dist, dialogi, foldery);
     okno.show();
-    dialogi.odpowiedzi = {false};
+    dialogi.odpowiedzi = {true};  // installed before: install again
     const auto dalej = [&] { QTest::mouseClick(okno.findChild<QAbstractButton*>("btnNastepny"), Qt::LeftButton); };
     dalej();
     QTest::mouseClick(okno.findChild<QAbstractButton*>("cbEkran2_Lic"), Qt::LeftButton);
@@ -50,13 +50,17 @@ class Dystrybucja : public ::testing::Test {
     EXPECT_GT(wpisy.size(), 10u);
     for (const auto& [nazwa, tresc] : wpisy) EXPECT_TRUE(Czytaj(gra + "/" + nazwa) == tresc) << nazwa.toStdString();
     EXPECT_EQ(Czytaj(gra + "/dates.dat"), "[Jezyk]\r\ndomysl=pl\r\n");
-    const QString menu = dom.Aplikacje() + "/Sprytne SUMORA.desktop";
     const QString pulpit = dom.Pulpit() + "/Sprytne SUMORA.desktop";
     const QString grupa = dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop";
-    EXPECT_EQ(Czytaj(gra + "/mt.dat"), ("[SKROTY]\r\nstart=" + menu + "\r\npulpit=" + pulpit + "\r\ngrupa=" + grupa +
-                                        "\r\nodinstaluj=\r\nprezent=\r\nskasuj=" + gra + "\r\nklucz=SprytneSUMORA\r\n")
+    EXPECT_EQ(Czytaj(gra + "/mt.dat"), ("[SKROTY]\r\nstart=\r\npulpit=" + pulpit + "\r\ngrupa=" + grupa +
+                                        "\r\nodinstaluj=" + gra + "/sumora_setup\r\nprezent=\r\nskasuj=" + gra +
+                                        "\r\nklucz=SprytneSUMORA\r\n")
                                            .toUtf8());
-    for (const QString& skrot : {menu, pulpit, grupa}) {
+    EXPECT_EQ(Czytaj(gra + "/sumora_setup"), Czytaj(dist + "/sumora_setup"));
+    // The menu gets one entry for the game, in the vendor's group, beside its uninstaller.
+    EXPECT_EQ(PlikiMenu(), QStringList({"Mentora/Sprytne SUMORA/Odinstaluj Sprytne SUMORA.desktop",
+                                        "Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop"}));
+    for (const QString& skrot : {pulpit, grupa}) {
       const QString tresc = QString::fromUtf8(Czytaj(skrot));
       EXPECT_TRUE(tresc.contains("\nExec=\"" + gra + "/sprytne-sumora\"\n")) << tresc.toStdString();
       EXPECT_TRUE(tresc.contains("\nPath=" + gra + "\n")) << tresc.toStdString();
@@ -72,11 +76,32 @@ class Dystrybucja : public ::testing::Test {
     EXPECT_EQ(obok, QStringList{"Sprytne SUMORA"});
   }
   QString FolderGry() const { return dom.Sciezka(".local/opt/Mentora/Sprytne SUMORA"); }
+  QStringList PlikiMenu() const {
+    QStringList pliki;
+    QDirIterator it(dom.Aplikacje(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) pliki << QDir(dom.Aplikacje()).relativeFilePath(it.next());
+    pliki.sort();
+    return pliki;
+  }
 
   const QString dist = qEnvironmentVariable("SUMORA_DIST", SUMORA_DIST);
   test::TDomTestowy dom;
   test::TDialogiSkrypt dialogi;
 };
+
+// The game and the installer users get carry no symbol table and no debug information.
+TEST_F(Dystrybucja, ProgramyOkrojone) {
+  for (const char* program : {"control.mt_", "sumora_setup"}) {
+    SCOPED_TRACE(program);
+    QProcess readelf;
+    readelf.start("readelf", {"-S", "-W", dist + "/" + program});
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QString sekcje = QString::fromUtf8(readelf.readAllStandardOutput());
+    ASSERT_TRUE(sekcje.contains(".text")) << sekcje.toStdString();
+    EXPECT_FALSE(sekcje.contains(".symtab"));
+    EXPECT_FALSE(sekcje.contains(".debug_"));
+  }
+}
 
 TEST_F(Dystrybucja, InstalacjaDwukrotnaNadpisujeCzysto) {
   Instaluj();
@@ -84,7 +109,7 @@ TEST_F(Dystrybucja, InstalacjaDwukrotnaNadpisujeCzysto) {
   SprawdzPliki();
   Instaluj();
   if (HasFatalFailure()) return;
-  EXPECT_EQ(dialogi.pytania.size(), 1u) << "the second time the game folder is not empty";
+  EXPECT_EQ(dialogi.pytania.size(), 1u) << "the second time the game is already installed";
   SprawdzPliki();
 }
 
@@ -98,10 +123,11 @@ TEST_F(Dystrybucja, ZainstalowanaGraDochodziDoWyboruPlanszy) {
   Instaluj();
   if (HasFatalFailure()) return;
 
-  // The game as the finish page starts it: from its folder, with the folder as its parameter.
+  // The game as the finish page starts it: from its folder, with no argument.
   ASSERT_EQ(dialogi.uruchomione.size(), 1u);
   const auto& [program, argumenty, folder] = dialogi.uruchomione.back();
   EXPECT_EQ(program, FolderGry() + "/sprytne-sumora");
+  EXPECT_EQ(argumenty, QStringList{});
   const QString uzytkownik = dom.Sciezka(".local/share/Sprytne SUMORA");
   test::Zapisz(uzytkownik + "/Dane/dane.xml", test::GRACZ_ALA);
   QProcess gra;

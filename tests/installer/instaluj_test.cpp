@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
 #include "jezyk.h"
+#include "odinstaluj.h"
 #include "pomoc.h"
 #include "rozpakuj.h"
 #include "skroty.h"
@@ -52,7 +54,7 @@ class Instalacja : public ::testing::Test {
     paski.clear();
     TPostep postep{[this](const QString& t, const QString& s) { statusy.push_back({t, s}); },
                    [this](int p) { paski.push_back(p); }};
-    return Instaluj(zadanie, TFolderySystemowe::Xdg(), {"K1", "K2", "K3"}, postep, przenies);
+    return Instaluj(zadanie, TFolderySystemowe::Xdg(false), {"K1", "K2", "K3"}, postep, przenies);
   }
   // Every file and folder of the install folder with its bytes.
   std::map<QString, QByteArray> Migawka() const {
@@ -113,8 +115,8 @@ TEST_F(Instalacja, PelnaInstalacjaZapisujeKazdyPlikIPokazujeKroki) {
 
   const QString grupa = dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop";
   const QString pulpit = dom.Pulpit() + "/Sprytne SUMORA.desktop";
-  const QString menu = dom.Aplikacje() + "/Sprytne SUMORA.desktop";
-  EXPECT_EQ(Czytaj(cel("mt.dat")), ("[SKROTY]\r\nstart=" + menu + "\r\npulpit=" + pulpit + "\r\ngrupa=" + grupa +
+  EXPECT_FALSE(QFileInfo::exists(dom.Aplikacje() + "/Sprytne SUMORA.desktop")) << "one menu entry, in the group";
+  EXPECT_EQ(Czytaj(cel("mt.dat")), ("[SKROTY]\r\nstart=\r\npulpit=" + pulpit + "\r\ngrupa=" + grupa +
                                     "\r\nodinstaluj=\r\nprezent=\r\nskasuj=" + zadanie.folder_instalacji +
                                     "\r\nklucz=SprytneSUMORA\r\n")
                                        .toUtf8());
@@ -122,7 +124,7 @@ TEST_F(Instalacja, PelnaInstalacjaZapisujeKazdyPlikIPokazujeKroki) {
                            cel("Dane/sumora.png").toUtf8() + "\nExec=\"" + cel("sprytne-sumora").toUtf8() +
                            "\"\nPath=" + zadanie.folder_instalacji.toUtf8() +
                            "\nTerminal=false\nCategories=Game;LogicGame;\n";
-  for (const QString& s : {grupa, pulpit, menu}) {
+  for (const QString& s : {grupa, pulpit}) {
     EXPECT_EQ(Czytaj(s), skrot) << s.toStdString();
     EXPECT_TRUE(QFileInfo(s).isExecutable()) << s.toStdString();
   }
@@ -143,6 +145,8 @@ TEST_F(Instalacja, PelnaInstalacjaZapisujeKazdyPlikIPokazujeKroki) {
       << "nothing staged is left beside the install folder";
 }
 
+// The menu box makes the one menu entry (and its group folders), the desktop box the
+// desktop entry; mt.dat names what was made.
 TEST_F(Instalacja, WyborSkrotowDecydujeOPlikachIWierszachMtDat) {
   struct {
     bool pulpit, menu;
@@ -150,28 +154,45 @@ TEST_F(Instalacja, WyborSkrotowDecydujeOPlikachIWierszachMtDat) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(testing::Message() << "pulpit " << p.pulpit << ", menu " << p.menu);
     QDir(dom.Pulpit()).removeRecursively();
-    QFile::remove(dom.Aplikacje() + "/Sprytne SUMORA.desktop");
+    QDir(dom.Aplikacje()).removeRecursively();
     zadanie.skrot_na_pulpicie = p.pulpit;
     zadanie.skrot_w_menu_start = p.menu;
     const TWynikInstalacji w = Uruchom();
     ASSERT_TRUE(w.ok) << w.blad.toStdString();
     const QString pulpit = p.pulpit ? dom.Pulpit() + "/Sprytne SUMORA.desktop" : "";
-    const QString menu = p.menu ? dom.Aplikacje() + "/Sprytne SUMORA.desktop" : "";
+    const QString grupa = p.menu ? dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop" : "";
     const QStringList wiersze = QString::fromUtf8(Czytaj(cel("mt.dat"))).split("\r\n");
     ASSERT_EQ(wiersze.size(), 9);
-    EXPECT_EQ(wiersze[1], "start=" + menu);
+    EXPECT_EQ(wiersze[1], "start=");
     EXPECT_EQ(wiersze[2], "pulpit=" + pulpit);
-    EXPECT_EQ(wiersze[3], "grupa=" + dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop");
-    EXPECT_TRUE(QFileInfo::exists(wiersze[3].mid(6))) << "the group shortcut named is the one made";
+    EXPECT_EQ(wiersze[3], "grupa=" + grupa);
     EXPECT_EQ(QFileInfo::exists(dom.Pulpit() + "/Sprytne SUMORA.desktop"), p.pulpit);
-    EXPECT_EQ(QFileInfo::exists(dom.Aplikacje() + "/Sprytne SUMORA.desktop"), p.menu);
+    QStringList menu;
+    QDirIterator it(dom.Aplikacje(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) menu << QDir(dom.Aplikacje()).relativeFilePath(it.next());
+    menu.sort();
+    EXPECT_EQ(menu, p.menu ? QStringList({"Mentora", "Mentora/Sprytne SUMORA", "Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop"})
+                           : QStringList{});
+  }
+}
+
+// An administrator's installation serves every user: /opt and the system-wide menu.
+TEST_F(Instalacja, FolderySystemoweAdministratoraIUzytkownika) {
+  const TFolderySystemowe root = TFolderySystemowe::Xdg(true), uzytkownik = TFolderySystemowe::Xdg(false);
+  EXPECT_EQ(root.programy, "/usr/local/share/applications");
+  EXPECT_EQ(root.programy_docelowe, "/opt/");
+  EXPECT_EQ(uzytkownik.programy, dom.Aplikacje());
+  EXPECT_EQ(uzytkownik.programy_docelowe, dom.Sciezka(".local/opt/"));
+  for (const TFolderySystemowe& f : {root, uzytkownik}) {
+    EXPECT_EQ(f.pulpit, dom.Pulpit());
+    EXPECT_EQ(f.dane_lokalne, dom.Sciezka(".local/share"));
   }
 }
 
 TEST_F(Instalacja, SkrotyWskazujaIkoneTylkoGdyArchiwumJaPrzynioslo) {
   ZapiszZip(zrodlo("su.cab"), {{"Dane/japonskie_menu.dxg", "obrazki"}});
   ASSERT_TRUE(Uruchom().ok);
-  const QString menu = dom.Aplikacje() + "/Sprytne SUMORA.desktop";
+  const QString menu = dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop";
   EXPECT_FALSE(Czytaj(menu).contains("Icon=")) << "no entry names a missing picture";
   ZapiszZip(zrodlo("su.cab"), DANE);
   ASSERT_TRUE(Uruchom().ok);
@@ -183,6 +204,31 @@ TEST_F(Instalacja, JednopoziomowaGrupa) {
   ASSERT_TRUE(Uruchom().ok);
   EXPECT_TRUE(QFileInfo::exists(dom.Aplikacje() + "/Sumora/Sprytne SUMORA.desktop"));
   EXPECT_EQ(std::count_if(statusy.begin(), statusy.end(), [](auto& s) { return s.first == ZAKLADANIE_GRUPY; }), 1);
+}
+
+// The uninstaller removes only a folder whose own mt.dat names it: a missing, damaged or
+// foreign mt.dat leaves everything in place.
+TEST_F(Instalacja, OdinstalowanieUsuwaTylkoFolderOpisanyWJegoMtDat) {
+  const struct {
+    const char* opis;
+    std::optional<QByteArray> mt;  // nullopt: no mt.dat
+  } przypadki[] = {{"no mt.dat", std::nullopt},
+                   {"damaged", QByteArray("zepsuty")},
+                   {"another folder", "[SKROTY]\r\nstart=\r\npulpit=\r\ngrupa=\r\nodinstaluj=\r\nprezent=\r\nskasuj=" +
+                                          dom.Sciezka("inny").toUtf8() + "\r\nklucz=SprytneSUMORA\r\n"},
+                   {"the root", QByteArray("[SKROTY]\r\nstart=\r\npulpit=\r\ngrupa=\r\nodinstaluj=\r\nprezent=\r\n"
+                                           "skasuj=/\r\nklucz=SprytneSUMORA\r\n")}};
+  ASSERT_TRUE(Uruchom().ok);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    QFile::remove(cel("mt.dat"));
+    if (p.mt) Zapisz(cel("mt.dat"), *p.mt);
+    const TWynikOdinstalowania w = Odinstaluj(zadanie.folder_instalacji, TFolderySystemowe::Xdg(false), true);
+    EXPECT_FALSE(w.ok);
+    EXPECT_FALSE(w.blad.isEmpty());
+    EXPECT_EQ(Czytaj(cel("sprytne-sumora")), PROGRAM);
+    EXPECT_TRUE(QFileInfo::exists(dom.Aplikacje() + "/Mentora/Sprytne SUMORA/Sprytne SUMORA.desktop"));
+  }
 }
 
 TEST_F(Instalacja, DrugaInstalacjaNadpisujeCzysto) {

@@ -5,13 +5,19 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "pomoc.h"
 #include "skrypt.h"
@@ -35,10 +41,13 @@ class Kreator : public ::testing::Test {
     test::ZapiszZip(zrodlo + "/su.cab", {{"Plansza/plansza1.xml", "<PLANSZE/>"}, {"Dane/a.dxg", "a"}});
     ASSERT_TRUE(jezyk.Wczytaj(zrodlo + "/lang_su.ini"));
   }
-  void Otworz() {
-    TFolderySystemowe foldery = TFolderySystemowe::Xdg();
+  TFolderySystemowe Foldery() const {
+    TFolderySystemowe foldery = TFolderySystemowe::Xdg(false);
     foldery.programy_docelowe = dom.Sciezka(".local/opt");
-    okno = std::make_unique<TfrmInstalator>(zrodlo, dialogi, foldery);
+    return foldery;
+  }
+  void Otworz() {
+    okno = std::make_unique<TfrmInstalator>(zrodlo, dialogi, Foldery());
     okno->show();
     numery.clear();
     Zanotuj();
@@ -58,7 +67,7 @@ class Kreator : public ::testing::Test {
     Zanotuj();
   }
   void Zanotuj() {
-    if (okno) numery << Element<QLabel>("lblNumerStrony")->text();
+    if (okno) numery.emplace_back(okno->KtoryEkran, Element<QLabel>("lblNumerStrony")->text());
   }
   QString Tekst(const char* nazwa) const { return Element<QLabel>(nazwa)->text(); }
   QString FolderGry() const { return dom.Sciezka(".local/opt/Mentora/Sprytne SUMORA"); }
@@ -68,6 +77,32 @@ class Kreator : public ::testing::Test {
     if (kropki < 0) return pokazany == FolderGry();
     return FolderGry().startsWith(pokazany.left(kropki)) && FolderGry().endsWith(pokazany.mid(kropki + 1));
   }
+  // Every file and folder under the home.
+  QStringList Drzewo() const {
+    QStringList wpisy;
+    QDirIterator it(dom.Sciezka(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) wpisy << QDir(dom.Sciezka()).relativeFilePath(it.next());
+    wpisy.sort();
+    return wpisy;
+  }
+  // Pages 1 to 7 with both entries, the game not started at the end.
+  void InstalujDoKonca() {
+    Otworz();
+    DoStrony3();
+    Kliknij("btnNastepny");
+    Kliknij("btnNastepny");
+    ASSERT_EQ(okno->KtoryEkran, 7) << dialogi.komunikaty.join("|").toStdString();
+    Kliknij("cbEkran7_1");
+    Kliknij("btnNastepny");
+  }
+  // The wizard beside the game files, as in the distribution folder.
+  void ZOdinstalatorem() {
+    ASSERT_TRUE(QFile::copy(SUMORA_SETUP, zrodlo + "/sumora_setup"));
+    Zapisz(zrodlo + "/control.mt_", "#!/bin/sh\necho \"gra $*\"\n");
+    for (const char* f : {".local/opt", ".local/share/applications", "Pulpit"}) QDir().mkpath(dom.Sciezka(f));
+  }
+  QString DaneGracza() const { return dom.Sciezka(".local/share/Sprytne SUMORA"); }
   // From page 1 to page 3 with the licence accepted.
   void DoStrony3() {
     Kliknij("btnNastepny");
@@ -81,7 +116,7 @@ class Kreator : public ::testing::Test {
   TPlikJezyka jezyk;
   QString zrodlo;
   std::unique_ptr<TfrmInstalator> okno;
-  QStringList numery;
+  std::vector<std::pair<int, QString>> numery;  // page shown, its counter
 };
 
 TEST_F(Kreator, StronyOdPowitaniaDoUruchomieniaGry) {
@@ -130,28 +165,122 @@ TEST_F(Kreator, StronyOdPowitaniaDoUruchomieniaGry) {
 
   Kliknij("btnNastepny");
   ASSERT_EQ(okno->KtoryEkran, 7) << dialogi.komunikaty.join("|").toStdString();
-  EXPECT_EQ(numery.filter("4").size(), 0);
-  EXPECT_EQ(numery.last(), "7");
+  // The counter numbers the six pages shown one after another.
+  const std::map<int, QString> numer_strony = {{1, "1"}, {2, "2"}, {3, "3"}, {5, "4"}, {6, "5"}, {7, "6"}};
+  for (const auto& [strona, numer] : numery) EXPECT_EQ(numer, numer_strony.at(strona)) << "page " << strona;
+  EXPECT_EQ(numery.back(), std::make_pair(7, QString("6")));
   EXPECT_FALSE(Widoczny("btnPoprzedni"));
   EXPECT_FALSE(Widoczny("btnAnuluj"));
   EXPECT_TRUE(Element<QAbstractButton>("cbEkran7_1")->isChecked());
   EXPECT_EQ(Element<QProgressBar>("progresEkran6_1")->value(), 100);
-  EXPECT_EQ(Tekst("lblEkran6_2"), ZAKLADANIE_GRUPY) << "the last status line of the steps stays";
+  EXPECT_EQ(Tekst("lblEkran6_2"), jezyk.Tekst("Komunikat3")) << "the last status line of the steps stays";
 
   EXPECT_EQ(Czytaj(FolderGry() + "/sprytne-sumora"), "#!/bin/sh\n");
   EXPECT_EQ(Czytaj(FolderGry() + "/stary.txt"), "x");
-  EXPECT_TRUE(Czytaj(FolderGry() + "/mt.dat").startsWith("[SKROTY]\r\nstart=\r\npulpit=\r\ngrupa=" +
-                                                          dom.Aplikacje().toUtf8() + "/Mentora/Sprytne SUMORA/"));
+  // Both boxes off: no menu entry, no group folder, no desktop entry.
+  EXPECT_TRUE(Czytaj(FolderGry() + "/mt.dat").startsWith("[SKROTY]\r\nstart=\r\npulpit=\r\ngrupa=\r\n"));
   EXPECT_FALSE(QFileInfo::exists(dom.Pulpit() + "/Sprytne SUMORA.desktop"));
-  EXPECT_FALSE(QFileInfo::exists(dom.Aplikacje() + "/Sprytne SUMORA.desktop"));
+  EXPECT_FALSE(QFileInfo::exists(dom.Aplikacje()));
 
-  // Finishing starts the game once, from its folder, with the folder as its parameter.
+  // Finishing starts the game once, from its folder, with no argument.
   Kliknij("btnNastepny");
   EXPECT_FALSE(okno->isVisible());
   okno->close();
   ASSERT_EQ(dialogi.uruchomione.size(), 1u);
-  EXPECT_EQ(dialogi.uruchomione[0], std::make_tuple(FolderGry() + "/sprytne-sumora", QStringList{FolderGry() + "/"},
-                                                    FolderGry() + "/"));
+  EXPECT_EQ(dialogi.uruchomione[0], std::make_tuple(FolderGry() + "/sprytne-sumora", QStringList{}, FolderGry() + "/"));
+}
+
+// Installed with its menu entries, both started from the menu, offered again as installed,
+// then uninstalled: the home is as before but for the player's kept data.
+TEST_F(Kreator, OdinstalowanieZostawiaDomJakPrzedInstalacjaPozaDanymiGracza) {
+  ZOdinstalatorem();
+  Otworz();
+  const QStringList przed = Drzewo();
+  InstalujDoKonca();
+  if (HasFatalFailure()) return;
+  const QStringList mt = QString::fromUtf8(Czytaj(FolderGry() + "/mt.dat")).split("\r\n");
+  ASSERT_EQ(mt.size(), 9);
+  EXPECT_EQ(mt[4], "odinstaluj=" + FolderGry() + "/sumora_setup");
+  const QString grupa = dom.Aplikacje() + "/Mentora/Sprytne SUMORA/";
+  EXPECT_EQ(QDir(grupa).entryList(QDir::Files), QStringList({"Odinstaluj Sprytne SUMORA.desktop", "Sprytne SUMORA.desktop"}));
+  const struct {
+    const char* wpis;
+    QStringList argumenty;
+    QString odpowiedz;
+  } wpisy[] = {{"Sprytne SUMORA.desktop", {}, "gra --version\n"},
+               {"Odinstaluj Sprytne SUMORA.desktop", {"--odinstaluj"}, "sumora_setup " + QString(SUMORA_VERSION) + "\n"}};
+  for (const auto& w : wpisy) {
+    SCOPED_TRACE(w.wpis);
+    const QString tresc = QString::fromUtf8(Czytaj(grupa + w.wpis));
+    const QStringList exec = QProcess::splitCommand(QRegularExpression("\nExec=([^\n]*)\n").match(tresc).captured(1));
+    ASSERT_FALSE(exec.isEmpty()) << tresc.toStdString();
+    EXPECT_EQ(exec.mid(1), w.argumenty);
+    QProcess p;
+    p.start(exec[0], exec.mid(1) << "--version");
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), w.odpowiedz);
+  }
+
+  // A second run says the game is installed and proposes its folder.
+  dialogi.odpowiedzi = {true};
+  Otworz();
+  Kliknij("btnNastepny");
+  EXPECT_EQ(dialogi.pytania, QStringList{jezyk.Tekst("Komunikat7") + "\n\n" + FolderGry()});
+  EXPECT_EQ(okno->KtoryEkran, 2);
+  EXPECT_EQ(okno->FolderInstalacji(), FolderGry());
+  okno->close();
+
+  Zapisz(DaneGracza() + "/Dane/dane.xml", "gracze");
+  dialogi.pytania.clear();
+  dialogi.odpowiedzi = {true, true};  // uninstall, keep the data
+  EXPECT_EQ(OdinstalujZPytaniami(FolderGry(), dialogi, Foldery(), dom.Sciezka("brak/sprytne-sumora")), 0);
+  EXPECT_EQ(dialogi.pytania, QStringList({TEKST_CZY_ODINSTALOWAC, TEKST_CZY_ZACHOWAC_DANE.arg(DaneGracza())}));
+  EXPECT_EQ(dialogi.komunikaty.last(), TEKST_ODINSTALOWANO);
+  QStringList oczekiwane = przed;
+  for (const char* dane : {".local/share/Sprytne SUMORA", ".local/share/Sprytne SUMORA/Dane",
+                           ".local/share/Sprytne SUMORA/Dane/dane.xml"})
+    oczekiwane << dane;
+  oczekiwane.sort();
+  EXPECT_EQ(Drzewo(), oczekiwane);
+
+  // Not installed any more: a new run proposes the default folder and asks nothing.
+  dialogi.pytania.clear();
+  Otworz();
+  Kliknij("btnNastepny");
+  EXPECT_TRUE(dialogi.pytania.isEmpty());
+}
+
+// The player's data goes only when the player says so and no system package of the game is
+// there; a declined uninstallation removes nothing.
+TEST_F(Kreator, OdinstalowanieUsuwaDaneGraczaTylkoNaZyczenie) {
+  const struct {
+    bool odinstaluj, zachowaj, gra_systemowa;
+    int pytania;
+    bool gra_zostaje, dane_zostaja;
+  } przypadki[] = {{false, true, false, 1, true, true},
+                   {true, true, false, 2, false, true},
+                   {true, false, false, 2, false, false},
+                   {true, false, true, 1, false, true}};
+  ZOdinstalatorem();
+  const QString gra_systemowa = dom.Sciezka("usr/games/sprytne-sumora");
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << "uninstall " << p.odinstaluj << ", keep " << p.zachowaj << ", system game "
+                                    << p.gra_systemowa);
+    if (!QFileInfo::exists(FolderGry())) InstalujDoKonca();
+    if (HasFatalFailure()) return;
+    Zapisz(DaneGracza() + "/settings.ini", "[Serwery]\n");
+    if (p.gra_systemowa) Zapisz(gra_systemowa, "#!/bin/sh\n");
+    else QFile::remove(gra_systemowa);
+    dialogi.pytania.clear();
+    dialogi.odpowiedzi = {p.odinstaluj, p.zachowaj};
+    EXPECT_EQ(OdinstalujZPytaniami(FolderGry(), dialogi, Foldery(), gra_systemowa), 0);
+    EXPECT_EQ(dialogi.pytania.size(), p.pytania);
+    dialogi.odpowiedzi.clear();
+    EXPECT_EQ(QFileInfo::exists(FolderGry() + "/sprytne-sumora"), p.gra_zostaje);
+    EXPECT_EQ(QFileInfo::exists(dom.Aplikacje() + "/Mentora"), p.gra_zostaje);
+    EXPECT_EQ(QFileInfo::exists(DaneGracza() + "/settings.ini"), p.dane_zostaja);
+  }
 }
 
 TEST_F(Kreator, PodsumowaniePokazujeWybraneIkony) {

@@ -163,7 +163,7 @@ TEST(Strony, TekstyMieszczaSieNaKazdejStronie) {
   test::Zapisz(zrodlo + "/control.mt_", QByteArray(3 * 1048576, 'p'));
   test::ZapiszZip(zrodlo + "/su.cab", {{"Dane/a.dxg", QByteArray(5 * 1048576, 'a')}});
   test::TDialogiSkrypt dialogi;
-  TFolderySystemowe foldery = TFolderySystemowe::Xdg();
+  TFolderySystemowe foldery = TFolderySystemowe::Xdg(false);
   foldery.programy_docelowe = dom.Sciezka(".local/opt");
   TfrmInstalator okno(zrodlo, dialogi, foldery);
   okno.show();
@@ -250,7 +250,7 @@ TEST(Reklamy, PanelePokazujaTekstyIOtwierajaTylkoUstawioneAdresy) {
     QFile::remove(zrodlo + "/instalator.ini");
     if (p.ini) test::Zapisz(zrodlo + "/instalator.ini", *p.ini);
     test::TDialogiSkrypt dialogi;
-    TFolderySystemowe foldery = TFolderySystemowe::Xdg();
+    TFolderySystemowe foldery = TFolderySystemowe::Xdg(false);
     foldery.programy_docelowe = dom.Sciezka(".local/opt");
     TfrmInstalator okno(zrodlo, dialogi, foldery);
     okno.show();

@@ -138,12 +138,21 @@ TEST_F(SprawdzAktualizacjeTest, AnUnreachableServiceIsSilentAtStartAndNamedAfter
   EXPECT_TRUE(okno.pytania.isEmpty());
 }
 
+// Without an address no request is made: silent at start, check-now says no service is
+// set (not that the connection failed).
 TEST_F(SprawdzAktualizacjeTest, WithoutAnAddressNoRequestIsMade) {
-  uslugi.Ustawienia().ZapiszAdres(TSerwer::aktualizacje, "");
-  TOknoDlaOnline o = Okno();
-  EXPECT_FALSE(uslugi.SprawdzAktualizacje(false, o));
-  EXPECT_TRUE(serwer.Zadania().isEmpty());
-  EXPECT_TRUE(okno.komunikaty.isEmpty() && okno.pytania.isEmpty());
+  for (const char* adres : {"", "   "}) {
+    SCOPED_TRACE(adres);
+    uslugi.Ustawienia().ZapiszAdres(TSerwer::aktualizacje, adres);
+    okno.komunikaty.clear();
+    TOknoDlaOnline o = Okno();
+    EXPECT_FALSE(uslugi.SprawdzAktualizacje(false, o));
+    EXPECT_TRUE(okno.komunikaty.isEmpty() && okno.pytania.isEmpty());
+    uslugi.SprawdzTeraz(o);
+    EXPECT_EQ(okno.komunikaty, QStringList{kTekstBrakuSerwera});
+    EXPECT_TRUE(okno.pytania.isEmpty());
+    EXPECT_TRUE(serwer.Zadania().isEmpty());
+  }
 }
 
 }  // namespace

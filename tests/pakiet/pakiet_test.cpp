@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <memory>
 
 #include "../installer/pomoc.h"
@@ -35,6 +36,24 @@ TWynik Uruchom(const QString& program, const QStringList& argumenty) {
   p.start(program, argumenty);
   if (!p.waitForFinished(60000)) return {-1, "did not finish: " + program};
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// Words of a text, in order; the lone "." and "-" of a copyright file's layout left out.
+QStringList Slowa(const QString& tekst) {
+  QStringList slowa = tekst.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  slowa.removeAll(".");
+  slowa.removeAll("-");
+  return slowa;
+}
+
+// A gzip file as "gzip -9n" writes it: no name, no time, the best compression.
+void SprawdzGzip9n(const QString& plik) {
+  const QByteArray b = CzytajPlik(plik);
+  ASSERT_GE(b.size(), 10) << plik.toStdString();
+  EXPECT_EQ(b.left(2), QByteArray("\x1f\x8b")) << plik.toStdString();
+  EXPECT_EQ(b[3] & 0x08, 0) << "a file name kept in " << plik.toStdString();
+  EXPECT_EQ(b.mid(4, 4), QByteArray(4, '\0')) << "a time kept in " << plik.toStdString();
+  EXPECT_EQ(b[8], 2) << "not the best compression: " << plik.toStdString();
 }
 
 // The mean of the pixels, premultiplied.
@@ -111,6 +130,8 @@ TEST_F(Pakiet, TheMenuFindsTheEntryTheIconAtEverySizeAndTheMetainfo) {
   EXPECT_TRUE(wpis.contains("\nExec=/usr/games/sprytne-sumora\n")) << wpis.toStdString();
   EXPECT_TRUE(wpis.contains("\nIcon=" + ID + "\n")) << wpis.toStdString();
   EXPECT_TRUE(wpis.contains("\nCategories=Game;LogicGame;\n")) << wpis.toStdString();
+  // The class of the game's windows, so that a running game stays under its entry.
+  EXPECT_TRUE(wpis.contains("\nStartupWMClass=" SUMORA_KLASA_OKNA "\n")) << wpis.toStdString();
 
   const QImage malowana(QString(SUMORA_STAGE) + "/Dane/sumora.png");
   ASSERT_EQ(malowana.size(), QSize(256, 256));
@@ -135,6 +156,83 @@ TEST_F(Pakiet, TheMenuFindsTheEntryTheIconAtEverySizeAndTheMetainfo) {
   EXPECT_TRUE(meta.contains("<release version=\"" SUMORA_VERSION "\""));
   EXPECT_TRUE(meta.contains("<summary xml:lang=\"pl\">"));
   EXPECT_TRUE(meta.contains("<p xml:lang=\"pl\">"));
+  EXPECT_TRUE(meta.contains(QRegularExpression("<developer id=\"[a-z.]+\">\\s*<name>Mentora</name>\\s*</developer>")));
+  EXPECT_TRUE(meta.contains(QRegularExpression("<release version=\"" SUMORA_VERSION "\"[^>]*>\\s*<description>\\s*<p>")));
+}
+
+// /usr/share/doc: the game's licence in a DEP-5 copyright file, the change list gzipped.
+TEST_F(Pakiet, TheDocumentationHoldsTheLicenceAndTheChangeList) {
+  const QString meta = QString::fromUtf8(CzytajPlik(W("usr/share/metainfo/" + ID + ".metainfo.xml")));
+  const QString licencja = QRegularExpression("<project_license>([^<]+)</project_license>").match(meta).captured(1);
+  ASSERT_FALSE(licencja.isEmpty());
+
+  const QString prawa = QString::fromUtf8(CzytajPlik(W("usr/share/doc/sprytne-sumora/copyright")));
+  ASSERT_FALSE(prawa.isEmpty());
+  EXPECT_TRUE(prawa.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+  EXPECT_TRUE(prawa.contains("\nFiles: *\nCopyright: ")) << prawa.toStdString();
+  EXPECT_EQ(prawa.count("\nLicense: " + licencja + "\n"), 2) << prawa.toStdString();
+  for (const QString& wiersz : prawa.split('\n')) EXPECT_LT(wiersz.size(), 80) << wiersz.toStdString();
+  // The licence's own paragraph: the installer's page word for word, as plain text.
+  const qsizetype poczatek = prawa.lastIndexOf("\nLicense: " + licencja + "\n");
+  const QStringList tekst = prawa.mid(poczatek).section('\n', 2).split('\n');
+  for (const QString& wiersz : tekst) {
+    if (!wiersz.isEmpty()) {
+      EXPECT_TRUE(wiersz.startsWith(' ')) << "not a continuation line: " << wiersz.toStdString();
+    }
+  }
+  QTextDocument strona;
+  strona.setHtml(QString::fromUtf8(CzytajPlik(SUMORA_LICENCJA)));
+  EXPECT_EQ(Slowa(tekst.join('\n')), Slowa(strona.toPlainText()));
+
+  const QString zmiany = W("usr/share/doc/sprytne-sumora/changelog.gz");
+  SprawdzGzip9n(zmiany);
+  QTemporaryDir tmp;
+  const TWynik rozpakowany = Uruchom("sh", {"-c", "gzip -dc \"$0\" > \"$1\"", zmiany, tmp.filePath("changelog")});
+  ASSERT_EQ(rozpakowany.kod, 0) << rozpakowany.wyjscie.toStdString();
+  const TWynik wersja = Uruchom("dpkg-parsechangelog", {"-l", tmp.filePath("changelog"), "-S", "Version"});
+  EXPECT_EQ(wersja.kod, 0) << wersja.wyjscie.toStdString();
+  EXPECT_EQ(wersja.wyjscie.trimmed(), SUMORA_VERSION);
+}
+
+// The manual page in section 6 (games), gzipped, with the options the game answers.
+TEST_F(Pakiet, TheManualPageDescribesTheGameAndItsOptions) {
+  const QString strona = W("usr/share/man/man6/sprytne-sumora.6.gz");
+  SprawdzGzip9n(strona);
+  const TWynik tekst = Uruchom("gzip", {"-dc", strona});
+  ASSERT_EQ(tekst.kod, 0) << tekst.wyjscie.toStdString();
+  EXPECT_TRUE(tekst.wyjscie.startsWith(".TH SPRYTNE-SUMORA 6 ")) << tekst.wyjscie.toStdString();
+  EXPECT_TRUE(tekst.wyjscie.contains("\"Sprytne SUMORA " SUMORA_VERSION "\""));
+  EXPECT_TRUE(tekst.wyjscie.contains("\n.SH NAME\nsprytne-sumora \\- "));
+  for (const char* opcja : {"--help", "--version"}) {
+    const TWynik odpowiedz = Uruchom(W("usr/games/sprytne-sumora"), {opcja});
+    EXPECT_EQ(odpowiedz.kod, 0) << opcja << ": " << odpowiedz.wyjscie.toStdString();
+    EXPECT_TRUE(tekst.wyjscie.contains(".B " + QString(opcja).replace("-", "\\-"))) << opcja;
+  }
+}
+
+// Stripped as Debian strips programs: no symbols, no debug information, no compiler notes.
+TEST_F(Pakiet, TheProgramIsStrippedAsDebianStripsIt) {
+  const TWynik sekcje = Uruchom("readelf", {"-S", "-W", W("usr/games/sprytne-sumora")});
+  ASSERT_EQ(sekcje.kod, 0) << sekcje.wyjscie.toStdString();
+  ASSERT_TRUE(sekcje.wyjscie.contains(" .text ")) << sekcje.wyjscie.toStdString();
+  for (const char* sekcja : {" .symtab ", " .debug_", " .comment ", " .note "})
+    EXPECT_FALSE(sekcje.wyjscie.contains(sekcja)) << sekcja;
+}
+
+// The packaged program is built with Debian's hardening: position independent, full
+// RELRO with immediate binding, stack protector and fortified calls.
+TEST_F(Pakiet, TheProgramIsHardened) {
+  if (!SUMORA_UTWARDZONY) GTEST_SKIP() << "built without SUMORA_UTWARDZANIE";
+  const QString program = W("usr/games/sprytne-sumora");
+  const TWynik naglowek = Uruchom("readelf", {"-h", "-l", "-d", "-W", program});
+  ASSERT_EQ(naglowek.kod, 0) << naglowek.wyjscie.toStdString();
+  EXPECT_TRUE(naglowek.wyjscie.contains(QRegularExpression("Type:\\s+DYN"))) << "not position independent";
+  EXPECT_TRUE(naglowek.wyjscie.contains("GNU_RELRO"));
+  EXPECT_TRUE(naglowek.wyjscie.contains(QRegularExpression("\\(FLAGS(_1)?\\)\\s+Flags:.*\\b(BIND_)?NOW\\b")))
+      << naglowek.wyjscie.toStdString();
+  const TWynik symbole = Uruchom("readelf", {"--dyn-syms", "-W", program});
+  EXPECT_TRUE(symbole.wyjscie.contains("__stack_chk_fail"));
+  EXPECT_TRUE(symbole.wyjscie.contains(QRegularExpression("__\\w+_chk\\b"))) << "no fortified call";
 }
 
 // The desktop's own validators accept the installed files without a warning.
@@ -146,7 +244,7 @@ TEST_F(Pakiet, TheDesktopEntryAndTheMetainfoValidate) {
   EXPECT_EQ(wpis.kod, 0) << wpis.wyjscie.toStdString();
   EXPECT_TRUE(wpis.wyjscie.trimmed().isEmpty()) << wpis.wyjscie.toStdString();
   const TWynik meta =
-      Uruchom("appstreamcli", {"validate", "--no-net", "--no-color", W("usr/share/metainfo/" + ID + ".metainfo.xml")});
+      Uruchom("appstreamcli", {"validate", "--no-net", "--pedantic", "--no-color", W("usr/share/metainfo/" + ID + ".metainfo.xml")});
   EXPECT_EQ(meta.kod, 0) << meta.wyjscie.toStdString();
   EXPECT_FALSE(meta.wyjscie.contains(QRegularExpression("^[EW]:", QRegularExpression::MultilineOption)))
       << meta.wyjscie.toStdString();
@@ -157,6 +255,10 @@ TEST_F(Pakiet, TheControlFieldsNameAGameAndItsRuntimePackages) {
   EXPECT_EQ(Pole("Version"), SUMORA_VERSION);
   EXPECT_EQ(Pole("Section"), "games");
   EXPECT_EQ(Pole("Architecture"), Uruchom("dpkg", {"--print-architecture"}).wyjscie.trimmed());
+  EXPECT_EQ(Pole("Maintainer"), SUMORA_OPIEKUN);
+  const QStringList opis = Pole("Description").split('\n');
+  EXPECT_GT(opis.size(), 2);
+  for (const QString& wiersz : opis) EXPECT_LT(wiersz.size(), 80) << wiersz.toStdString();
   const QString zaleznosci = Pole("Depends");
   for (const char* pakiet : {"libqt6widgets6", "libqt6network6", "libqt6printsupport6", "libqt6gui6", "libpugixml1",
                              "libzip4", "libssl3", "qt6-qpa-plugins", "fonts-liberation2 | fonts-dejavu-core"})

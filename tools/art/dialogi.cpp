@@ -222,7 +222,8 @@ void Drukowanie(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
 // long one ("kasztanowa") may run past its narrow picture without shrinking.
 constexpr int ZNACZNIK_PRZELACZNIKA = 18, NAPIS_PRZELACZNIKA = 14;
 
-void Opcje(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
+// Returns the background without the updates group (added last, after every older picture).
+QImage Opcje(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   // Switches by their picture number for skin 0: {a, b, place, round, label}.
   const struct { int a, b; QRect r; bool okragly; const char* napis; } przelaczniki[] = {
       {8, 3, {40, 87, 71, 21}, true, "japońska"},
@@ -240,24 +241,29 @@ void Opcje(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
       {28, 29, {320, 203, 108, 21}, false, "pełny ekran"},
       {31, 30, {320, 305, 214, 23}, true, "pobieraj nowe wersje"},
       {33, 32, {320, 330, 125, 21}, true, "nie pobieraj"}};
-  std::vector<std::pair<int, QImage>> obrazy;
-  QImage tlo = Okno(pl, 555, 464, "Opcje");
-  {
-    QPainter p(&tlo);
+  // The background; a packaged game, which never updates itself, shows it without the
+  // updates group.
+  const auto w_grupie_aktualizacji = [](int x, int y) { return x >= 320 && y >= 278; };
+  auto tlo = [&](bool aktualizacje) {
+    QImage o = Okno(pl, 555, 464, "Opcje");
+    QPainter p(&o);
     const struct { int x, y; const char* napis; } naglowki[] = {
         {40, 60, "Wygląd gry"}, {40, 194, "Zegar pokazuje"}, {40, 348, "Dwuklik na liście plansz"},
         {320, 56, "Losowanie pomija plansze"}, {320, 278, "Aktualizacje"}};
     for (const auto& n : naglowki)
-      Napis(p, QRectF(n.x, n.y, 230, 20), U(n.napis), pl.akcent, 15, Qt::AlignLeft | Qt::AlignVCenter);
+      if (aktualizacje || !w_grupie_aktualizacji(n.x, n.y))
+        Napis(p, QRectF(n.x, n.y, 230, 20), U(n.napis), pl.akcent, 15, Qt::AlignLeft | Qt::AlignVCenter);
     // The full-screen switch is hidden by the dialog: its label stays off the background.
     for (const auto& z : przelaczniki)
-      if (z.a != 28) {
+      if (z.a != 28 && (aktualizacje || !w_grupie_aktualizacji(z.r.x(), z.r.y()))) {
         const int szer = z.r.x() < 320 ? 270 : 555 - 10 - z.r.x();
         Napis(p, QRectF(z.r.x() + ZNACZNIK_PRZELACZNIKA, z.r.y(), szer - ZNACZNIK_PRZELACZNIKA, z.r.height()),
               U(z.napis), pl.tekst, NAPIS_PRZELACZNIKA, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, false);
       }
-  }
-  obrazy.push_back({1, tlo});
+    return o;
+  };
+  std::vector<std::pair<int, QImage>> obrazy;
+  obrazy.push_back({1, tlo(true)});
   obrazy.push_back({2, Pasek(pl, 201, 31, "Zapisz")});
   obrazy.push_back({4, Pasek(pl, 201, 31, "Zamknij")});
   for (const auto& z : przelaczniki) {
@@ -268,6 +274,7 @@ void Opcje(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   std::sort(obrazy.begin(), obrazy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [n, o] : obrazy) Dodaj(k, QString("Image%1").arg(n + 33 * s), o);
   Dodaj(k, QString("Image%1").arg(100 + s), Pasek(pl, 115, 25, U("Sprawdź teraz"), 13));
+  return tlo(false);
 }
 
 void Sumy(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
@@ -443,13 +450,14 @@ QImage CzarnaZaslona() {
 
 TKolekcjaObrazow MalujRysunki() {
   TKolekcjaObrazow k;
+  std::vector<QImage> opcje_bez_aktualizacji;
   for (int s = 0; s < 3; ++s) {
     const TPaleta& pl = Paleta(s);
     KomunikatIPytanie(k, pl, s);
     Gracze(k, pl, s);
     Zapisane(k, pl, s);
     Drukowanie(k, pl, s);
-    Opcje(k, pl, s);
+    opcje_bez_aktualizacji.push_back(Opcje(k, pl, s));
     Sumy(k, pl, s);
     Dodaj(k, QString("splash_mini_%1").arg(s), Powitanie(pl, 400, 100, false));
   }
@@ -464,6 +472,7 @@ TKolekcjaObrazow MalujRysunki() {
   Dodaj(k, "splash", Powitanie(Paleta(0), 374, 378, true));
   Dodaj(k, "zaslona_czarna", CzarnaZaslona());
   Dodaj(k, "biala", NowyObraz(SZER, WYS, Qt::black));
+  for (int s = 0; s < 3; ++s) Dodaj(k, Nazwa("opcje_bez_aktualizacji", s, ""), opcje_bez_aktualizacji[s]);
   return k;
 }
 

@@ -25,6 +25,7 @@ class TOnlineGry : public TUslugiOnline {
     if (aktualizacje_) serwis_.SprawdzAktualizacje(false, okno_);
   }
   void SprawdzTeraz() override;
+  bool Aktualizuje() const override { return aktualizacje_; }
   bool NowaWiadomosc() const override { return serwis_.Komunikaty().nieprzeczytany_komunikat; }
   bool PokazWiadomosciNaStart() const override { return serwis_.PokazWiadomosciNaStart(); }
   TStanKomunikatow* StanKomunikatow() override { return &serwis_.Komunikaty(); }

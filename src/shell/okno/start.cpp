@@ -111,7 +111,7 @@ bool TProgram::Start() {
     dialogi_qt_->UstawRodzica(okno_.get());
     dialogi_qt_->UstawGre(sesja_->stan, sesja_->plansza, sesja_->magazyn);
     dialogi_qt_->UstawSesje(*sesja_);
-    dialogi_qt_->sprawdz_teraz = [this] { online_->SprawdzTeraz(); };
+    if (online_->Aktualizuje()) dialogi_qt_->sprawdz_teraz = [this] { online_->SprawdzTeraz(); };
     dialogi_qt_->komunikaty = online_->StanKomunikatow();
   }
   online_->PolaczZOknem(*sesja_, *okno_);
