@@ -1,7 +1,7 @@
 #pragma once
 // What the player did, kept beside the game: per player and board the counters,
 // times and saved game the files must hold, the players' own boards, the game on
-// screen and the creator's grid. Rules, one line each:
+// screen and the creator's grid. Its rules:
 //  - every record belongs to its board by family and NR_PLANSZY, never by a place in a list;
 //  - opening a game counts a try; a saved game opens with its entries and its clock
 //    from CZAS_OST_ZAPIS; the own tab opens a board that way too (own boards keep no
@@ -17,24 +17,27 @@
 //    names the game's clock and the helps used in that game since its new start,
 //    carried through saves and recovery copies;
 //  - giving up counts a surrender;
-//  - when the program asks, the player's answer decides;
-//  - a kill loses what came after the last recovery copy; the copy then brings back
-//    the board, entries and clock it holds, and books its unbooked seconds;
+//  - when the program asks, the player's answer decides; what the player sees (list
+//    rows, digits a helper placed, whether the game has unsaved moves) is taken
+//    from the screen;
+//  - the end of the session leaves a recovery copy of a running game, its time
+//    booked; a kill loses what came after the last copy; a copy is offered when its
+//    player starts the program and brings back the board, entries and clock it
+//    holds, booking its unbooked seconds (helps given after it may be lost);
 //  - a damaged counter reads as 0 and the next booking adds to 0; a damaged TRUDNOSC
 //    is repaired from the board file and changes nothing else; a saved game with a
 //    damaged row either opens with that row's cells empty or is refused with a
 //    message, counting nothing;
 //  - a player's board saved anew takes a number no board of the collection ever had;
 //    a board saved from an edit keeps its number, and its records unless its clues
-//    changed; clearing the creator starts a new board; removing a board removes its
-//    records and saved games.
+//    changed; clearing the creator starts a new board (asked, the player decides);
+//    removing a board removes its records and saved games.
 
 #include <array>
 #include <compare>
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
