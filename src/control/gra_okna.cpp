@@ -6,9 +6,11 @@ namespace sumora {
 
 namespace {
 
-// Changes the record of the board in play and writes it.
-void ZmienRekord(TSesja& s, const std::function<void(TLiczniki&)>& zmien) {
-  if (TStatus w = ZmienRekordGry(s, zmien); !w.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+// Changes the record of the board in play and writes it; false when that failed.
+bool ZmienRekord(TSesja& s, const std::function<void(TLiczniki&)>& zmien) {
+  const TStatus w = ZmienRekordGry(s, zmien);
+  if (!w.ok()) ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+  return w.ok();
 }
 
 // The solution shown and one give-up counted; with the clock booked too when asked.
@@ -16,11 +18,12 @@ void Poddanie(TSesja& s, bool z_czasem = false) {
   TGra g = s.Gra();
   PokazRozwiazanie(g);
   s.stan.menu_aktywne[3] = s.stan.menu_aktywne[4] = false;
-  const TStanGry& st = s.stan;
-  ZmienRekord(s, [&](TLiczniki& r) {
+  TStanGry& st = s.stan;
+  const bool zapisane = ZmienRekord(s, [&](TLiczniki& r) {
     r.il_poddan += 1;
     if (z_czasem) ZaliczCzas(st, r);
   });
+  if (zapisane && z_czasem) st.sekundy_zaliczone = st.sekundy_sesji;
 }
 
 bool Rozwiazywalna(TSesja& s) {

@@ -64,7 +64,7 @@ TOdzysk ObrazGry(const TSesja& s) {
   o.pomoce = s.pomoc.uzyte;
   o.zapisana = st.gra_zapisana;
   o.czas = st.czas_bazowy + st.sekundy_sesji;
-  o.nierozliczone = st.sekundy_sesji;
+  o.nierozliczone = st.sekundy_sesji - st.sekundy_zaliczone;
   for (int i = 0; i < ROZMIAR; ++i) {
     o.plansza[i] = ZapiszWierszLiczb(s.plansza.wartosci[i]);
     o.notatki[i] = ZapiszWierszNotatek(s.plansza.notatki[i]);

@@ -86,7 +86,7 @@ void ZaslonaIMenu(TSesja& s) {
 // The new board becomes the game on screen: clock, history, solver, cursor, background.
 bool PokazPlansze(TSesja& s, TPlansza&& nowa, int czas_bazowy, int czas_calkowity, bool zapisana, int pomoce) {
   TStanGry& st = s.stan;
-  st.sekundy_sesji = 0;
+  st.sekundy_sesji = st.sekundy_zaliczone = 0;
   st.czas_sekundy = s.zegar.Teraz();
   st.czas_bazowy = czas_bazowy;
   st.czas_calkowity = czas_calkowity;
@@ -461,7 +461,7 @@ bool SaNiezapisaneRuchy(const TSesja& s) { return s.stan.mozna_cofnac || s.gra_o
 
 void ZaliczCzas(const TStanGry& st, TLiczniki& l) {
   if (st.gra_zapisana) l.czas_ost_zapis = st.czas_bazowy + st.sekundy_sesji;
-  l.czas = st.czas_calkowity + st.sekundy_sesji;
+  l.czas += st.sekundy_sesji - st.sekundy_zaliczone;
 }
 
 void RozliczCzasGry(TSesja& s) {
@@ -469,10 +469,9 @@ void RozliczCzasGry(TSesja& s) {
   if (st.rodz_gry <= 0) return;
   const TStatus z = ZmienRekordGry(s, [&st](TLiczniki& l) { ZaliczCzas(st, l); });
   if (!z.ok()) return ZglosBlad(s, "Nie można zapisać czasu gry.", z);
-  // The game ends after this: the booked seconds go into its total, so that booking
-  // again writes the same time.
+  // The game ends after this: the booked seconds go into its total.
   st.czas_calkowity += st.sekundy_sesji;
-  st.sekundy_sesji = 0;
+  st.sekundy_sesji = st.sekundy_zaliczone = 0;
 }
 
 void ZacznijOdNowa(TSesja& s) {

@@ -79,7 +79,8 @@ bool OtworzZapisanaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);
 // Changes and writes the player's record of the board in play (found by its family
 // and number); an own board's counters in s.wlasna follow.
 TStatus ZmienRekordGry(TSesja& s, const std::function<void(TLiczniki&)>& zmien);
-// The game's clock into a record: its time, and the time of its save when it has one.
+// The game's clock into a record: the seconds not added to its time yet, and the time
+// of its save when it has one. The caller notes them as added once it is written.
 void ZaliczCzas(const TStanGry& st, TLiczniki& l);
 // The family of an own-tab row: 11 for the boards we ship, 12 for the players' own.
 int RodzajWlasnej(const TZapisNaLiscie& wiersz);

@@ -48,6 +48,7 @@ struct TStanGry {
 
   // Clock (time stamps are day counts, as the system clock gives them)
   int sekundy_sesji = 0;
+  int sekundy_zaliczone = 0;  // of sekundy_sesji, those already added to the record's CZAS
   double czas_klatki = 0;
   double czas_sekundy = 0;
   int czas_bazowy = 0;
