@@ -76,13 +76,6 @@ bool CzytajRekord(pugi::xml_node plansza, int gracz, TWiersz& w, const TTrudnosc
   return o.Blad().has_value();
 }
 
-// The first board of that number among the root's children.
-pugi::xml_node PlanszaONumerze(pugi::xml_node korzen, std::int32_t nr) {
-  for (pugi::xml_node s : Dzieci(korzen))
-    if (CzytajLiczbe(s, "NR_PLANSZY") == nr) return s;
-  return {};
-}
-
 // The first `ile` characters of a UTF-8 text.
 std::string Poczatek(const std::string& tekst, std::size_t ile) {
   std::size_t i = 0;
@@ -121,6 +114,12 @@ TWynikOtwarcia OtworzGier(TDokument& d, const fs::path& plik) {
 }
 
 }  // namespace
+
+pugi::xml_node PlanszaONumerze(pugi::xml_node korzen, std::int32_t nr) {
+  for (pugi::xml_node s : Dzieci(korzen))
+    if (CzytajLiczbe(s, "NR_PLANSZY") == nr) return s;
+  return {};
+}
 
 bool CzyZdrowyPlikGier(std::string_view tekst) {
   pugi::xml_document d;

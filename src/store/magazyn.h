@@ -125,6 +125,9 @@ inline constexpr int LOS_BLEDNE_DANE = -3;    // a board number in the file is n
 // Whether a file's text is sound in its structure: well-formed XML with the root a
 // players file has (ROOT), or with only boards (SUDOKU) below the root.
 bool CzyZdrowyPlikGraczy(std::string_view tekst);
+// The first board of that number among the root's children of a board, games or
+// saved-boards document.
+pugi::xml_node PlanszaONumerze(pugi::xml_node korzen, std::int32_t nr);
 bool CzyZdrowyPlikGier(std::string_view tekst);
 
 // What a repair did to a file, for the one message the game shows about it.

@@ -70,8 +70,8 @@ TStatus TMagazyn::WczytajPlansze(int pozycja, TPlansza& p) const {
 }
 
 TStatus TMagazyn::WczytajPlanszeNr(std::int32_t nr_planszy, TPlansza& p) const {
-  for (pugi::xml_node s : Dzieci(dok_plansz.Korzen()))
-    if (CzytajLiczbe(s, "NR_PLANSZY") == nr_planszy) return CzytajPlansze(s, p, PlikPlansz(rodzaj_plansz));
+  if (const pugi::xml_node s = PlanszaONumerze(dok_plansz.Korzen(), nr_planszy))
+    return CzytajPlansze(s, p, PlikPlansz(rodzaj_plansz));
   return {TKodStatusu::poza_lista, "brak planszy nr " + std::to_string(nr_planszy)};
 }
 

@@ -18,12 +18,6 @@ TStatus Brak(std::int32_t nr) {
   return {TKodStatusu::poza_lista, "brak planszy gracza nr " + std::to_string(nr)};
 }
 
-pugi::xml_node PlanszaGraczy(const TDokument& d, std::int32_t nr) {
-  for (pugi::xml_node s : Dzieci(d.Korzen()))
-    if (CzytajLiczbe(s, "NR_PLANSZY") == nr) return s;
-  return {};
-}
-
 // The highest NR_PLANSZY of a collection, 0 for none.
 std::int32_t NajwiekszyNumer(const TDokument& d) {
   std::int32_t n = 0;
@@ -131,7 +125,7 @@ TStatus TMagazyn::ZastapPlanszeGraczy(std::int32_t nr, const TPlansza& p, int tr
                                       bool* rekordy_zachowane) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
-  pugi::xml_node s = PlanszaGraczy(d, nr);
+  pugi::xml_node s = PlanszaONumerze(d.Korzen(), nr);
   if (!s) return Brak(nr);
   const std::string autor = CzytajTekst(s, "AUTOR");
   // The same clues and shape keep the records; the saved games fit the board still.
@@ -155,7 +149,7 @@ TStatus TMagazyn::ZastapPlanszeGraczy(std::int32_t nr, const TPlansza& p, int tr
 TStatus TMagazyn::UsunPlanszeGraczy(std::int32_t nr) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
-  const pugi::xml_node s = PlanszaGraczy(d, nr);
+  const pugi::xml_node s = PlanszaONumerze(d.Korzen(), nr);
   if (!s) return Brak(nr);
   // The number stays taken after the board is gone.
   pugi::xml_attribute a = d.Korzen().attribute(NASTEPNY_NR);
@@ -169,7 +163,7 @@ TStatus TMagazyn::UsunPlanszeGraczy(std::int32_t nr) {
 TStatus TMagazyn::WczytajPlanszeGraczy(std::int32_t nr, TPlansza& p, std::string* opis) {
   TDokument d;
   if (TStatus s = OtworzKolekcjeGraczy(d); !s.ok()) return s;
-  const pugi::xml_node s = PlanszaGraczy(d, nr);
+  const pugi::xml_node s = PlanszaONumerze(d.Korzen(), nr);
   if (!s) return Brak(nr);
   const auto blad =
       WczytajWierszePlanszy(p, CzytajWiersze(Element(s, "PLANSZA")), CzytajWiersze(Element(s, "KWADRAT")));
