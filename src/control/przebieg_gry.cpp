@@ -178,7 +178,7 @@ bool OtworzGre(TSesja& s, int nr, bool zapisana, const TOdzysk* odzysk = nullptr
   if (st.rodz_sud_wczytany != rodz) {
     const TWynikOtwarcia w = s.magazyn.OtworzPlikPlansz(rodz);
     if (w == plik_brak) return KoniecProgramu(s, 135), false;
-    if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
+    if (w != plik_otwarty) return KoniecProgramu(s, 147), false;
   }
   const TStatus z = s.magazyn.NaprawPlikZapisanych(rodz, s.magazyn.OtworzPlikZapisanych(rodz));
   ZglosNaprawy(s);
@@ -216,7 +216,7 @@ bool OtworzGreKreator(TSesja& s, const TZapisNaLiscie& wiersz, bool zapisana, co
   if (rodz == RODZAJ_WLASNY) {
     const TWynikOtwarcia w = m.OtworzPlikPlansz(rodz);
     if (w == plik_brak) return KoniecProgramu(s, 135), false;
-    if (w == plik_uszkodzony) return KoniecProgramu(s, 147), false;
+    if (w != plik_otwarty) return KoniecProgramu(s, 147), false;
   }
   st.rodz_sud_wczytany = rodz;
   const TStatus z = m.NaprawPlikZapisanych(rodz, m.OtworzPlikZapisanych(rodz));

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace sumora {
@@ -18,15 +16,59 @@ TDokument::TDokument() : dok_(std::make_unique<pugi::xml_document>()) {}
 
 void TDokument::Nowy() { dok_ = std::make_unique<pugi::xml_document>(); }
 
-TWynikOtwarcia TDokument::Otworz(const fs::path& plik) {
+TWynikOtwarcia TDokument::Otworz(const fs::path& plik, TCzytelnikPlikow& czytelnik) {
   Nowy();
-  std::error_code ec;
-  if (!fs::is_regular_file(plik, ec)) return plik_brak;
-  if (!dok_->load_file(plik.c_str())) {
-    Nowy();
-    return plik_uszkodzony;
+  TOdczytPliku o = czytelnik.Czytaj(plik);
+  blad_odczytu_ = o.blad;
+  if (o.stan != plik_otwarty) return o.stan;
+  return OtworzTekst(o.tekst);
+}
+
+TOdczytPliku TCzytelnikPlikow::Czytaj(const fs::path& plik) {
+  TOdczytPliku o;
+  // O_NONBLOCK: a pipe in the file's place must not stop the game.
+  const int fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    o.blad = errno;
+    o.stan = o.blad == ENOENT ? plik_brak : o.blad == EISDIR ? plik_nie_plik : plik_nieczytelny;
+    return o;
   }
-  return plik_otwarty;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    o.blad = errno;
+    o.stan = plik_nieczytelny;
+    ::close(fd);
+    return o;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    o.blad = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    o.stan = plik_nie_plik;
+    ::close(fd);
+    return o;
+  }
+  if (st.st_size > 0) o.tekst.reserve(static_cast<std::size_t>(st.st_size));
+  char bufor[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, bufor, sizeof bufor);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      o.blad = errno;
+      o.stan = plik_nieczytelny;
+      o.tekst.clear();
+      ::close(fd);
+      return o;
+    }
+    if (n == 0) break;
+    o.tekst.append(bufor, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  o.stan = plik_otwarty;
+  return o;
+}
+
+TCzytelnikPlikow& CzytelnikSystemowy() {
+  static TCzytelnikPlikow czytelnik;
+  return czytelnik;
 }
 
 TWynikOtwarcia TDokument::OtworzTekst(std::string_view tekst) {
@@ -38,11 +80,8 @@ TWynikOtwarcia TDokument::OtworzTekst(std::string_view tekst) {
   return plik_otwarty;
 }
 
-namespace {
-
-
 // The cause of a failed system call in the player's words.
-std::string Przyczyna(int kod) {
+std::string PrzyczynaBledu(int kod) {
   switch (kod) {
     case ENOSPC: return "brak miejsca na dysku";
     case EDQUOT: return "przekroczony przydział miejsca na dysku";
@@ -53,12 +92,19 @@ std::string Przyczyna(int kod) {
     case ENOENT: return "brak folderu";
     case ENOTDIR: return "w miejscu folderu jest plik";
     case EISDIR: return "w miejscu pliku jest folder";
+    case ELOOP: return "zbyt wiele dowiązań w ścieżce";
     default: return std::string("błąd systemu: ") + std::strerror(kod);
   }
 }
 
+std::string OpisNieczytelnego(const fs::path& plik, int kod) {
+  return plik.string() + ": nie można odczytać pliku: " + PrzyczynaBledu(kod);
+}
+
+namespace {
+
 TStatus BladZapisu(const fs::path& plik, const std::string& co, int kod) {
-  return {TKodStatusu::blad_zapisu, plik.string() + ": " + co + ": " + Przyczyna(kod)};
+  return {TKodStatusu::blad_zapisu, plik.string() + ": " + co + ": " + PrzyczynaBledu(kod)};
 }
 
 // Writes the text into a new file and syncs it; the file is removed on failure.
@@ -165,14 +211,10 @@ fs::path PlikZPrzyrostkiem(const fs::path& plik, const char* przyrostek) {
   return p;
 }
 
-std::optional<std::string> CzytajCalyPlik(const fs::path& plik) {
-  std::error_code ec;
-  if (!fs::is_regular_file(plik, ec)) return std::nullopt;
-  std::ifstream in(plik, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string tekst((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return tekst;
+std::optional<std::string> CzytajCalyPlik(const fs::path& plik, TCzytelnikPlikow& czytelnik) {
+  TOdczytPliku o = czytelnik.Czytaj(plik);
+  if (o.stan != plik_otwarty) return std::nullopt;
+  return std::move(o.tekst);
 }
 
 fs::path WolnyPlikUszkodzony(const fs::path& plik) {
@@ -189,7 +231,7 @@ TStatus OdlozUszkodzony(const fs::path& plik, fs::path* gdzie) {
   const fs::path cel = WolnyPlikUszkodzony(plik);
   if (gdzie) *gdzie = cel;
   fs::rename(plik, cel, ec);
-  if (ec) return {TKodStatusu::blad_zapisu, plik.string() + ": nie można odłożyć: " + Przyczyna(ec.value())};
+  if (ec) return {TKodStatusu::blad_zapisu, plik.string() + ": nie można odłożyć: " + PrzyczynaBledu(ec.value())};
   const fs::path folder = plik.parent_path();
   PisarzSystemowy().FolderNaDysk(folder.empty() ? "." : folder.c_str());  // the new name lasts
   return TStatus::Ok();

@@ -32,6 +32,28 @@ class TPisarzPlikow {
 };
 TPisarzPlikow& PisarzSystemowy();
 
+// One file read whole, or why it was not.
+struct TOdczytPliku {
+  TWynikOtwarcia stan = plik_brak;  // plik_otwarty when `tekst` holds the file
+  std::string tekst;
+  int blad = 0;  // errno of a failed read
+};
+
+// Reads the store's files; a test passes one that fails where it is told to.
+class TCzytelnikPlikow {
+ public:
+  virtual ~TCzytelnikPlikow() = default;
+  // plik_otwarty, plik_brak (no such file), plik_nie_plik (a folder or a device) or
+  // plik_nieczytelny (any other failure, with its errno). A symlink reads its target.
+  virtual TOdczytPliku Czytaj(const std::filesystem::path& plik);
+};
+TCzytelnikPlikow& CzytelnikSystemowy();
+
+// The cause of a failed system call in the player's words.
+std::string PrzyczynaBledu(int kod);
+// "<file>: nie można odczytać pliku: <cause>" for a file that is there but cannot be read.
+std::string OpisNieczytelnego(const std::filesystem::path& plik, int kod);
+
 // Whether a file's text is sound in its structure.
 using TSprawdzenie = bool (*)(std::string_view tekst);
 
@@ -49,9 +71,9 @@ class TDokument {
  public:
   TDokument();
 
-  // 0 opened, 1 the folder or the file is missing, 2 not well-formed (the document
-  // is then empty).
-  TWynikOtwarcia Otworz(const std::filesystem::path& plik);
+  // Opened, missing, not well-formed, unreadable or not a file (the document is then
+  // empty; BladOdczytu() gives the errno of an unreadable one).
+  TWynikOtwarcia Otworz(const std::filesystem::path& plik, TCzytelnikPlikow& czytelnik = CzytelnikSystemowy());
   // The same from text in memory (plik_otwarty or plik_uszkodzony).
   TWynikOtwarcia OtworzTekst(std::string_view tekst);
   // Replaces the document with an empty one.
@@ -63,6 +85,8 @@ class TDokument {
                  TSprawdzenie zdrowy = nullptr) const;
   TStatus Zapisz(const std::filesystem::path& plik) const;
 
+  int BladOdczytu() const { return blad_odczytu_; }
+
   pugi::xml_document& Dok() { return *dok_; }
   pugi::xml_node Korzen() const { return dok_->document_element(); }
   // XPath 1.0 from the root; the elements found, in document order.
@@ -70,6 +94,7 @@ class TDokument {
 
  private:
   std::unique_ptr<pugi::xml_document> dok_;
+  int blad_odczytu_ = 0;
 };
 
 // The document's text as the comparisons of the store print it.
@@ -137,7 +162,8 @@ std::filesystem::path WolnyPlikUszkodzony(const std::filesystem::path& plik);
 // Moves a damaged file aside under the free name WolnyPlikUszkodzony gives (into *gdzie).
 TStatus OdlozUszkodzony(const std::filesystem::path& plik, std::filesystem::path* gdzie = nullptr);
 // The whole text of a file; nothing when it cannot be read.
-std::optional<std::string> CzytajCalyPlik(const std::filesystem::path& plik);
+std::optional<std::string> CzytajCalyPlik(const std::filesystem::path& plik,
+                                          TCzytelnikPlikow& czytelnik = CzytelnikSystemowy());
 std::filesystem::path PlikZPrzyrostkiem(const std::filesystem::path& plik, const char* przyrostek);
 // A structurally damaged file comes back from "<name>.bak" when that copy passes
 // the check: the damaged text is kept under a free ".damaged" name first (into *gdzie), then the copy is

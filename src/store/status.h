@@ -6,7 +6,16 @@
 namespace sumora {
 
 // Status of opening an XML file.
-enum TWynikOtwarcia : int { plik_otwarty = 0, plik_brak = 1, plik_uszkodzony = 2 };
+// Status of opening an XML file: open; missing; not well-formed or of another kind;
+// there but not readable (permissions, a device error, a file where a folder of its path
+// should be); a folder or a device in the file's place.
+enum TWynikOtwarcia : int {
+  plik_otwarty = 0,
+  plik_brak = 1,
+  plik_uszkodzony = 2,
+  plik_nieczytelny = 3,
+  plik_nie_plik = 4
+};
 
 enum class TKodStatusu {
   ok,
@@ -16,6 +25,7 @@ enum class TKodStatusu {
   poza_lista,       // a position or number that no list holds
   inna_rodzina,     // the open document belongs to another family
   blad_zapisu,      // the file could not be written; the old one is intact
+  nieczytelny_plik,  // a file that is there could not be read; nothing was changed
 };
 
 struct TStatus {
