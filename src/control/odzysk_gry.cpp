@@ -108,6 +108,8 @@ void ZaproponujOdzysk(TSesja& s) {
   TOdzysk o;
   const TStatus w = CzytajOdzysk(Plik(s), o);
   if (w.kod == TKodStatusu::brak_pliku) return;
+  if (w.kod == TKodStatusu::nieczytelny_plik)  // left as it is for a later start
+    return s.dialogi.PokazKomunikat("Nie można odczytać kopii niezakończonej gry.\r\n" + w.opis, znaczek_blad);
   if (!w.ok() || o.nr_gracza != gracz)
     return Odloz(s, "Kopia niezakończonej gry jest uszkodzona i nie zostanie przywrócona.");
   if (!Zapytaj(s, PYTANIE_ODZYSK)) {
@@ -127,8 +129,7 @@ void ZakonczBezPytania(TSesja& s) {
   s.koniec_programu = true;
   if (s.stan.tryb_ekranu == ekran_gry) {
     TOdzysk o = ObrazGry(s);
-    RozliczCzasGry(s);
-    o.nierozliczone = 0;
+    if (RozliczCzasGry(s)) o.nierozliczone = 0;
     if (GraTrwa(s)) Zapisz(s, std::move(o));
   }
   ZapiszGracza(s);

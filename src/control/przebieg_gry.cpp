@@ -29,6 +29,9 @@ bool SprawdzRodzine(TSesja& s, const TStatus& st) {
   if (st.ok()) return true;
   if (st.kod == TKodStatusu::brak_pliku) KoniecProgramu(s, 135);
   else if (st.kod == TKodStatusu::uszkodzony_plik) KoniecProgramu(s, 147);
+  else if (st.kod == TKodStatusu::nieczytelny_plik)
+    ZglosBlad(s, "Nie można odczytać pliku gier tej rodziny plansz.\r\nPlik nie został zmieniony; "
+                 "jej plansze będą dostępne, gdy da się go odczytać.", st);
   else ZglosBlad(s, "Nie można przygotować plików gry.", st);
   return false;
 }
@@ -58,6 +61,13 @@ std::string OpisNaprawy(const TSesja& s, const TNaprawa& n) {
     case TNaprawa::z_kopii:
       return plik + " był uszkodzony.\r\nPrzywrócono jego ostatnią dobrą kopię z pliku " + p +
              ".bak; przepadła najwyżej ostatnia zmiana.\r\nUszkodzony plik zachowano jako " + kopia + ".";
+    case TNaprawa::brak_z_kopii:
+    case TNaprawa::nie_plik_z_kopii:
+      return plik + (n.rodzaj == TNaprawa::brak_z_kopii ? " zniknął z dysku."
+                                                          : " nie był plikiem (w jego miejscu był folder lub urządzenie; "
+                                                            "odłożono je jako " + kopia + ").") +
+             "\r\nPrzywrócono jego ostatnią dobrą kopię" + (n.data_kopii.empty() ? "" : " z " + n.data_kopii) +
+             " z pliku " + p + ".bak; przepadły najwyżej zmiany zapisane po niej.";
     case TNaprawa::od_nowa:
       if (gracze) return plik + " był uszkodzony.\r\nJego kopia leży w pliku " + kopia + ".\r\nGra zaczyna z nową listą graczy.";
       return plik + " był uszkodzony i nie ma jego dobrej kopii.\r\nPlik utworzono od nowa: " +
@@ -434,22 +444,21 @@ void ZapiszGre(TSesja& s) {
   if (TStatus w = s.magazyn.CzytajLicznikiPlanszy(st.rodz_gry, st.nr_planszy_gry, st.nr_gracza, teraz); !w.ok())
     return ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
   if (teraz.il_zapisow > 0 && !Zapytaj(s, PYTANIE_ZASTAPIC)) return;
-  // The board first, then its counters; the history goes only when both are written.
-  if (TStatus w = s.magazyn.ZapiszPlanszeGracza(st.rodz_gry, st.nr_planszy_gry, st.nr_gracza, s.plansza,
-                                                s.pomoc.uzyte);
-      !w.ok()) {
-    ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
-    return;
-  }
+  // The board and its counters in one step; the history goes only when both are written.
   const int czas = st.czas_bazowy + st.sekundy_sesji;
-  if (TStatus w = ZmienRekordGry(s, [czas](TLiczniki& l) {
-        l.il_zapisow += 1;
-        l.czas_ost_zapis = czas;
-      });
+  TLiczniki po;
+  if (TStatus w = s.magazyn.ZapiszPlanszeGracza(st.rodz_gry, st.nr_planszy_gry, st.nr_gracza, s.plansza,
+                                                s.pomoc.uzyte,
+                                                [czas](TLiczniki& l) {
+                                                  l.il_zapisow += 1;
+                                                  l.czas_ost_zapis = czas;
+                                                },
+                                                &po);
       !w.ok()) {
     ZglosBlad(s, "Nie udało się zapisać gry.\r\nGra nie została zapisana.", w);
     return;
   }
+  if (st.gra_wlasna) PrzepiszLiczniki(po, s.wlasna);
   st.menu_aktywne[2] = true;
   WyczyscHistorie(st);
   st.mozna_cofnac = st.mozna_powtorzyc = false;
@@ -464,14 +473,15 @@ void ZaliczCzas(const TStanGry& st, TLiczniki& l) {
   l.czas += st.sekundy_sesji - st.sekundy_zaliczone;
 }
 
-void RozliczCzasGry(TSesja& s) {
+bool RozliczCzasGry(TSesja& s) {
   TStanGry& st = s.stan;
-  if (st.rodz_gry <= 0) return;
+  if (st.rodz_gry <= 0) return true;
   const TStatus z = ZmienRekordGry(s, [&st](TLiczniki& l) { ZaliczCzas(st, l); });
-  if (!z.ok()) return ZglosBlad(s, "Nie można zapisać czasu gry.", z);
+  if (!z.ok()) return ZglosBlad(s, "Nie można zapisać czasu gry.", z), false;
   // The game ends after this: the booked seconds go into its total.
   st.czas_calkowity += st.sekundy_sesji;
   st.sekundy_sesji = st.sekundy_zaliczone = 0;
+  return true;
 }
 
 void ZacznijOdNowa(TSesja& s) {
@@ -488,8 +498,9 @@ void ZacznijOdNowa(TSesja& s) {
 bool ZakonczGre(TSesja& s, const std::string& pytanie) {
   TStanGry& st = s.stan;
   if (SaNiezapisaneRuchy(s) && st.stan_gry < GRA_ZAKONCZONA && !Zapytaj(s, pytanie)) return false;
-  RozliczCzasGry(s);
-  UsunOdzysk(s);
+  // The recovery copy keeps the seconds that could not be booked.
+  if (RozliczCzasGry(s)) UsunOdzysk(s);
+  else ZapiszOdzyskGry(s);
   if (st.gra_wlasna) {
     st.rodz_sud_wczytany = 0;
     ZaladujPlikZSudoku(s);
@@ -677,8 +688,13 @@ bool PoczatkowaIloscGraczy(TSesja& s) {
   TStanGry& st = s.stan;
   st.wynik_otwarcia = s.magazyn.OtworzPlikGraczy();
   const std::string plik = s.magazyn.PlikGraczy().string();
-  if (TStatus n = s.magazyn.NaprawPlikGraczy(static_cast<TWynikOtwarcia>(st.wynik_otwarcia)); !n.ok())
+  if (TStatus n = s.magazyn.NaprawPlikGraczy(static_cast<TWynikOtwarcia>(st.wynik_otwarcia)); !n.ok()) {
+    // A players file that is there but cannot be read is not replaced: the game ends.
+    if (n.kod == TKodStatusu::nieczytelny_plik)
+      return ZglosBlad(s, "Nie można odczytać pliku graczy.\r\nPlik nie został zmieniony; gra zostanie zakończona.", n),
+             false;
     ZglosBlad(s, "Nie można przygotować pliku graczy.", n);
+  }
   ZglosNaprawy(s);
   if (TStatus w = s.magazyn.WczytajGraczy(st); !w.ok()) {
     ZglosBlad(s, "Nie można odczytać pliku graczy.", w);
@@ -721,10 +737,11 @@ bool FormCloseQuery(TSesja& s) {
   if (SaNiezapisaneRuchy(s) && st.tryb_ekranu == ekran_gry && st.stan_gry < GRA_ZAKONCZONA &&
       !Zapytaj(s, PYTANIE_WYJSCIE))
     return false;
-  // The player ends the game himself: its clock is booked and its recovery copy goes.
+  // The player ends the game himself: its clock is booked and its recovery copy goes,
+  // or stays with the seconds that could not be booked.
   if (st.tryb_ekranu == ekran_gry) {
-    RozliczCzasGry(s);
-    UsunOdzysk(s);
+    if (RozliczCzasGry(s)) UsunOdzysk(s);
+    else ZapiszOdzyskGry(s);
   }
   ZapiszGracza(s);
   s.koniec_programu = true;

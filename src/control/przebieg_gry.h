@@ -56,7 +56,8 @@ bool SaNiezapisaneRuchy(const TSesja& s);
 // Opens the game of a recovery copy as a saved game opens (one more try counted), with
 // the copy's entries, notes and clock; false when its board is not there any more.
 bool PrzywrocGre(TSesja& s, const TOdzysk& o);
-void RozliczCzasGry(TSesja& s);
+// False (and told) when the seconds could not be added to the record.
+bool RozliczCzasGry(TSesja& s);
 // Starts the same board again; asks first when there are unsaved moves.
 void ZacznijOdNowa(TSesja& s);
 // Leaves the game for the choice screen; false when the answer was not yes.

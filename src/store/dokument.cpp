@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 namespace sumora {
@@ -134,21 +135,36 @@ TStatus ZapiszTymczasowy(const fs::path& cel, const fs::path& tymczasowy, std::s
   return TStatus::Ok();
 }
 
-fs::path Tymczasowy(const fs::path& plik) {
-  return plik.parent_path() / ("." + plik.filename().string() + ".tmp");
+fs::path Tymczasowy(const fs::path& plik, const char* przyrostek = ".tmp") {
+  return plik.parent_path() / ("." + plik.filename().string() + przyrostek);
 }
 
-// Writes the text as the file: temporary file, rename.
+// The permission bits of an existing file, to give its new version.
+std::optional<mode_t> Tryb(const fs::path& plik) {
+  struct stat st {};
+  if (::stat(plik.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return st.st_mode & 07777;
+}
+
+// Writes the text as the file: temporary file with the old file's mode, rename.
 TStatus Zamien(const fs::path& plik, const fs::path& cel, std::string_view tekst, TPisarzPlikow& pisarz,
                const std::string& kopia) {
   const fs::path tymczasowy = Tymczasowy(cel);
   if (TStatus s = ZapiszTymczasowy(plik, tymczasowy, tekst, pisarz, kopia); !s.ok()) return s;
+  if (const auto tryb = Tryb(cel)) ::chmod(tymczasowy.c_str(), *tryb);
   if (pisarz.ZmienNazwe(tymczasowy.c_str(), cel.c_str()) != 0) {
     const int kod = errno;
     ::unlink(tymczasowy.c_str());
     return BladZapisu(plik, kopia + "zamiana pliku", kod);
   }
   return TStatus::Ok();
+}
+
+TStatus SynchronizujFolder(const fs::path& plik, TPisarzPlikow& pisarz) {
+  const fs::path folder = plik.parent_path();
+  if (pisarz.FolderNaDysk(folder.empty() ? "." : folder.c_str()) == 0) return TStatus::Ok();
+  if (errno == EINVAL || errno == ENOTSUP) return TStatus::Ok();  // a file system that cannot sync folders
+  return BladZapisu(plik, "zapis folderu na dysk", errno);
 }
 
 }  // namespace
@@ -177,32 +193,160 @@ TPisarzPlikow& PisarzSystemowy() {
 
 TStatus TDokument::Zapisz(const fs::path& plik, TPisarzPlikow& pisarz, TSprawdzenie zdrowy) const {
   if (!Korzen()) return {TKodStatusu::blad_zapisu, plik.string() + ": dokument bez elementu głównego"};
+  return ZapiszPlikAtomowo(plik, TekstDoZapisu(*this), pisarz, zdrowy);
+}
+
+std::string TekstDoZapisu(const TDokument& d) {
   TPiszDoTekstu out;
-  dok_->save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-  return ZapiszPlikAtomowo(plik, out.tekst, pisarz, zdrowy);
+  d.Dok().save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+  return out.tekst;
 }
 
 TStatus TDokument::Zapisz(const fs::path& plik) const { return Zapisz(plik, PisarzSystemowy()); }
 
+fs::path CelZapisu(const fs::path& plik) {
+  std::error_code ec;
+  fs::path cel = plik;
+  // A link is followed to the file it names; a loop or a broken link is written as it is.
+  for (int krok = 0; krok < 40 && fs::is_symlink(cel, ec); ++krok) {
+    fs::path dalej = fs::read_symlink(cel, ec);
+    if (ec) return plik;
+    cel = dalej.is_absolute() ? dalej : cel.parent_path() / dalej;
+  }
+  return fs::is_symlink(cel, ec) ? plik : cel;
+}
+
 TStatus ZapiszPlikAtomowo(const fs::path& plik, std::string_view tekst, TPisarzPlikow& pisarz,
                           TSprawdzenie zdrowy) {
+  const fs::path cel = CelZapisu(plik);
   std::error_code ec;
-  const bool byl = fs::exists(plik, ec);
-  const std::optional<std::string> stary = zdrowy ? CzytajCalyPlik(plik) : std::nullopt;
+  const bool byl = fs::exists(cel, ec);
+  const std::optional<std::string> stary = zdrowy ? CzytajCalyPlik(cel) : std::nullopt;
   if (stary && zdrowy(*stary))
     if (TStatus s = Zamien(plik, PlikZPrzyrostkiem(plik, ".bak"), *stary, pisarz, "kopia zapasowa: "); !s.ok())
       return s;
-  if (TStatus s = Zamien(plik, plik, tekst, pisarz, ""); !s.ok()) return s;
-  const fs::path folder = plik.parent_path();
-  if (pisarz.FolderNaDysk(folder.empty() ? "." : folder.c_str()) == 0) return TStatus::Ok();
-  if (errno == EINVAL || errno == ENOTSUP) return TStatus::Ok();  // a file system that cannot sync folders
-  const TStatus blad = BladZapisu(plik, "zapis folderu na dysk", errno);
+  if (TStatus s = Zamien(plik, cel, tekst, pisarz, ""); !s.ok()) return s;
+  const TStatus blad = SynchronizujFolder(cel, pisarz);
+  if (blad.ok()) return blad;
   // The new text may not last: the previous one goes back, as after any failed save.
   if (stary)
-    Zamien(plik, plik, *stary, pisarz, "");
+    Zamien(plik, cel, *stary, pisarz, "");
   else if (zdrowy && !byl)
-    ::unlink(plik.c_str());
+    ::unlink(cel.c_str());
   return blad;
+}
+
+namespace {
+
+constexpr const char* RAZEM_TMP = ".razem.tmp";
+constexpr const char* RAZEM_STARY = ".razem.old";
+
+fs::path Dziennik(const fs::path& pierwszy) { return Tymczasowy(CelZapisu(pierwszy), ".razem"); }
+
+// Renames what a journal lists whose new version is still waiting; drops the rest.
+void Dokoncz(const std::vector<fs::path>& cele, TPisarzPlikow& pisarz) {
+  std::error_code ec;
+  for (const fs::path& cel : cele) {
+    const fs::path nowy = Tymczasowy(cel, RAZEM_TMP);
+    if (fs::exists(fs::symlink_status(nowy, ec))) pisarz.ZmienNazwe(nowy.c_str(), cel.c_str());
+  }
+  for (const fs::path& cel : cele) {
+    SynchronizujFolder(cel, pisarz);
+    ::unlink(Tymczasowy(cel, RAZEM_STARY).c_str());
+  }
+}
+
+std::vector<fs::path> CzytajDziennik(const std::string& tekst) {
+  std::vector<fs::path> cele;
+  std::size_t od = 0;
+  for (std::size_t nl; (nl = tekst.find('\n', od)) != std::string::npos; od = nl + 1)
+    if (nl > od) cele.emplace_back(tekst.substr(od, nl - od));
+  return cele;
+}
+
+}  // namespace
+
+TStatus ZapiszRazem(const std::vector<TPlikRazem>& pliki, TPisarzPlikow& pisarz) {
+  if (pliki.empty()) return TStatus::Ok();
+  std::vector<fs::path> cele;
+  std::vector<std::optional<std::string>> stare;
+  for (const TPlikRazem& p : pliki) {
+    cele.push_back(CelZapisu(p.plik));
+    stare.push_back(CzytajCalyPlik(cele.back()));
+  }
+  auto sprzatnij = [&] {
+    for (const fs::path& cel : cele) ::unlink(Tymczasowy(cel, RAZEM_TMP).c_str());
+  };
+  // Every new version is written in full before anything changes.
+  for (std::size_t i = 0; i < pliki.size(); ++i) {
+    const fs::path nowy = Tymczasowy(cele[i], RAZEM_TMP);
+    if (TStatus s = ZapiszTymczasowy(pliki[i].plik, nowy, pliki[i].tekst, pisarz, ""); !s.ok())
+      return sprzatnij(), s;
+    if (const auto tryb = Tryb(cele[i])) ::chmod(nowy.c_str(), *tryb);
+  }
+  for (std::size_t i = 0; i < pliki.size(); ++i)
+    if (pliki[i].zdrowy && stare[i] && pliki[i].zdrowy(*stare[i]))
+      if (TStatus s = Zamien(pliki[i].plik, PlikZPrzyrostkiem(pliki[i].plik, ".bak"), *stare[i], pisarz,
+                             "kopia zapasowa: ");
+          !s.ok())
+        return sprzatnij(), s;
+  // The journal names the files; once it is on disk the next opening finishes the renames.
+  std::string spis;
+  for (const fs::path& cel : cele) spis += cel.string() + "\n";
+  const fs::path dziennik = Dziennik(pliki.front().plik);
+  if (TStatus s = ZapiszPlikAtomowo(dziennik, spis, pisarz); !s.ok()) return sprzatnij(), s;
+  for (std::size_t i = 0; i < pliki.size(); ++i) {
+    // The old version stays reachable under a second name until all are renamed.
+    const fs::path stary = Tymczasowy(cele[i], RAZEM_STARY);
+    ::unlink(stary.c_str());
+    if (stare[i] && ::link(cele[i].c_str(), stary.c_str()) != 0) ::unlink(stary.c_str());
+    const fs::path nowy = Tymczasowy(cele[i], RAZEM_TMP);
+    TStatus blad = TStatus::Ok();
+    std::size_t zmienione = i;  // files renamed so far
+    if (pisarz.ZmienNazwe(nowy.c_str(), cele[i].c_str()) != 0) {
+      blad = BladZapisu(pliki[i].plik, "zamiana pliku", errno);
+    } else {
+      zmienione = i + 1;
+      blad = SynchronizujFolder(cele[i], pisarz);  // a rename that may not last counts as failed
+    }
+    if (blad.ok()) continue;
+    // What was renamed goes back (from its second name, or written again); the journal goes last.
+    for (std::size_t j = 0; j < zmienione; ++j) {
+      const fs::path s = Tymczasowy(cele[j], RAZEM_STARY);
+      if (!stare[j])
+        ::unlink(cele[j].c_str());
+      else if (::rename(s.c_str(), cele[j].c_str()) != 0)
+        Zamien(pliki[j].plik, cele[j], *stare[j], pisarz, "");
+    }
+    for (const fs::path& cel : cele) ::unlink(Tymczasowy(cel, RAZEM_STARY).c_str());
+    sprzatnij();
+    ::unlink(dziennik.c_str());
+    return blad;
+  }
+  for (const fs::path& cel : cele) ::unlink(Tymczasowy(cel, RAZEM_STARY).c_str());
+  ::unlink(dziennik.c_str());
+  SynchronizujFolder(dziennik, pisarz);
+  return TStatus::Ok();
+}
+
+bool DokonczZapisRazem(const fs::path& pierwszy, TPisarzPlikow& pisarz) {
+  const fs::path dziennik = Dziennik(pierwszy);
+  const std::optional<std::string> spis = CzytajCalyPlik(dziennik);
+  if (!spis) return false;
+  Dokoncz(CzytajDziennik(*spis), pisarz);
+  ::unlink(dziennik.c_str());
+  SynchronizujFolder(dziennik, pisarz);
+  return true;
+}
+
+std::string DataPliku(const fs::path& plik) {
+  struct stat st {};
+  if (::stat(plik.c_str(), &st) != 0) return {};
+  std::tm t{};
+  localtime_r(&st.st_mtime, &t);
+  char tekst[32];
+  std::strftime(tekst, sizeof tekst, "%d.%m.%Y %H:%M", &t);
+  return tekst;
 }
 
 fs::path PlikZPrzyrostkiem(const fs::path& plik, const char* przyrostek) {
@@ -227,7 +371,7 @@ fs::path WolnyPlikUszkodzony(const fs::path& plik) {
 
 TStatus OdlozUszkodzony(const fs::path& plik, fs::path* gdzie) {
   std::error_code ec;
-  if (!fs::exists(plik, ec)) return TStatus::Ok();
+  if (!fs::exists(fs::symlink_status(plik, ec))) return TStatus::Ok();
   const fs::path cel = WolnyPlikUszkodzony(plik);
   if (gdzie) *gdzie = cel;
   fs::rename(plik, cel, ec);
@@ -238,15 +382,17 @@ TStatus OdlozUszkodzony(const fs::path& plik, fs::path* gdzie) {
 }
 
 TStatus PrzywrocZKopii(const fs::path& plik, TSprawdzenie zdrowy, TPisarzPlikow& pisarz, bool& przywrocono,
-                       fs::path* gdzie) {
+                       fs::path* gdzie, TCzytelnikPlikow& czytelnik) {
   przywrocono = false;
-  const std::optional<std::string> kopia = CzytajCalyPlik(PlikZPrzyrostkiem(plik, ".bak"));
+  const std::optional<std::string> kopia = CzytajCalyPlik(PlikZPrzyrostkiem(plik, ".bak"), czytelnik);
   if (!kopia || !zdrowy(*kopia)) return TStatus::Ok();
   // The damaged text is kept before the file changes: a crash in between only repeats this.
-  if (const std::optional<std::string> zly = CzytajCalyPlik(plik)) {
+  const TOdczytPliku zly = czytelnik.Czytaj(plik);
+  if (zly.stan == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, zly.blad)};
+  if (zly.stan == plik_otwarty) {
     const fs::path cel = WolnyPlikUszkodzony(plik);
     if (gdzie) *gdzie = cel;
-    if (TStatus s = ZapiszPlikAtomowo(cel, *zly, pisarz); !s.ok()) return s;
+    if (TStatus s = ZapiszPlikAtomowo(cel, zly.tekst, pisarz); !s.ok()) return s;
   } else if (TStatus s = OdlozUszkodzony(plik, gdzie); !s.ok()) {
     return s;
   }

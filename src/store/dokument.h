@@ -88,6 +88,7 @@ class TDokument {
   int BladOdczytu() const { return blad_odczytu_; }
 
   pugi::xml_document& Dok() { return *dok_; }
+  const pugi::xml_document& Dok() const { return *dok_; }
   pugi::xml_node Korzen() const { return dok_->document_element(); }
   // XPath 1.0 from the root; the elements found, in document order.
   TWezly Wybierz(const std::string& selekcja) const;
@@ -97,6 +98,8 @@ class TDokument {
   int blad_odczytu_ = 0;
 };
 
+// The document's text as a save writes it.
+std::string TekstDoZapisu(const TDokument& d);
 // The document's text as the comparisons of the store print it.
 std::string TekstDokumentu(const TDokument& d);
 
@@ -154,6 +157,7 @@ class TOdczyt {
 // the same way as "<name>.bak". Any failure before the rename leaves the file as it
 // was; a failed folder sync is reported though the file is replaced (the previous
 // version then stays in the .bak). The error names the file, the step and the cause.
+// A symlink is written through (CelZapisu); the file's permission bits are kept.
 TStatus ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view tekst,
                           TPisarzPlikow& pisarz = PisarzSystemowy(), TSprawdzenie zdrowy = nullptr);
 // The first of "<name>.damaged", "<name>.damaged1", "<name>.damaged2", ... that does
@@ -168,7 +172,31 @@ std::filesystem::path PlikZPrzyrostkiem(const std::filesystem::path& plik, const
 // A structurally damaged file comes back from "<name>.bak" when that copy passes
 // the check: the damaged text is kept under a free ".damaged" name first (into *gdzie), then the copy is
 // written over the file. False (and nothing touched) when there is no sound copy.
+// A missing file or a folder in its place is set aside (when there) and restored the same
+// way. A file that is there but cannot be read is never touched (nieczytelny_plik).
 TStatus PrzywrocZKopii(const std::filesystem::path& plik, TSprawdzenie zdrowy, TPisarzPlikow& pisarz,
-                       bool& przywrocono, std::filesystem::path* gdzie = nullptr);
+                       bool& przywrocono, std::filesystem::path* gdzie = nullptr,
+                       TCzytelnikPlikow& czytelnik = CzytelnikSystemowy());
+
+// The file a save replaces: a symlink is followed to its target, which is written
+// atomically beside itself (the link stays).
+std::filesystem::path CelZapisu(const std::filesystem::path& plik);
+
+// One file of a set written together.
+struct TPlikRazem {
+  std::filesystem::path plik;
+  std::string tekst;
+  TSprawdzenie zdrowy = nullptr;  // as for ZapiszPlikAtomowo: the sound old version kept as .bak
+};
+// Files that belong together: every new version goes to a temporary file first
+// (".<name>.razem.tmp"); only when all are written does a journal beside the first file
+// (".<name>.razem") name them, and they are renamed in order. A failed rename puts back
+// what was renamed before it; a program killed during the renames leaves the journal,
+// and DokonczZapisRazem finishes them at the next opening. Either all files change or none.
+TStatus ZapiszRazem(const std::vector<TPlikRazem>& pliki, TPisarzPlikow& pisarz = PisarzSystemowy());
+// Finishes the renames of a set whose first file is `pierwszy` when its journal is there; true then.
+bool DokonczZapisRazem(const std::filesystem::path& pierwszy, TPisarzPlikow& pisarz = PisarzSystemowy());
+// The file's modification time as "dd.mm.rrrr gg:mm"; empty when it cannot be read.
+std::string DataPliku(const std::filesystem::path& plik);
 
 }  // namespace sumora

@@ -90,7 +90,7 @@ bool CzyZdrowyPlikGraczy(std::string_view tekst) {
 
 TWynikOtwarcia TMagazyn::OtworzPlikGraczy() {
   elementy_graczy.clear();
-  const TWynikOtwarcia w = dok_graczy.Otworz(PlikGraczy());
+  const TWynikOtwarcia w = dok_graczy.Otworz(PlikGraczy(), *czytelnik);
   // Well-formed but without its ROOT: damaged in structure, as a broken file.
   if (w == plik_otwarty && !KorzenGraczy(dok_graczy.Korzen())) {
     dok_graczy.Nowy();
@@ -111,23 +111,23 @@ TStatus TMagazyn::NowyPlikGraczy() {
 TStatus TMagazyn::NaprawPlikGraczy(TWynikOtwarcia status) {
   const fs::path plik = PlikGraczy();
   std::optional<TNaprawa> naprawa;
-  if (status == plik_uszkodzony) {
+  if (status != plik_otwarty) {
     bool przywrocono = false;
-    fs::path kopia;
-    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGraczy, *pisarz, przywrocono, &kopia); !s.ok()) return s;
-    naprawa = TNaprawa{przywrocono ? TNaprawa::z_kopii : TNaprawa::od_nowa, plik, {}, kopia};
+    if (TStatus s = PrzywrocPlik(plik, status, dok_graczy.BladOdczytu(), CzyZdrowyPlikGraczy, przywrocono); !s.ok())
+      return s;
     if (przywrocono) status = OtworzPlikGraczy();
+    else if (status != plik_brak) naprawa = TNaprawa{TNaprawa::od_nowa, plik, {}, {}};
   }
   for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
+    if (status == plik_nieczytelny)
+      return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, dok_graczy.BladOdczytu())};
     std::error_code ec;
     fs::create_directories(plik.parent_path(), ec);
-    if (ec) return {TKodStatusu::blad_zapisu, plik.parent_path().string() + ": " + ec.message()};
-    if (status == plik_uszkodzony || !fs::exists(plik)) {
-      fs::path kopia;
-      if (TStatus s = OdlozUszkodzony(plik, &kopia); !s.ok()) return s;
-      if (naprawa && !kopia.empty()) naprawa->kopia = kopia;
-      if (TStatus s = NowyPlikGraczy(); !s.ok()) return s;
-    }
+    if (ec) return {TKodStatusu::blad_zapisu, plik.parent_path().string() + ": " + PrzyczynaBledu(ec.value())};
+    fs::path kopia;
+    if (TStatus s = OdlozUszkodzony(plik, &kopia); !s.ok()) return s;
+    if (naprawa && !kopia.empty()) naprawa->kopia = kopia;
+    if (TStatus s = NowyPlikGraczy(); !s.ok()) return s;
     status = OtworzPlikGraczy();
   }
   if (status != plik_otwarty)
@@ -251,7 +251,7 @@ int TMagazyn::NajwiekszyNumerGracza() const {
   int najwiekszy = 0;
   for (int rodzaj = 1; rodzaj <= RODZAJ_GRACZY; ++rodzaj) {
     TDokument dok;
-    if (dok.Otworz(PlikGier(rodzaj)) != plik_otwarty) continue;
+    if (dok.Otworz(PlikGier(rodzaj), *czytelnik) != plik_otwarty) continue;
     for (pugi::xml_node g : dok.Wybierz(TEKST_NUMEROW_GRACZY))
       if (const auto nr = CzytajLiczbe(g, "NR_GRACZA")) najwiekszy = std::max(najwiekszy, *nr);
   }

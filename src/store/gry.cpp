@@ -106,8 +106,8 @@ bool KorzenGier(pugi::xml_node korzen) {
 }
 
 // Opens a games or saved-boards file; a wrong structure counts as not well-formed.
-TWynikOtwarcia OtworzGier(TDokument& d, const fs::path& plik) {
-  const TWynikOtwarcia w = d.Otworz(plik);
+TWynikOtwarcia OtworzGier(TDokument& d, const fs::path& plik, TCzytelnikPlikow& czytelnik) {
+  const TWynikOtwarcia w = d.Otworz(plik, czytelnik);
   if (w != plik_otwarty || KorzenGier(d.Korzen())) return w;
   d.Nowy();
   return plik_uszkodzony;
@@ -129,18 +129,18 @@ bool CzyZdrowyPlikGier(std::string_view tekst) {
 TWynikOtwarcia TMagazyn::OtworzPlikGier(int rodzaj) {
   gry_poziomu.clear();
   rodzaj_gier = rodzaj;
-  return OtworzGier(dok_gier, PlikGier(rodzaj));
+  return OtworzGier(dok_gier, PlikGier(rodzaj), *czytelnik);
 }
 
 TWynikOtwarcia TMagazyn::OtworzPlikZapisanych(int rodzaj) {
   zapisane_poziomu.clear();
   rodzaj_zapisanych = rodzaj;
-  return OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj));
+  return OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj), *czytelnik);
 }
 
 TWynikOtwarcia TMagazyn::OtworzPlikZapisow(int rodzaj) {
   wybrane_zapisy.clear();
-  return OtworzGier(dok_zapisow, PlikGier(rodzaj));
+  return OtworzGier(dok_zapisow, PlikGier(rodzaj), *czytelnik);
 }
 
 TDokument TMagazyn::Pochodny(const TDokument& plansze, bool zapisane) {
@@ -157,7 +157,7 @@ TDokument TMagazyn::Pochodny(const TDokument& plansze, bool zapisane) {
 TStatus TMagazyn::Wyprowadz(int rodzaj, bool zapisane) const {
   TDokument dok;
   const fs::path zrodlo = PlikPlansz(rodzaj);
-  const TWynikOtwarcia st = dok.Otworz(zrodlo);
+  const TWynikOtwarcia st = dok.Otworz(zrodlo, *czytelnik);
   if (st == plik_brak && rodzaj == RODZAJ_GRACZY) dok.Dok().append_child("PLANSZE");  // no board made yet
   else if (st == plik_brak) return {TKodStatusu::brak_pliku, zrodlo.string() + ": brak pliku"};
   if (st == plik_uszkodzony) return {TKodStatusu::uszkodzony_plik, zrodlo.string() + ": błędny XML"};
@@ -249,12 +249,14 @@ bool WZgodzie(const TWezly& plansze, const TWezly& pochodne, const std::vector<s
 // records of boards the board file no longer has are kept in a .damaged copy and
 // reported, apart from the players' own boards, whose removal only finishes here.
 TStatus TMagazyn::UzgodnijRodzine(int rodzaj, const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow,
-                                  bool& zmiana) {
+                                  std::vector<TPlikRazem>& zapisy) {
   const TWezly z_planszy = Dzieci(plansze.Korzen());
   for (const bool zapisane : {true, false}) {
     const fs::path plik = zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj);
     TDokument stary;
-    stary.Otworz(plik);  // a damaged one has come back or been rebuilt before this
+    // A damaged one has come back or been rebuilt before this; an unreadable one stays as it is.
+    if (stary.Otworz(plik, *czytelnik) == plik_nieczytelny)
+      return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, stary.BladOdczytu())};
     const TWezly dawne = Dzieci(stary.Korzen());
     if (stary.Korzen() && WZgodzie(z_planszy, dawne, bez_rekordow, zapisane)) continue;
     std::map<std::int32_t, pugi::xml_node> rekordy;
@@ -290,9 +292,24 @@ TStatus TMagazyn::UzgodnijRodzine(int rodzaj, const TDokument& plansze, const st
       naprawy.push_back({TNaprawa::odlozone_rekordy, plik, sieroty, kopia});
     }
     if (!zly_poziom.empty() && rodzaj != RODZAJ_GRACZY) naprawy.push_back({TNaprawa::poprawiony_poziom, plik, zly_poziom, {}});
-    if (TStatus s = nowy.Zapisz(plik, *pisarz, CzyZdrowyPlikGier); !s.ok()) return s;
-    zmiana = true;
+    zapisy.push_back({plik, TekstDoZapisu(nowy), CzyZdrowyPlikGier});
   }
+  return TStatus::Ok();
+}
+
+TStatus TMagazyn::PrzywrocPlik(const fs::path& plik, TWynikOtwarcia st, int blad, TSprawdzenie zdrowy,
+                               bool& przywrocono) {
+  przywrocono = false;
+  if (st == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, blad)};
+  if (st == plik_otwarty) return TStatus::Ok();
+  const std::string data = DataPliku(PlikZPrzyrostkiem(plik, ".bak"));
+  fs::path kopia;
+  if (TStatus s = PrzywrocZKopii(plik, zdrowy, *pisarz, przywrocono, &kopia, *czytelnik); !s.ok()) return s;
+  if (przywrocono)
+    naprawy.push_back({st == plik_brak       ? TNaprawa::brak_z_kopii
+                       : st == plik_nie_plik ? TNaprawa::nie_plik_z_kopii
+                                             : TNaprawa::z_kopii,
+                       plik, {}, kopia, data});
   return TStatus::Ok();
 }
 
@@ -303,56 +320,60 @@ TStatus TMagazyn::UzgodnijRodzine(int rodzaj, const TDokument& plansze, const st
 TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
   const fs::path gry = PlikGier(rodzaj), zapisane = PlikZapisanych(rodzaj);
   if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
+  // Files written together that a killed program left half renamed are finished first.
+  for (const fs::path& p : {zapisane, gry})
+    if (DokonczZapisRazem(p, *pisarz)) zmiana = true;
   TDokument kolekcja;
   bool jest_kolekcja = true;
   if (rodzaj == RODZAJ_GRACZY) {
     if (TStatus s = OtworzKolekcjeGraczy(kolekcja); !s.ok()) return s;
   } else {
-    jest_kolekcja = kolekcja.Otworz(PlikPlansz(rodzaj)) == plik_otwarty;  // its faults are told by the game
+    jest_kolekcja = kolekcja.Otworz(PlikPlansz(rodzaj), *czytelnik) == plik_otwarty;  // its faults are told by the game
   }
   TDokument d_gry, d_zapisane;
-  TWynikOtwarcia st_gry = OtworzGier(d_gry, gry);
-  TWynikOtwarcia st_zapisane = OtworzGier(d_zapisane, zapisane);
+  TWynikOtwarcia st_gry = OtworzGier(d_gry, gry, *czytelnik);
+  TWynikOtwarcia st_zapisane = OtworzGier(d_zapisane, zapisane, *czytelnik);
+  // A file that cannot be read is left as it is, and so is the other of the pair.
+  if (st_gry == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(gry, d_gry.BladOdczytu())};
+  if (st_zapisane == plik_nieczytelny)
+    return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(zapisane, d_zapisane.BladOdczytu())};
   auto przywroc = [&](const fs::path& plik, TDokument& d, TWynikOtwarcia& st) -> TStatus {
     bool przywrocono = false;
-    fs::path kopia;
-    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGier, *pisarz, przywrocono, &kopia); !s.ok()) return s;
+    if (TStatus s = PrzywrocPlik(plik, st, d.BladOdczytu(), CzyZdrowyPlikGier, przywrocono); !s.ok()) return s;
     if (przywrocono) {
-      naprawy.push_back({TNaprawa::z_kopii, plik, {}, kopia});
-      st = OtworzGier(d, plik);
+      st = OtworzGier(d, plik, *czytelnik);
       zmiana = true;
     }
     return TStatus::Ok();
   };
-  if (st_gry == plik_uszkodzony)
-    if (TStatus s = przywroc(gry, d_gry, st_gry); !s.ok()) return s;
+  if (TStatus s = przywroc(gry, d_gry, st_gry); !s.ok()) return s;
   if (st_gry != plik_otwarty) {
-    if (st_gry == plik_uszkodzony) naprawy.push_back({TNaprawa::od_nowa, gry, {}});
+    if (st_gry != plik_brak) naprawy.push_back({TNaprawa::od_nowa, gry, {}, {}, {}});
     for (const fs::path& p : {gry, zapisane})
       if (TStatus s = OdlozUszkodzony(p); !s.ok()) return s;
     if (TStatus s = UtworzPlikGier(rodzaj); !s.ok()) return s;
     if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
-    st_gry = OtworzGier(d_gry, gry);
-    st_zapisane = OtworzGier(d_zapisane, zapisane);
+    st_gry = OtworzGier(d_gry, gry, *czytelnik);
+    st_zapisane = OtworzGier(d_zapisane, zapisane, *czytelnik);
     zmiana = true;
   }
-  if (st_zapisane == plik_uszkodzony)
-    if (TStatus s = przywroc(zapisane, d_zapisane, st_zapisane); !s.ok()) return s;
+  if (TStatus s = przywroc(zapisane, d_zapisane, st_zapisane); !s.ok()) return s;
   if (st_zapisane != plik_otwarty) {
-    if (st_zapisane == plik_uszkodzony) naprawy.push_back({TNaprawa::od_nowa, zapisane, {}});
+    if (st_zapisane != plik_brak) naprawy.push_back({TNaprawa::od_nowa, zapisane, {}, {}, {}});
     if (TStatus s = OdlozUszkodzony(zapisane); !s.ok()) return s;
     if (TStatus s = UtworzPlikZapisanych(rodzaj); !s.ok()) return s;
-    st_zapisane = OtworzGier(d_zapisane, zapisane);
+    st_zapisane = OtworzGier(d_zapisane, zapisane, *czytelnik);
     zmiana = true;
   }
   if (st_gry != plik_otwarty || st_zapisane != plik_otwarty) return TStatus::Ok();
   if (jest_kolekcja) {
-    bool uzgodnione = false;
-    if (TStatus s = UzgodnijRodzine(rodzaj, kolekcja, {}, uzgodnione); !s.ok()) return s;
-    if (uzgodnione) {
+    std::vector<TPlikRazem> zapisy;
+    if (TStatus s = UzgodnijRodzine(rodzaj, kolekcja, {}, zapisy); !s.ok()) return s;
+    if (TStatus s = ZapiszRazem(zapisy, *pisarz); !s.ok()) return s;
+    if (!zapisy.empty()) {
       zmiana = true;
-      OtworzGier(d_gry, gry);
-      OtworzGier(d_zapisane, zapisane);
+      OtworzGier(d_gry, gry, *czytelnik);
+      OtworzGier(d_zapisane, zapisane, *czytelnik);
     }
   }
   if (std::vector<std::int32_t> p = WyzerujZapisyBezPlansz(d_gry, d_zapisane); !p.empty()) {
@@ -444,7 +465,7 @@ void TMagazyn::DoczytajWiersz(int gracz, int pozycja) {
 
 std::int32_t TMagazyn::TrudnoscZPlikuPlansz(int rodzaj, std::int32_t nr_planszy) const {
   TDokument plansze;
-  if (plansze.Otworz(PlikPlansz(rodzaj)) != plik_otwarty) return 0;
+  if (plansze.Otworz(PlikPlansz(rodzaj), *czytelnik) != plik_otwarty) return 0;
   for (pugi::xml_node s : Elementy(plansze.Korzen(), "SUDOKU"))
     if (CzytajLiczbe(s, "NR_PLANSZY") == nr_planszy) {
       const auto t = CzytajLiczbe(s, "TRUDNOSC");
@@ -466,7 +487,7 @@ TStatus TMagazyn::OtworzDoZmiany(int rodzaj, bool zapisane, std::int32_t nr_plan
                                  pugi::xml_node& plansza) {
   const fs::path plik = zapisane ? PlikZapisanych(rodzaj) : PlikGier(rodzaj);
   for (int proba = 0; proba < 2; ++proba) {
-    if (OtworzGier(d, plik) == plik_otwarty && (plansza = PlanszaONumerze(d.Korzen(), nr_planszy)))
+    if (OtworzGier(d, plik, *czytelnik) == plik_otwarty && (plansza = PlanszaONumerze(d.Korzen(), nr_planszy)))
       return TStatus::Ok();
     bool zmiana = false;
     if (proba == 0)
@@ -485,26 +506,36 @@ TStatus TMagazyn::CzytajLicznikiPlanszy(int rodzaj, std::int32_t nr_planszy, int
   return TStatus::Ok();
 }
 
-TStatus TMagazyn::ZmienLiczniki(int rodzaj, std::int32_t nr_planszy, int gracz,
-                                const std::function<void(TLiczniki&)>& zmien, TLiczniki* po) {
-  TDokument d;
-  pugi::xml_node plansza;
-  if (TStatus st = OtworzDoZmiany(rodzaj, false, nr_planszy, d, plansza); !st.ok()) return st;
+namespace {
+
+// The player's record of the board changed in the document; the counters after.
+TLiczniki ZmienRekord(pugi::xml_node plansza, int gracz, const std::function<void(TLiczniki&)>& zmien) {
   pugi::xml_node g = RekordGracza(plansza, gracz);
   TOdczyt o;
   TLiczniki l = CzytajLiczniki(o, g);
   zmien(l);
   if (!g) g = plansza.append_child("GRACZ");
   ZapiszLiczniki(g, gracz, l);
-  if (TStatus st = d.Zapisz(PlikGier(rodzaj), *pisarz, CzyZdrowyPlikGier); !st.ok()) return st;
   l.nr_gracza = gracz;
+  return l;
+}
+
+}  // namespace
+
+TStatus TMagazyn::ZmienLiczniki(int rodzaj, std::int32_t nr_planszy, int gracz,
+                                const std::function<void(TLiczniki&)>& zmien, TLiczniki* po) {
+  TDokument d;
+  pugi::xml_node plansza;
+  if (TStatus st = OtworzDoZmiany(rodzaj, false, nr_planszy, d, plansza); !st.ok()) return st;
+  const TLiczniki l = ZmienRekord(plansza, gracz, zmien);
+  if (TStatus st = d.Zapisz(PlikGier(rodzaj), *pisarz, CzyZdrowyPlikGier); !st.ok()) return st;
   if (po) *po = l;
   if (rodzaj == rodzaj_gier) OdswiezGry(nr_planszy, l);
   return TStatus::Ok();
 }
 
 void TMagazyn::OdswiezGry(std::int32_t nr_planszy, const TLiczniki& l) {
-  if (OtworzGier(dok_gier, PlikGier(rodzaj_gier)) != plik_otwarty) {
+  if (OtworzGier(dok_gier, PlikGier(rodzaj_gier), *czytelnik) != plik_otwarty) {
     gry_poziomu.clear();
     return;
   }
@@ -515,10 +546,12 @@ void TMagazyn::OdswiezGry(std::int32_t nr_planszy, const TLiczniki& l) {
 }
 
 TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int gracz, const TPlansza& p,
-                                      int pomoce) {
-  TDokument d;
-  pugi::xml_node s;
+                                      int pomoce, const std::function<void(TLiczniki&)>& zmien, TLiczniki* po) {
+  TDokument d, d_gier;
+  pugi::xml_node s, rekordy;
   if (TStatus st = OtworzDoZmiany(rodzaj, true, nr_planszy, d, s); !st.ok()) return st;
+  if (zmien)
+    if (TStatus st = OtworzDoZmiany(rodzaj, false, nr_planszy, d_gier, rekordy); !st.ok()) return st;
   pugi::xml_node g = RekordGracza(s, gracz);
   pugi::xml_node plansza, notatki;
   if (g) {
@@ -539,8 +572,17 @@ TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int g
   pugi::xml_node pomoc = g.child(POMOCE_ZAPISU);
   if (!pomoc) pomoc = g.insert_child_after(POMOCE_ZAPISU, notatki);
   UstawTekst(pomoc, std::to_string(std::max(pomoce, 0)));
-  if (TStatus st = d.Zapisz(PlikZapisanych(rodzaj), *pisarz, CzyZdrowyPlikGier); !st.ok()) return st;
-  if (rodzaj == rodzaj_zapisanych && OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj)) == plik_otwarty)
+  // The saved board leads, its counters follow; a kill between them is finished at the next opening.
+  std::vector<TPlikRazem> zapisy{{PlikZapisanych(rodzaj), TekstDoZapisu(d), CzyZdrowyPlikGier}};
+  TLiczniki l;
+  if (zmien) {
+    l = ZmienRekord(rekordy, gracz, zmien);
+    zapisy.push_back({PlikGier(rodzaj), TekstDoZapisu(d_gier), CzyZdrowyPlikGier});
+  }
+  if (TStatus st = ZapiszRazem(zapisy, *pisarz); !st.ok()) return st;
+  if (zmien && po) *po = l;
+  if (zmien && rodzaj == rodzaj_gier) OdswiezGry(nr_planszy, l);
+  if (rodzaj == rodzaj_zapisanych && OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj), *czytelnik) == plik_otwarty)
     zapisane_poziomu = ListaRodziny(dok_zapisanych, rodzaj, poziomy_zapisanych_[0], poziomy_zapisanych_[1],
                                     poziomy_zapisanych_[2]);
   else if (rodzaj == rodzaj_zapisanych)

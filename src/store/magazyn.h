@@ -134,6 +134,8 @@ bool CzyZdrowyPlikGier(std::string_view tekst);
 struct TNaprawa {
   enum TRodzaj {
     z_kopii,           // damaged; its last good copy (.bak) came back
+    brak_z_kopii,      // missing; its last good copy came back
+    nie_plik_z_kopii,  // a folder or a device in its place, set aside in `kopia`; its last good copy came back
     od_nowa,           // damaged, and so was its copy: made anew
     wyzerowane_zapisy,  // records said a saved game exists for boards without one
     odlozone_rekordy,   // records of boards the board file does not have, kept in `kopia`
@@ -142,6 +144,7 @@ struct TNaprawa {
   std::filesystem::path plik;
   std::vector<std::int32_t> plansze;  // the boards' numbers
   std::filesystem::path kopia;
+  std::string data_kopii;  // when the .bak that came back was written
 };
 
 // The player's saved game on the board at `pozycja` of a level's list (a position the
@@ -199,8 +202,10 @@ class TMagazyn {
   TStatus CzytajLicznikiPlanszy(int rodzaj, std::int32_t nr_planszy, int gracz, TLiczniki& l);
   TStatus ZmienLiczniki(int rodzaj, std::int32_t nr_planszy, int gracz, const std::function<void(TLiczniki&)>& zmien,
                         TLiczniki* po = nullptr);
-  // The player's saved game of that board with the helps used so far, the same way.
-  TStatus ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int gracz, const TPlansza& p, int pomoce = 0);
+  // The player's saved game of that board with the helps used so far, the same way; with
+  // `zmien` his counters change in the same step (both files change or neither).
+  TStatus ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int gracz, const TPlansza& p, int pomoce = 0,
+                              const std::function<void(TLiczniki&)>& zmien = {}, TLiczniki* po = nullptr);
   // From the open saved-boards document.
   TStatus WczytajZapisanaPlansze(std::int32_t nr_planszy, int gracz, TPlansza& p, int* pomoce = nullptr) const;
   bool CzySaWlasnePlansze();
@@ -246,6 +251,8 @@ class TMagazyn {
 
   // Every save goes through this writer; a test passes one that fails.
   TPisarzPlikow* pisarz = &PisarzSystemowy();
+  // Every file is read through this reader; a test passes one that fails.
+  TCzytelnikPlikow* czytelnik = &CzytelnikSystemowy();
   // What the repairs did since the caller last reported and emptied it.
   std::vector<TNaprawa> naprawy;
 
@@ -282,8 +289,9 @@ class TMagazyn {
   TStatus OtworzKolekcjeGraczy(TDokument& d);
   // Games and saved-boards files of the family joined to its board file by number,
   // each board keeping the records of its number except the numbers in `bez_rekordow`.
+  // The files that change are added to `zapisy`.
   TStatus UzgodnijRodzine(int rodzaj, const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow,
-                          bool& zmiana);
+                          std::vector<TPlikRazem>& zapisy);
   // The family's games or saved-boards file from disk and the board of that number in it.
   TStatus OtworzDoZmiany(int rodzaj, bool zapisane, std::int32_t nr_planszy, TDokument& d, pugi::xml_node& plansza);
   // The open games document again after a change on disk; the row of that board with `l`.
@@ -293,6 +301,10 @@ class TMagazyn {
   TStatus NaprawPare(int rodzaj, bool& zmiana);
   TStatus NaprawRodzine(int rodzaj, TWynikOtwarcia status, TWynikOtwarcia (TMagazyn::*otworz)(int));
   TStatus NowyPlikGraczy();
+  // A file found missing, damaged or not a file comes back from its sound .bak (noted in
+  // `naprawy`); one that cannot be read is an error and nothing is touched.
+  TStatus PrzywrocPlik(const std::filesystem::path& plik, TWynikOtwarcia st, int blad, TSprawdzenie zdrowy,
+                       bool& przywrocono);
   // TRUDNOSC of the board of that number in the family's board file; 0 when unknown.
   std::int32_t TrudnoscZPlikuPlansz(int rodzaj, std::int32_t nr_planszy) const;
 

@@ -45,7 +45,7 @@ TWynikOtwarcia TMagazyn::OtworzPlikPlansz(int rodzaj) {
     dok_plansz.Nowy();
     return plik_brak;
   }
-  return dok_plansz.Otworz(PlikPlansz(rodzaj));
+  return dok_plansz.Otworz(PlikPlansz(rodzaj), *czytelnik);
 }
 
 void TMagazyn::WybierzPlanszePoziomu(bool latwy, bool sredni, bool trudny) {

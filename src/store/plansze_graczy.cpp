@@ -55,18 +55,18 @@ void ZapiszDane(pugi::xml_node s, std::int32_t nr, int trudnosc, const std::stri
 
 TStatus TMagazyn::OtworzKolekcjeGraczy(TDokument& d) {
   const fs::path plik = PlikPlansz(RODZAJ_GRACZY);
-  TWynikOtwarcia st = d.Otworz(plik);
+  DokonczZapisRazem(plik, *pisarz);  // a change of the collection a killed program left half done
+  TWynikOtwarcia st = d.Otworz(plik, *czytelnik);
   if (st == plik_otwarty && !CzyZdrowyPlikGier(TekstDokumentu(d))) st = plik_uszkodzony;
-  if (st == plik_uszkodzony) {
+  if (st != plik_otwarty) {
     bool przywrocono = false;
-    fs::path kopia;
-    if (TStatus s = PrzywrocZKopii(plik, CzyZdrowyPlikGier, *pisarz, przywrocono, &kopia); !s.ok()) return s;
+    if (TStatus s = PrzywrocPlik(plik, st, d.BladOdczytu(), CzyZdrowyPlikGier, przywrocono); !s.ok()) return s;
     if (przywrocono) {
-      naprawy.push_back({TNaprawa::z_kopii, plik, {}, kopia});
-      st = d.Otworz(plik);
-    } else {
+      st = d.Otworz(plik, *czytelnik);
+    } else if (st != plik_brak) {
+      fs::path kopia;
       if (TStatus s = OdlozUszkodzony(plik, &kopia); !s.ok()) return s;
-      naprawy.push_back({TNaprawa::od_nowa, plik, {}, kopia});
+      naprawy.push_back({TNaprawa::od_nowa, plik, {}, kopia, {}});
       st = plik_brak;
     }
   }
@@ -83,9 +83,10 @@ TStatus TMagazyn::ZapiszKolekcjeGraczy(const TDokument& plansze, const std::vect
   fs::create_directories(plik.parent_path(), ec);
   fs::create_directories(PlikGier(RODZAJ_GRACZY).parent_path(), ec);
   if (ec) return {TKodStatusu::blad_zapisu, plik.parent_path().string() + ": " + ec.message()};
-  if (TStatus s = plansze.Zapisz(plik, *pisarz, CzyZdrowyPlikGier); !s.ok()) return s;
-  bool zmiana = false;
-  return UzgodnijRodzine(RODZAJ_GRACZY, plansze, bez_rekordow, zmiana);
+  // The board file leads; its games and saved-boards files change with it or not at all.
+  std::vector<TPlikRazem> zapisy{{plik, TekstDoZapisu(plansze), CzyZdrowyPlikGier}};
+  if (TStatus s = UzgodnijRodzine(RODZAJ_GRACZY, plansze, bez_rekordow, zapisy); !s.ok()) return s;
+  return ZapiszRazem(zapisy, *pisarz);
 }
 
 TStatus TMagazyn::NaprawKolekcjeGraczy() {
@@ -105,7 +106,7 @@ TStatus TMagazyn::DodajPlanszeGraczy(const TPlansza& p, int trudnosc, const std:
   // A number once given is never given again: the root keeps the next one, and the
   // numbers in the file and in its copy count too.
   TDokument kopia;
-  kopia.Otworz(PlikZPrzyrostkiem(PlikPlansz(RODZAJ_GRACZY), ".bak"));
+  kopia.Otworz(PlikZPrzyrostkiem(PlikPlansz(RODZAJ_GRACZY), ".bak"), *czytelnik);
   const auto zapamietany = CzytajLiczbeZTekstu(d.Korzen().attribute(NASTEPNY_NR).value());
   const std::int32_t nastepny = std::max({zapamietany && *zapamietany > 0 ? *zapamietany : 1,
                                           NajwiekszyNumer(d) + 1, NajwiekszyNumer(kopia) + 1});

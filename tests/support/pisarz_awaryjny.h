@@ -54,7 +54,8 @@ class TPisarzAwaryjny : public TPisarzPlikow {
     return TPisarzPlikow::Zamknij(fd);
   }
   int ZmienNazwe(const char* z, const char* na) override {
-    if (awaria == TAwaria::zamiana && Dotyczy(na)) return errno = EIO, -1;
+    const bool dotyczy = Dotyczy(na);  // the folder sync after this rename fails too
+    if (awaria == TAwaria::zamiana && dotyczy) return errno = EIO, -1;
     return TPisarzPlikow::ZmienNazwe(z, na);
   }
   int FolderNaDysk(const char* folder) override {
@@ -67,7 +68,8 @@ class TPisarzAwaryjny : public TPisarzPlikow {
  private:
   bool Dotyczy(const char* plik) {
     const std::string nazwa = std::strrchr(plik, '/') ? std::strrchr(plik, '/') + 1 : plik;
-    ostatnia_zamiana_dotyczy_ = !nazwa_.empty() && (nazwa == nazwa_ || nazwa == "." + nazwa_ + ".tmp");
+    ostatnia_zamiana_dotyczy_ = !nazwa_.empty() && (nazwa == nazwa_ || nazwa == "." + nazwa_ + ".tmp" ||
+                                                          nazwa == "." + nazwa_ + ".razem.tmp");
     return ostatnia_zamiana_dotyczy_;
   }
   std::string nazwa_;
