@@ -173,7 +173,7 @@ namespace {
 TStatus UtworzFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return {TKodStatusu::blad_zapisu, folder.string() + ": " + ec.message()};
+  if (ec) return {TKodStatusu::blad_zapisu, folder.string() + ": " + PrzyczynaBledu(ec.value())};
   return TStatus::Ok();
 }
 
@@ -319,7 +319,6 @@ TStatus TMagazyn::PrzywrocPlik(const fs::path& plik, TWynikOtwarcia st, int blad
 // Then no record may say a saved game exists for a board that has none.
 TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
   const fs::path gry = PlikGier(rodzaj), zapisane = PlikZapisanych(rodzaj);
-  if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
   // Files written together that a killed program left half renamed are finished first.
   for (const fs::path& p : {zapisane, gry})
     if (DokonczZapisRazem(p, *pisarz)) zmiana = true;
@@ -337,6 +336,7 @@ TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
   if (st_gry == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(gry, d_gry.BladOdczytu())};
   if (st_zapisane == plik_nieczytelny)
     return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(zapisane, d_zapisane.BladOdczytu())};
+  if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
   auto przywroc = [&](const fs::path& plik, TDokument& d, TWynikOtwarcia& st) -> TStatus {
     bool przywrocono = false;
     if (TStatus s = PrzywrocPlik(plik, st, d.BladOdczytu(), CzyZdrowyPlikGier, przywrocono); !s.ok()) return s;
