@@ -5,11 +5,13 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <pugixml.hpp>
 
 #include "gra_okna.h"
+#include "komunikat.h"
 #include "klatka.h"
 #include "odzysk_gry.h"
 #include "okno_gry.h"
@@ -60,7 +62,7 @@ class Odzysk : public TOknoGry {
 
   // Runs the game process to its scene, then sends the signal. The exit code, or
   // minus the signal that killed it; below -100 when it did not get that far.
-  int Dziecko(const char* scena, int sygnal) {
+  int Dziecko(const char* scena, int sygnal, const std::function<void()>& gdy_gotowe = {}) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(SUMORA_DZIECKO_GRY, {QString::fromStdString(program.string()),
@@ -75,6 +77,7 @@ class Odzysk : public TOknoGry {
       }
       wyjscie += p.readAllStandardOutput();
     }
+    if (gdy_gotowe) gdy_gotowe();
     ::kill(static_cast<pid_t>(p.processId()), sygnal);
     if (!p.waitForFinished(10000)) {
       p.kill();
@@ -404,6 +407,70 @@ TEST_F(Odzysk, ThePlayersOwnEndingsRemoveTheCopyTheSessionsEndKeepsIt) {
     EXPECT_EQ(fs::exists(Kopia()), k.zostaje);
     EXPECT_TRUE(dialogi.odpowiedzi.empty());
     Zakoncz();
+  }
+}
+
+// The game's own boxes during start-up: each message and question read, then answered
+// from the keyboard (questions with `odpowiedz`).
+struct TOdpowiadacz {
+  explicit TOdpowiadacz(Qt::Key odpowiedz) {
+    QObject::connect(&zegar, &QTimer::timeout, [this, odpowiedz] {
+      QWidget* okno = QApplication::activeModalWidget();
+      if (auto* k = dynamic_cast<TKomunikat*>(okno)) {
+        teksty << k->lbl1()->text();
+        QTest::keyClick(k, Qt::Key_Return);
+      } else if (auto* p = dynamic_cast<TPytanie*>(okno)) {
+        teksty << "?" + p->lbl1()->text();
+        QTest::keyClick(p, odpowiedz);
+      }
+    });
+    zegar.start(20);
+  }
+  QTimer zegar;
+  QStringList teksty;
+};
+
+// The single-copy lock: held by a live game process it means another copy runs; a data
+// folder that cannot be written is told with its place and cause, and the player
+// chooses between going on without saving and ending.
+TEST_F(Odzysk, TheLockTellsAnotherRunningCopyFromADataFolderThatCannotBeWritten) {
+  Gracze({"Ala"});
+  QStringList druga_kopia;
+  int kod = -1;
+  ASSERT_EQ(Dziecko("nowa", SIGTERM,
+                    [&] {
+                      TOdpowiadacz boxy(Qt::Key_A);
+                      TProgram p(TFoldery{program, uzytkownik}, zegar);
+                      EXPECT_FALSE(p.Start());
+                      kod = p.kod_wyjscia;
+                      druga_kopia = boxy.teksty;
+                    }),
+            0);
+  EXPECT_EQ(druga_kopia, QStringList{"Sprytne SUMORA jest już uruchomione."});
+  EXPECT_EQ(kod, 1);
+
+  // The data folder's place taken by a regular file: nothing can be created there.
+  fs::remove_all(uzytkownik);
+  { std::ofstream(uzytkownik) << "nie folder"; }
+  for (const Qt::Key odpowiedz : {Qt::Key_A, Qt::Key_T}) {
+    TOdpowiadacz boxy(odpowiedz);
+    TProgram p(TFoldery{program, uzytkownik}, zegar);
+    EXPECT_FALSE(p.Start());
+    EXPECT_EQ(p.kod_wyjscia, 1);
+    ASSERT_GE(boxy.teksty.size(), 1);
+    const QString pytanie = boxy.teksty[0];
+    EXPECT_TRUE(pytanie.startsWith("?Nie można zapisywać w folderze danych gry:")) << pytanie.toStdString();
+    EXPECT_TRUE(pytanie.contains(QString::fromStdString(uzytkownik.string()))) << pytanie.toStdString();
+    EXPECT_TRUE(pytanie.contains("w miejscu folderu jest plik")) << pytanie.toStdString();
+    EXPECT_FALSE(boxy.teksty.join("|").contains("już uruchomione"));
+    if (odpowiedz == Qt::Key_A) {
+      EXPECT_EQ(boxy.teksty.size(), 1);  // ended at once
+    } else {
+      // Going on: the players file cannot be read in that place, which is told before the end.
+      ASSERT_EQ(boxy.teksty.size(), 2) << boxy.teksty.join("|").toStdString();
+      EXPECT_TRUE(boxy.teksty[1].startsWith("Nie można odczytać pliku graczy.")) << boxy.teksty[1].toStdString();
+    }
+    EXPECT_EQ(CzytajPlik(uzytkownik), "nie folder");
   }
 }
 

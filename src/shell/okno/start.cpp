@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "kombinacje.h"
 #include "odzysk_gry.h"
 #include "przebieg_gry.h"
@@ -45,6 +48,16 @@ std::string PrzygotujFolderUzytkownika(const TFoldery& f) {
   return "Nieudana próba skopiowania dotychczasowych danych do folderu użytkownika.\r\n\r\n"
          "Aby odzyskać dane skopiuj ręcznie plik: \r\n" + stary.string() + "\r\n\r\ndo lokalizacji:\r\n" +
          (f.uzytkownik / "Dane").string();
+}
+
+int BladZapisuFolderu(const fs::path& folder, const std::error_code& tworzenie) {
+  if (tworzenie) return tworzenie.value();
+  const fs::path proba = folder / ".sprawdzenie-zapisu";
+  const int fd = ::open(proba.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(proba.c_str());
+  return EIO;  // writable now: the lock itself failed
 }
 
 std::unique_ptr<QLabel> Powitanie(const QPixmap& obraz, QSize rozmiar) {
@@ -91,9 +104,21 @@ bool TProgram::Start() {
   fs::create_directories(foldery_.uzytkownik, ec);
   blokada_.setStaleLockTime(0);
   if (!blokada_.tryLock(0)) {
-    dialogi_->PokazKomunikat("Sprytne SUMORA jest już uruchomione.", znaczek_blad);
-    kod_wyjscia = 1;
-    return false;
+    // Held by a live process: another copy. Anything else: the folder cannot be written.
+    if (blokada_.error() == QLockFile::LockFailedError) {
+      dialogi_->PokazKomunikat("Sprytne SUMORA jest już uruchomione.", znaczek_blad);
+      kod_wyjscia = 1;
+      return false;
+    }
+    const int blad = BladZapisuFolderu(foldery_.uzytkownik, ec);
+    if (!dialogi_->PytanieTakAnuluj("Nie można zapisywać w folderze danych gry:\r\n" + foldery_.uzytkownik.string() +
+                                    "\r\n(" + PrzyczynaBledu(blad) +
+                                    ").\r\n\r\nCzy grać dalej bez zapisywania wyników, gier i ustawień?\r\n"
+                                    "Anuluj kończy grę.")) {
+      kod_wyjscia = 1;
+      return false;
+    }
+    bez_zapisu_ = std::make_unique<TPisarzOdmowny>(blad);
   }
   if (const std::string blad = PrzygotujFolderUzytkownika(foldery_); !blad.empty())
     dialogi_->PokazKomunikat(blad, znaczek_brak);
@@ -105,6 +130,7 @@ bool TProgram::Start() {
   TabelaKombinacji(3, 2, 0);
 
   sesja_ = std::make_unique<TSesja>(foldery_.program, foldery_.uzytkownik, *dialogi_, zegar_);
+  if (bez_zapisu_) sesja_->magazyn.pisarz = bez_zapisu_.get();
   sesja_->online = online_;
   okno_ = std::make_unique<TGlowna>(*sesja_);
   if (dialogi_qt_) {

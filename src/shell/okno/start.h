@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLockFile>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -30,6 +31,20 @@ std::filesystem::path FolderDanychProgramu(const std::filesystem::path& folder_p
 // Creates the user folder and copies an old players file from the program folder
 // when the user has none; "" on success, else the message to show.
 std::string PrzygotujFolderUzytkownika(const TFoldery& f);
+
+// Why nothing can be written in the folder (an errno): the error of creating it, or of a
+// file created there on trial.
+int BladZapisuFolderu(const std::filesystem::path& folder, const std::error_code& tworzenie);
+
+// The writer of a session that goes on without saving: every file refuses with that cause.
+class TPisarzOdmowny : public TPisarzPlikow {
+ public:
+  explicit TPisarzOdmowny(int blad) : blad_(blad) {}
+  int Otworz(const char*) override { return errno = blad_, -1; }
+
+ private:
+  int blad_;
+};
 
 // A splash window: a borderless picture with the hourglass pointer, placed as the
 // dialogs are.
@@ -81,6 +96,7 @@ class TProgram {
   std::unique_ptr<QLabel> splash_, splash_mini_;
   std::unique_ptr<TKoniecSesji> straz_konca_;
   bool koniec_sesji_ = false;
+  std::unique_ptr<TPisarzOdmowny> bez_zapisu_;  // the player chose to go on without saving
 };
 
 }  // namespace sumora
