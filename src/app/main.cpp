@@ -68,6 +68,6 @@ int main(int argc, char** argv) {
     program.ZwolnijBlokade();
   }
   // An accepted update: the new program, now that this one has let go of the lock.
-  serwis.UruchomNowaWersje();
+  serwis.UruchomPoAktualizacji();
   return kod;
 }

@@ -59,7 +59,7 @@ void TfrmAktualizacja::tmrPostepTimer() {
   tmrPostep.stop();
   pracuje_ = true;
   wynik_ = Aktualizuj(klient_, {AdresPliku, RozmiarPliku, WersjaPliku, PodpisPliku}, miejsce_,
-                      klucz_publiczny_, *this, ZakonczGre);
+                      klucz_publiczny_, *this, ZakonczGre, Przenies, Dostep);
   pracuje_ = false;
   if (wynik_.stan == TWynikAktualizacji::zainstalowano)
     accept();

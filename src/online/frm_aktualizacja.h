@@ -25,6 +25,9 @@ class TfrmAktualizacja : public QDialog, public TPostepAktualizacji {
   QString PodpisPliku;
   // The game's normal close, asked before the program is replaced.
   std::function<bool()> ZakonczGre;
+  // How files go into place and which folders may be written (the system's by default).
+  TPrzeniesPlik Przenies;
+  TDostepDoZapisu Dostep;
 
   const TWynikAktualizacji& Wynik() const { return wynik_; }
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QHash>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -61,12 +63,27 @@ std::unique_ptr<zip_t, ZamknijArchiwum> OtworzArchiwum(const QByteArray& dane) {
   return std::unique_ptr<zip_t, ZamknijArchiwum>(archiwum);
 }
 
+// Records the path and the folders above it; the path of a clash: the same file twice,
+// or a file and a folder of one name.
+QString Kolizja(QHash<QString, bool>& nazwy, const QString& sciezka, bool katalog) {
+  const QStringList czesci = sciezka.split('/');
+  for (qsizetype i = 1; i <= czesci.size(); ++i) {
+    const QString czesc = czesci.mid(0, i).join('/');
+    const bool folder = i < czesci.size() || katalog;
+    const auto byla = nazwy.constFind(czesc);
+    if (byla != nazwy.cend() && (!folder || !*byla)) return czesc;
+    nazwy.insert(czesc, folder);
+  }
+  return {};
+}
+
 // Lists the entries, refusing the archive at the first one that is not safe to unpack.
 TWynikAktualizacji SprawdzWpisy(zip_t* archiwum, const TMiejsceProgramu& miejsce,
                                 std::vector<TWpis>& wpisy) {
   const zip_int64_t ile = zip_get_num_entries(archiwum, 0);
   qint64 razem = 0;
   bool jest_program = false;
+  QHash<QString, bool> nazwy;  // every path the entries make, with whether it is a folder
   for (zip_int64_t i = 0; i < ile; ++i) {
     zip_stat_t stat;
     if (zip_stat_index(archiwum, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
@@ -74,12 +91,16 @@ TWynikAktualizacji SprawdzWpisy(zip_t* archiwum, const TMiejsceProgramu& miejsce
     const QString nazwa = QString::fromUtf8(stat.name);
     const QString sciezka = BezpiecznaSciezkaWpisu(nazwa);
     if (sciezka.isEmpty()) return Blad("niedozwolona ścieżka w archiwum: " + nazwa);
+    if (sciezka.section('/', 0, 0) == kFolderWymiany || sciezka == miejsce.plik + "_bcp")
+      return Blad("archiwum nadpisałoby kopię, którą aktualizacja zachowuje: " + nazwa);
     zip_uint8_t system;
     zip_uint32_t atrybuty;
     const bool unix_ = zip_file_get_external_attributes(archiwum, i, 0, &system, &atrybuty) == 0 &&
                        system == ZIP_OPSYS_UNIX;
     if (unix_ && S_ISLNK(atrybuty >> 16)) return Blad("dowiązanie w archiwum: " + nazwa);
     const bool katalog = nazwa.endsWith('/') || nazwa.endsWith('\\');
+    if (const QString kolizja = Kolizja(nazwy, sciezka, katalog); !kolizja.isEmpty())
+      return Blad("dwa wpisy archiwum dotyczą tej samej ścieżki " + kolizja + " (" + nazwa + ")");
     if (!katalog) {
       razem += (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(stat.size) : 0;
       if (razem > kLimitRozpakowania) return Blad("archiwum jest za duże");
@@ -90,6 +111,45 @@ TWynikAktualizacji SprawdzWpisy(zip_t* archiwum, const TMiejsceProgramu& miejsce
   }
   if (!jest_program) return Blad("w archiwum brak pliku programu " + miejsce.plik);
   return {TWynikAktualizacji::zainstalowano, {}};
+}
+
+// Whether the entries can go in: no file stands where one of their folders goes, no
+// folder where a file goes, and every folder they are written into (or, for a folder
+// still to be made, the nearest one that is there) may be written.
+bool SprawdzMiejsca(const std::vector<TWpis>& wpisy, const TMiejsceProgramu& miejsce,
+                    const TDostepDoZapisu& dostep, QString& powod) {
+  QSet<QString> sprawdzone;
+  auto pisalny = [&](const QString& folder) {
+    if (sprawdzone.contains(folder)) return true;
+    sprawdzone.insert(folder);
+    if (dostep(folder)) return true;
+    powod = "brak uprawnień do zapisu w folderze " + folder;
+    return false;
+  };
+  if (!pisalny(miejsce.folder)) return false;
+  for (const TWpis& wpis : wpisy) {
+    const QStringList czesci = wpis.sciezka.split('/');
+    QString folder = miejsce.folder;
+    for (qsizetype i = 0; i < czesci.size(); ++i) {
+      const QFileInfo f(folder + "/" + czesci[i]);
+      const bool ostatnia = i + 1 == czesci.size();
+      if (!f.exists() && !f.isSymLink()) break;
+      if (ostatnia && !wpis.katalog) {
+        if (f.isDir() && !f.isSymLink()) {
+          powod = "w miejscu pliku " + wpis.sciezka + " jest folder";
+          return false;
+        }
+        break;
+      }
+      if (!f.isDir() || f.isSymLink()) {
+        powod = "w miejscu folderu " + czesci.mid(0, i + 1).join('/') + " jest plik";
+        return false;
+      }
+      folder = f.filePath();
+    }
+    if (!pisalny(folder)) return false;
+  }
+  return true;
 }
 
 // Unpacks one entry to `cel`; `rozpakowano` counts the bytes of every entry so far,
@@ -128,10 +188,41 @@ bool Rozpakuj(zip_t* archiwum, const TWpis& wpis, const QString& cel, qint64& ro
   return true;
 }
 
+TWynikAktualizacji Zainstaluj(zip_t* archiwum, const std::vector<TWpis>& wpisy, const TMiejsceProgramu& miejsce,
+                              TPostepAktualizacji& postep, const TPrzeniesPlik& przenies) {
+  // Everything is unpacked into the exchange folder first, so a damaged archive touches
+  // nothing; then the files go in as one transaction.
+  TWymianaPlikow wymiana(miejsce.folder, przenies ? przenies : TPrzeniesPlik(PrzeniesPlik));
+  QString powod;
+  if (!wymiana.Rozpocznij(powod)) return Blad(powod);
+  postep.Zakres(100);
+  postep.Pozycja(0);
+  qint64 rozpakowano = 0;
+  for (std::size_t i = 0; i < wpisy.size(); ++i) {
+    if (!wpisy[i].katalog && !Rozpakuj(archiwum, wpisy[i], wymiana.Nowe() + "/" + wpisy[i].sciezka,
+                                       rozpakowano, powod))
+      return Blad(powod);
+    postep.Pozycja(static_cast<int>((i + 1) * 100 / wpisy.size()));
+  }
+  // The program runs whatever the archive says of its mode.
+  const QString program = wymiana.Nowe() + "/" + miejsce.plik;
+  QFile::setPermissions(program, QFile::permissions(program) | kWykonywanie | QFileDevice::ReadOwner |
+                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+  // The old program stays as "_bcp"; the new one is renamed over it, so a program file
+  // is there at every moment.
+  if (!wymiana.Kopia(miejsce.plik, miejsce.plik + "_bcp", powod)) return Blad(powod);
+  for (const TWpis& wpis : wpisy)
+    if (!(wpis.katalog ? wymiana.Folder(wpis.sciezka, powod) : wymiana.Zastap(wpis.sciezka, powod)))
+      return Blad(powod);
+  if (!wymiana.Zatwierdz(powod)) return Blad(powod);
+  return {TWynikAktualizacji::zainstalowano, {}};
+}
+
 }  // namespace
 
 bool PobierzPlik(TKlientHttp& klient, const QString& adres, const QString& plik, int bloki,
-                 qint64 limit, TPostepAktualizacji& postep, QString* powod) {
+                 qint64 limit, TPostepAktualizacji& postep, QString* powod, bool* odmowa) {
   postep.Zakres(bloki);
   postep.Pozycja(0);
   QSaveFile wyjscie(plik);
@@ -156,11 +247,18 @@ bool PobierzPlik(TKlientHttp& klient, const QString& adres, const QString& plik,
       &blad);
   if (ok && !za_duzo && !anulowano && wyjscie.commit()) return true;
   wyjscie.cancelWriting();
+  if (odmowa) *odmowa = za_duzo || blad == kOdmowaAdresu || blad == kOdmowaPrzekierowania;
   if (powod)
     *powod = anulowano ? QStringLiteral("przerwane przez gracza")
              : za_duzo ? QStringLiteral("plik aktualizacji jest za duży")
              : blad.isEmpty() ? QStringLiteral("nie można zapisać ") + plik : blad;
   return false;
+}
+
+QString BladPostaciPodpisu(const QString& podpis) {
+  if (podpis.trimmed().isEmpty()) return QStringLiteral("brak podpisu");
+  const auto bajty = ZBase64(podpis.trimmed().toStdString());
+  return bajty && bajty->size() == 64 ? QString() : QStringLiteral("niepoprawny podpis");
 }
 
 QString BezpiecznaSciezkaWpisu(const QString& nazwa) {
@@ -181,68 +279,53 @@ QString BezpiecznaSciezkaWpisu(const QString& nazwa) {
 TWynikAktualizacji ZainstalujArchiwum(const QByteArray& dane, const TMiejsceProgramu& miejsce,
                                       TPostepAktualizacji& postep,
                                       const std::function<bool()>& koniec_gry,
-                                      const TPrzeniesPlik& przenies) {
+                                      const TPrzeniesPlik& przenies, const TDostepDoZapisu& dostep) {
   auto archiwum = OtworzArchiwum(dane);
   if (!archiwum) return Blad("uszkodzone archiwum");
   std::vector<TWpis> wpisy;
   if (auto wynik = SprawdzWpisy(archiwum.get(), miejsce, wpisy);
       wynik.stan != TWynikAktualizacji::zainstalowano)
     return wynik;
-  if (koniec_gry && !koniec_gry()) return {TWynikAktualizacji::odlozono, {}};
-
-  // Everything is unpacked into the exchange folder first, so a damaged archive touches
-  // nothing; then the files go in as one transaction.
-  TWymianaPlikow wymiana(miejsce.folder, przenies ? przenies : TPrzeniesPlik(PrzeniesPlik));
   QString powod;
-  if (!wymiana.Rozpocznij(powod)) return Blad(powod);
-  postep.Zakres(100);
-  postep.Pozycja(0);
-  qint64 rozpakowano = 0;
-  for (std::size_t i = 0; i < wpisy.size(); ++i) {
-    if (!wpisy[i].katalog && !Rozpakuj(archiwum.get(), wpisy[i], wymiana.Nowe() + "/" + wpisy[i].sciezka,
-                                       rozpakowano, powod))
-      return Blad(powod);
-    postep.Pozycja(static_cast<int>((i + 1) * 100 / wpisy.size()));
+  switch (DokonczPrzerwanaWymiane(miejsce.folder)) {
+    case TStanWymiany::zajeta: return Blad("trwa inna aktualizacja tego folderu");
+    case TStanWymiany::blad:
+      return Blad("nie można dokończyć poprzedniej aktualizacji (" + miejsce.folder + "/" + kFolderWymiany + ")");
+    default: break;
   }
-  // The program runs whatever the archive says of its mode.
-  const QString program = wymiana.Nowe() + "/" + miejsce.plik;
-  QFile::setPermissions(program, QFile::permissions(program) | kWykonywanie | QFileDevice::ReadOwner |
-                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
-
-  // The old program stays as "_bcp"; the new one is renamed over it, so a program file
-  // is there at every moment.
-  if (!wymiana.Kopia(miejsce.plik, miejsce.plik + "_bcp", powod)) return Blad(powod);
-  for (const TWpis& wpis : wpisy)
-    if (!(wpis.katalog ? wymiana.Folder(wpis.sciezka, powod) : wymiana.Zastap(wpis.sciezka, powod)))
-      return Blad(powod);
-  if (!wymiana.Zatwierdz(powod)) return Blad(powod);
-  return {TWynikAktualizacji::zainstalowano, {}};
+  if (!SprawdzMiejsca(wpisy, miejsce, dostep ? dostep : TDostepDoZapisu(DostepDoZapisu), powod)) return Blad(powod);
+  if (koniec_gry && !koniec_gry()) return {TWynikAktualizacji::odlozono, {}};
+  TWynikAktualizacji wynik = Zainstaluj(archiwum.get(), wpisy, miejsce, postep, przenies);
+  wynik.gra_zakonczona = static_cast<bool>(koniec_gry);
+  return wynik;
 }
 
 TWynikAktualizacji Aktualizuj(TKlientHttp& klient, const TZadanieAktualizacji& zadanie,
                               const TMiejsceProgramu& miejsce, const QString& klucz_publiczny,
                               TPostepAktualizacji& postep,
                               const std::function<bool()>& koniec_gry,
-                              const TPrzeniesPlik& przenies) {
+                              const TPrzeniesPlik& przenies, const TDostepDoZapisu& dostep) {
   const auto klucz = ZHex(klucz_publiczny.toStdString());
   const auto podpis = ZBase64(zadanie.podpis.trimmed().toStdString());
   if (!klucz || klucz->size() != 32) return Blad("niepoprawny klucz wydawcy");
   if (!CzyNowszaWersja(zadanie.wersja_pliku))
     return Blad("wersja " + zadanie.wersja_pliku + " nie jest nowsza od " + kWersjaProgramu);
-  if (zadanie.podpis.trimmed().isEmpty())
-    return {TWynikAktualizacji::niepodpisana, "brak podpisu"};
-  if (!podpis || podpis->size() != 64)
-    return {TWynikAktualizacji::niepodpisana, "niepoprawny podpis"};
+  if (const QString zly = BladPostaciPodpisu(zadanie.podpis); !zly.isEmpty())
+    return {TWynikAktualizacji::niepodpisana, zly};
 
   postep.Akcja(QStringLiteral("pobieram nową wersję..."));
   postep.MoznaAnulowac(true);
   QString powod;
-  const bool pobrano = PobierzPlik(klient, zadanie.adres_pliku, miejsce.Archiwum(),
-                                   zadanie.rozmiar_pliku, kTwardyLimitPobierania, postep, &powod);
+  bool odmowa = false;
+  const bool pobrano = PobierzPlik(klient, zadanie.adres_pliku, miejsce.Archiwum(), zadanie.rozmiar_pliku,
+                                   kTwardyLimitPobierania, postep, &powod, &odmowa);
   const bool anulowano = postep.Anulowano();
   postep.MoznaAnulowac(false);
   if (!pobrano)
-    return {anulowano ? TWynikAktualizacji::anulowano : TWynikAktualizacji::nie_pobrano, powod};
+    return {anulowano ? TWynikAktualizacji::anulowano
+            : odmowa  ? TWynikAktualizacji::odrzucono
+                      : TWynikAktualizacji::nie_pobrano,
+            powod};
 
   QFile plik(miejsce.Archiwum());
   QByteArray dane;
@@ -258,7 +341,7 @@ TWynikAktualizacji Aktualizuj(TKlientHttp& klient, const TZadanieAktualizacji& z
             "podpis nie pasuje do wersji " + zadanie.wersja_pliku.trimmed() + " i pobranego pliku"};
 
   postep.Akcja(QStringLiteral("aktualizuję..."));
-  return ZainstalujArchiwum(dane, miejsce, postep, koniec_gry, przenies);
+  return ZainstalujArchiwum(dane, miejsce, postep, koniec_gry, przenies, dostep);
 }
 
 }  // namespace sumora

@@ -30,7 +30,7 @@ bool TKlientQt::Pobierz(const QString& adres, const TLimityCzasu& limity,
   const QUrl url(adres, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty() ||
       (url.scheme() != "http" && url.scheme() != "https")) {
-    UstawBlad(blad, "niepoprawny adres");
+    UstawBlad(blad, kOdmowaAdresu);
     return false;
   }
   QNetworkAccessManager siec;
@@ -100,6 +100,9 @@ bool TKlientQt::Pobierz(const QString& adres, const TLimityCzasu& limity,
   // A connection closed early can look like a finished reply.
   if (powod.isEmpty() && zapowiedziane >= 0 && odebrane != zapowiedziane)
     powod = QStringLiteral("niepełna odpowiedź");
+  if (powod.isEmpty() && (odpowiedz->error() == QNetworkReply::InsecureRedirectError ||
+                          odpowiedz->error() == QNetworkReply::TooManyRedirectsError))
+    powod = kOdmowaPrzekierowania;
   if (powod.isEmpty() && odpowiedz->error() != QNetworkReply::NoError)
     powod = odpowiedz->errorString();
   delete odpowiedz;

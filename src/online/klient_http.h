@@ -18,6 +18,11 @@ struct TLimityCzasu {
 inline constexpr TLimityCzasu kLimityTekstu{3000, 3000, 4000};
 inline constexpr TLimityCzasu kLimityPobierania{10000, 20000, 30 * 60 * 1000};
 
+// Reasons a request is refused by rule rather than failed on the way.
+inline const QString kOdmowaAdresu = QStringLiteral("niedozwolony adres (tylko http i https)");
+inline const QString kOdmowaPrzekierowania =
+    QStringLiteral("niedozwolone przekierowanie (na mniej bezpieczny adres lub zbyt wiele razy)");
+
 // Receives one piece of the body; false stops the transfer (and fails it).
 using TOdbiorca = std::function<bool(const QByteArray&)>;
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <utility>
 
 #include "frm_aktualizacja.h"
 #include "klient_http.h"
@@ -37,7 +38,16 @@ TSerwisOnline::TSerwisOnline(TMiejsceProgramu miejsce, const QString& folder_uzy
       ustawienia_(folder_uzytkownika + "/settings.ini"),
       klient_(klient ? std::move(klient) : std::make_shared<TKlientQt>()),
       limity_(limity),
-      klucz_publiczny_(std::move(klucz_publiczny)) {}
+      klucz_publiczny_(std::move(klucz_publiczny)),
+      przerwana_(DokonczPrzerwanaWymiane(miejsce_.folder)) {}
+
+void TSerwisOnline::ZglosPrzerwanaAktualizacje(TOknoDlaOnline& okno) {
+  const TStanWymiany stan = std::exchange(przerwana_, TStanWymiany::brak);
+  if (stan == TStanWymiany::wycofano) okno.PokazKomunikat(kTekstWycofanejAktualizacji, 0);
+  // A file or a link in its place is no update's leftover: the trial write tells of it.
+  if (stan == TStanWymiany::blad && QFileInfo(miejsce_.folder + "/" + kFolderWymiany).isDir())
+    okno.PokazKomunikat(kTekstNiedokonczonejAktualizacji.arg(miejsce_.folder + "/" + kFolderWymiany), 0);
+}
 
 void TSerwisOnline::SprawdzKomunikaty() {
   sumora::SprawdzKomunikaty(*klient_, ustawienia_, komunikaty_, limity_);
@@ -56,6 +66,7 @@ QString TSerwisOnline::AdresInnychProgramow() const {
 TSerwisOnline::TOdpowiedzSerwisu TSerwisOnline::Zapytaj(bool zapytany, TOknoDlaOnline& okno) {
   if (zajety_) return TOdpowiedzSerwisu::zajety;
   const TZajetosc zajetosc(zajety_);
+  ZglosPrzerwanaAktualizacje(okno);
   QString tekst;
   if (!ZapytajSerwisAktualizacji(*klient_, ustawienia_.Adres(TSerwer::aktualizacje),
                                  kWersjaProgramu, tekst, {}, limity_))
@@ -64,7 +75,10 @@ TSerwisOnline::TOdpowiedzSerwisu TSerwisOnline::Zapytaj(bool zapytany, TOknoDlaO
   if (!CzyNowszaWersja(oferta.wersja) || oferta.adres_url.isEmpty())
     return TOdpowiedzSerwisu::aktualna;
   if (!ustawienia_.CzyPobieraj() && !zapytany) return TOdpowiedzSerwisu::oferta;
-  if (MoznaPisac(miejsce_.folder)) {
+  // Without a signature of the right form nothing could be installed: nothing is offered.
+  if (const QString zly = BladPostaciPodpisu(oferta.podpis); !zly.isEmpty()) {
+    if (zapytany) okno.PokazKomunikat(kTekstBezPodpisu.arg(oferta.wersja.trimmed()) + "\r\n" + zly, 0);
+  } else if (MoznaPisac(miejsce_.folder)) {
     Zaproponuj(oferta, okno);
   } else if (zapytany || ustawienia_.BrakUprawnien() != oferta.wersja.trimmed()) {
     ustawienia_.ZapiszBrakUprawnien(oferta.wersja);
@@ -105,6 +119,8 @@ bool TSerwisOnline::Zaproponuj(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnl
   okienko.WersjaPliku = oferta.wersja;
   okienko.PodpisPliku = oferta.podpis;
   okienko.ZakonczGre = okno.ZakonczGre;
+  okienko.Przenies = przenies;
+  okienko.Dostep = dostep;
   okienko.exec();
   const TWynikAktualizacji wynik = okienko.Wynik();
   switch (wynik.stan) {
@@ -112,16 +128,23 @@ bool TSerwisOnline::Zaproponuj(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnl
     case TWynikAktualizacji::anulowano: return false;
     case TWynikAktualizacji::odlozono: okno.PokazKomunikat(kTekstOdlozonejAktualizacji, 0); return false;
     case TWynikAktualizacji::nie_pobrano: okno.PokazKomunikat(kTekstBleduPobierania, 0); return false;
+    case TWynikAktualizacji::odrzucono:
+      okno.PokazKomunikat(kTekstOdmowyPobierania + "\r\n" + wynik.powod, 0);
+      return false;
     case TWynikAktualizacji::niepodpisana:
       okno.PokazKomunikat(kTekstBrakuPodpisu + "\r\n" + wynik.powod, 0);
       return false;
     case TWynikAktualizacji::blad: break;
   }
-  okno.PokazKomunikat(kTekstBleduInstalacji + "\r\n" + wynik.powod, 0);
+  // Once the game has closed, the old program (put back by the rollback) starts again.
+  czeka_na_uruchomienie_ = wynik.gra_zakonczona;
+  okno.PokazKomunikat(kTekstBleduInstalacji + "\r\n" + wynik.powod +
+                          (wynik.gra_zakonczona ? "\r\n" + kTekstPonownegoUruchomienia : QString()),
+                      0);
   return false;
 }
 
-bool TSerwisOnline::UruchomNowaWersje() {
+bool TSerwisOnline::UruchomPoAktualizacji() {
   if (!czeka_na_uruchomienie_) return false;
   czeka_na_uruchomienie_ = false;
   return QProcess::startDetached(miejsce_.Sciezka(), {}, miejsce_.folder);

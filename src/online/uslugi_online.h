@@ -6,7 +6,7 @@
 //   3. on the first show of the main window: when PokazWiadomosciNaStart(), open the
 //      news window (size from Komunikaty()), then OznaczPrzeczytany();
 //   4. after the event loop has ended and the single-instance lock is released:
-//      UruchomNowaWersje().
+//      UruchomPoAktualizacji().
 // The top bar shows the news sign while Komunikaty().nieprzeczytany_komunikat; the news
 // window calls OznaczPrzeczytany(); the options dialog reads and writes Ustawienia()
 // CzyPobieraj and its check-now button calls SprawdzTeraz().
@@ -33,10 +33,11 @@ struct TOknoDlaOnline {
   // The yes/cancel question; true on yes.
   std::function<bool(const QString& tresc)> PytanieTakAnuluj;
   // The window's normal close (the unsaved-game question, RozliczCzasGry, ZapiszGracza);
-  // false when the player chose to stay. Asked after the update was downloaded and
-  // verified, before anything is replaced. After true the game ends once control is
-  // back in the event loop, whatever the installation's outcome (a failure is shown
-  // first and leaves the previous program in place).
+  // false when the player chose to stay. Asked after the update was downloaded,
+  // verified and checked against the program folder, before anything is replaced. After
+  // true the game ends once control is back in the event loop, whatever the
+  // installation's outcome: a failure is shown first, the previous program is back in
+  // place and starts again (UruchomPoAktualizacji).
   std::function<bool()> ZakonczGre;
   QWidget* rodzic = nullptr;
 };
@@ -46,10 +47,26 @@ inline const QString kTekstNowejWersji = QStringLiteral(
 inline const QString kTekstBleduPobierania = QStringLiteral(
     "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.");
 // The other failures: the text, then the reason on the next line.
+inline const QString kTekstOdmowyPobierania =
+    QStringLiteral("Pliku aktualizacji nie pobrano.");
+inline const QString kTekstBezPodpisu = QStringLiteral(
+    "Serwer aktualizacji ogłasza nową wersję programu (%1) bez ważnego podpisu wydawcy, "
+    "więc nie jest ona proponowana.");
 inline const QString kTekstBrakuPodpisu =
     QStringLiteral("Pobrana aktualizacja nie jest podpisana przez wydawcę gry.");
 inline const QString kTekstBleduInstalacji =
     QStringLiteral("Nie udało się zainstalować aktualizacji.");
+// After a failed installation, on its own line.
+inline const QString kTekstStarejWersji =
+    QStringLiteral("Poprzednia wersja programu pozostała na miejscu.");
+inline const QString kTekstPonownegoUruchomienia =
+    QStringLiteral("Poprzednia wersja programu pozostała na miejscu; gra uruchomi się ponownie.");
+inline const QString kTekstWycofanejAktualizacji = QStringLiteral(
+    "Poprzednia aktualizacja nie została dokończona.\r\n"
+    "Przywrócono poprzednią wersję programu.");
+inline const QString kTekstNiedokonczonejAktualizacji = QStringLiteral(
+    "Poprzednia aktualizacja nie została dokończona i nie można jej wycofać (%1).\r\n"
+    "Nowe wersje nie zostaną zainstalowane, dopóki ten folder nie da się zapisać.");
 inline const QString kTekstBrakuUprawnien = QStringLiteral(
     "Dostępna jest nowa wersja programu (%1).\r\n"
     "Aby ją zainstalować, potrzebne są uprawnienia do folderu programu.");
@@ -99,19 +116,26 @@ class TSerwisOnline {
   // trial write in the program folder succeeds; otherwise the player is told that
   // permissions are needed, once per announced version (every time when asked).
   bool SprawdzAktualizacje(bool zapytany, TOknoDlaOnline& okno);
+  // The player is told once of an update a failed run left, rolled back at start.
+  void ZglosPrzerwanaAktualizacje(TOknoDlaOnline& okno);
   // The options' check-now button: as above, and says when the program is up to date,
   // the service cannot be reached or no service is set.
   void SprawdzTeraz(TOknoDlaOnline& okno);
   // Asks, downloads, verifies, ends the game, installs; true when the update ran to its
-  // end (the new program then waits for UruchomNowaWersje).
+  // end (the new program then waits for UruchomPoAktualizacji).
   bool ZaproponujPobranie(const TOdpowiedzAktualizacji& oferta, TOknoDlaOnline& okno);
   bool Zajety() const { return zajety_; }
 
-  // Starts the installed new program when an accepted update is waiting for it.
-  bool UruchomNowaWersje();
+  // Starts the program in place once an accepted update has ended the game: the new
+  // one, or the old one back after a failed installation.
+  bool UruchomPoAktualizacji();
   bool CzekaNaUruchomienie() const { return czeka_na_uruchomienie_; }
 
   TUstawienia& Ustawienia() { return ustawienia_; }
+  // How the update moves files into place and which folders it may write; tests pass
+  // ones that fail.
+  TPrzeniesPlik przenies;
+  TDostepDoZapisu dostep;
   const TMiejsceProgramu& Miejsce() const { return miejsce_; }
 
  private:
@@ -125,6 +149,8 @@ class TSerwisOnline {
   TLimityCzasu limity_;
   QString klucz_publiczny_;
   TStanKomunikatow komunikaty_;
+  // What this start found of an update a dead process left, until told.
+  TStanWymiany przerwana_;
   bool czeka_na_uruchomienie_ = false;
   bool zajety_ = false;
 };

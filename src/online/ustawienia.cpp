@@ -1,289 +1,176 @@
 #include "ustawienia.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QMap>
-#include <QSettings>
-#include <QVariant>
-#include <cctype>
-#include <chrono>
 #include <filesystem>
-#include <optional>
 
 #include "dokument.h"
+#include "plik_ini.h"
 
 namespace sumora {
 
 namespace {
 
-constexpr qint64 kNajwiekszyPlik = 1024 * 1024;
+namespace fs = std::filesystem;
+
+constexpr std::size_t kNajwiekszyPlik = 1024 * 1024;
+constexpr int kWymienioneLinie = 5;
+
+const QString kAktualizacja = QStringLiteral("Aktualizacja");
+const QString kKomunikaty = QStringLiteral("Komunikaty");
+const QString kSerwery = QStringLiteral("Serwery");
 
 QString KluczSerwera(TSerwer serwer) {
   switch (serwer) {
-    case TSerwer::komunikaty: return QStringLiteral("Serwery/Komunikaty");
-    case TSerwer::aktualizacje: return QStringLiteral("Serwery/Aktualizacje");
-    case TSerwer::wiadomosci: return QStringLiteral("Serwery/Wiadomosci");
-    case TSerwer::inne_programy: return QStringLiteral("Serwery/InneProgramy");
+    case TSerwer::komunikaty: return QStringLiteral("Komunikaty");
+    case TSerwer::aktualizacje: return QStringLiteral("Aktualizacje");
+    case TSerwer::wiadomosci: return QStringLiteral("Wiadomosci");
+    case TSerwer::inne_programy: return QStringLiteral("InneProgramy");
   }
   return {};
 }
 
-// Keeps an unreadable file for the user under a name not taken yet.
-bool OdlozUszkodzony(const QString& plik) {
-  QString cel = plik + ".damaged";
-  for (int i = 1; QFileInfo::exists(cel); ++i) cel = plik + ".damaged" + QString::number(i);
-  return QFile::rename(plik, cel);
+// A text of a settings file; a NUL or a size no settings file has is damage (a file
+// cut by a crash, or something else written in its place).
+bool Zdrowy(std::string_view tekst) {
+  return tekst.size() <= kNajwiekszyPlik && tekst.find('\0') == std::string_view::npos;
 }
 
-// A key or section name as QSettings writes it: letters, digits, "-_.", its "%"
-// escapes, and group separators ("/" or "\\") between non-blank parts. Any other name it
-// would write back under another one (it trims names and escapes other characters).
-bool NazwaJakQt(const QByteArray& nazwa) {
-  bool po_separatorze = true;
-  for (char c : nazwa) {
-    const bool separator = c == '/' || c == '\\';
-    if (separator ? po_separatorze
-                  : !(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '%'))
-      return false;
-    po_separatorze = separator;
-  }
-  return !po_separatorze;
+fs::path Sciezka(const QString& plik) { return fs::path(plik.toStdString()); }
+
+QString Bak(const QString& plik) { return plik + ".bak"; }
+
+bool ZdrowaKopia(const QString& plik) {
+  const std::optional<std::string> kopia = CzytajCalyPlik(Sciezka(Bak(plik)));
+  return kopia && Zdrowy(*kopia);
 }
 
-// A text that QSettings would read only in part, or write back otherwise, counts as
-// unreadable. Checked here because QSettings reports a format error only to the first
-// reader of a file. Only ";" starts a comment, its blanks are spaces and tabs only, and
-// a carriage return ends a line as well.
-bool CzytelnyTekst(std::string_view tekst) {
-  if (tekst.size() > static_cast<std::size_t>(kNajwiekszyPlik)) return false;
-  const auto bialy = [](char c) { return c == ' ' || c == '\t'; };
-  QByteArray caly(tekst.data(), static_cast<qsizetype>(tekst.size()));
-  for (const QByteArray& surowa : caly.replace('\r', '\n').split('\n')) {
-    qsizetype od = 0, do_ = surowa.size();
-    while (od < do_ && bialy(surowa[od])) ++od;
-    while (do_ > od && bialy(surowa[do_ - 1])) --do_;
-    const QByteArray linia = surowa.sliced(od, do_ - od);
-    if (linia.isEmpty() || linia.startsWith(';')) continue;
-    if (linia.startsWith('[')) {
-      if (!linia.endsWith(']') || !NazwaJakQt(linia.sliced(1, linia.size() - 2))) return false;
-      continue;
-    }
-    const qsizetype rowna = linia.indexOf('=');
-    if (rowna < 0 || !NazwaJakQt(linia.first(rowna).trimmed())) return false;
-  }
-  return true;
-}
+QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
-bool Czytelny(const QString& plik) {
-  const std::optional<std::string> tekst = CzytajCalyPlik(plik.toStdString());
-  return tekst && CzytelnyTekst(*tekst);
-}
-
-// QSettings reads a file again only when its size or its modification time (in ms)
-// changed: a version of the same size written within the same clock tick would go
-// unseen. This writer makes each new version later than the file it replaces before
-// the rename puts it in place.
-class TPisarzPozniejszy : public TPisarzPlikow {
- public:
-  explicit TPisarzPozniejszy(TPisarzPlikow& p) : p_(p) {}
-  int Otworz(const char* plik) override { return p_.Otworz(plik); }
-  long Pisz(int fd, const char* dane, std::size_t ile) override { return p_.Pisz(fd, dane, ile); }
-  int NaDysk(int fd) override { return p_.NaDysk(fd); }
-  int Zamknij(int fd) override { return p_.Zamknij(fd); }
-  int FolderNaDysk(const char* folder) override { return p_.FolderNaDysk(folder); }
-  int ZmienNazwe(const char* z, const char* na) override {
-    namespace fs = std::filesystem;
-    using std::chrono::milliseconds;
-    const auto ms = [](fs::file_time_type t) { return std::chrono::floor<milliseconds>(t.time_since_epoch()); };
-    std::error_code ec, ec2;
-    const auto stary = fs::last_write_time(na, ec), nowy = fs::last_write_time(z, ec2);
-    if (!ec && !ec2 && ms(nowy) <= ms(stary)) fs::last_write_time(z, fs::file_time_type(ms(stary) + milliseconds(1)), ec);
-    return p_.ZmienNazwe(z, na);
-  }
-
- private:
-  TPisarzPlikow& p_;
-};
-
-constexpr char kHex[] = "0123456789ABCDEF";
-
-// A key or section name as QSettings writes it: "/" as "\\", other signs as %XX.
-void DopiszKlucz(QByteArray& wynik, const QString& klucz) {
-  for (const QChar c : klucz) {
-    const char16_t z = c.unicode();
-    if (z == '/') {
-      wynik += '\\';
-    } else if ((z < 0x80 && std::isalnum(static_cast<unsigned char>(z))) || z == '_' || z == '-' || z == '.') {
-      wynik += static_cast<char>(z);
-    } else if (z <= 0xFF) {
-      wynik += '%';
-      wynik += kHex[z / 16];
-      wynik += kHex[z % 16];
-    } else {
-      wynik += "%U";
-      for (int k = 12; k >= 0; k -= 4) wynik += kHex[(z >> k) & 0xF];
-    }
-  }
-}
-
-// A text value as QSettings writes it, so that QSettings reads it back the same.
-void DopiszTekst(QByteArray& wynik, const QString& tekst) {
-  const qsizetype start = wynik.size();
-  bool cudzyslow = false, hex_dalej = false;
-  for (const QChar c : tekst) {
-    const char16_t z = c.unicode();
-    if (z == ';' || z == ',' || z == '=') cudzyslow = true;
-    const bool cyfra_hex = z < 0x80 && std::isxdigit(static_cast<unsigned char>(z));
-    if (hex_dalej && cyfra_hex) {
-      wynik += "\\x";
-      wynik += QByteArray::number(static_cast<int>(z), 16);
-      continue;
-    }
-    hex_dalej = false;
-    if (z == '"' || z == '\\') {
-      wynik += '\\';
-      wynik += static_cast<char>(z);
-    } else if (z < 0x20 || z == 0x7F) {
-      wynik += "\\x";
-      wynik += QByteArray::number(static_cast<int>(z), 16);
-      hex_dalej = true;
-    } else {
-      wynik += QString(c).toUtf8();
-    }
-  }
-  if (cudzyslow || (wynik.size() > start && (wynik.at(start) == ' ' || wynik.back() == ' '))) {
-    wynik.insert(start, '"');
-    wynik += '"';
-  }
-}
-
-void DopiszWartosc(QByteArray& wynik, const QVariant& w) {
-  if (w.typeId() == QMetaType::QStringList) {
-    const QStringList lista = w.toStringList();
-    for (qsizetype k = 0; k < lista.size(); ++k) {
-      if (k) wynik += ", ";
-      DopiszTekst(wynik, lista[k]);
-    }
-    return;
-  }
-  const QString tekst = w.toString();
-  DopiszTekst(wynik, tekst.startsWith('@') ? "@" + tekst : tekst);
-}
-
-// The whole file: sections in order, [General] first, keys in order.
-QByteArray TekstIni(const QMap<QString, QVariant>& wartosci) {
-  QMap<QString, QMap<QString, QVariant>> sekcje;
-  for (auto w = wartosci.cbegin(); w != wartosci.cend(); ++w) {
-    const qsizetype ukosnik = w.key().indexOf('/');
-    if (ukosnik < 0) sekcje[QString()][w.key()] = w.value();
-    else sekcje[w.key().left(ukosnik)][w.key().mid(ukosnik + 1)] = w.value();
-  }
-  QByteArray tekst;
-  for (auto s = sekcje.cbegin(); s != sekcje.cend(); ++s) {
-    if (!tekst.isEmpty()) tekst += '\n';
-    tekst += '[';
-    if (s.key().isEmpty()) tekst += "General";
-    else DopiszKlucz(tekst, s.key());
-    tekst += "]\n";
-    for (auto k = s.value().cbegin(); k != s.value().cend(); ++k) {
-      DopiszKlucz(tekst, k.key());
-      tekst += '=';
-      DopiszWartosc(tekst, k.value());
-      tekst += '\n';
-    }
-  }
-  return tekst;
+QString ZleLinie(const QString& plik, const TPlikIni& ini) {
+  const auto& zle = ini.ZleLinie();
+  if (zle.empty()) return {};
+  QString t = QString::fromUtf8("Plik ustawień ") + plik + QString::fromUtf8(" ma wiersze, których gra nie rozumie:");
+  for (std::size_t i = 0; i < zle.size() && i < kWymienioneLinie; ++i)
+    t += QString::fromUtf8("\r\nwiersz %1: %2").arg(zle[i].numer).arg(QString::fromUtf8(zle[i].tekst.trimmed()));
+  if (zle.size() > kWymienioneLinie)
+    t += QString::fromUtf8("\r\n(i jeszcze %1)").arg(zle.size() - kWymienioneLinie);
+  return t + QString::fromUtf8("\r\nPozostałe ustawienia są używane, a te wiersze zostają w pliku bez zmian.");
 }
 
 }  // namespace
 
 TUstawienia::TUstawienia(QString plik) : TUstawienia(std::move(plik), PisarzSystemowy()) {}
 
-TUstawienia::TUstawienia(QString plik, TPisarzPlikow& pisarz) : plik_(std::move(plik)), pisarz_(&pisarz) {}
+TUstawienia::TUstawienia(QString plik, TPisarzPlikow& pisarz)
+    : TUstawienia(std::move(plik), pisarz, CzytelnikSystemowy()) {}
 
-QString TUstawienia::Czytaj(const QString& klucz) const {
-  if (!QFileInfo(plik_).isFile() || !Czytelny(plik_)) return {};
-  QSettings s(plik_, QSettings::IniFormat);
-  return s.value(klucz).toString();
+TUstawienia::TUstawienia(QString plik, TPisarzPlikow& pisarz, TCzytelnikPlikow& czytelnik)
+    : plik_(std::move(plik)), pisarz_(&pisarz), czytelnik_(&czytelnik) {}
+
+QString TUstawienia::Czytaj(const QString& sekcja, const QString& klucz) const {
+  const TOdczytPliku o = czytelnik_->Czytaj(Sciezka(plik_));
+  if (o.stan != plik_otwarty || !Zdrowy(o.tekst)) return {};
+  QString wartosc;
+  TPlikIni(QByteArray::fromStdString(o.tekst)).Wartosc(sekcja, klucz, wartosc);
+  return wartosc;
 }
 
 QString TUstawienia::Przywroc() {
-  const QFileInfo info(plik_);
-  if (!info.isFile() || Czytelny(plik_)) return {};
-  bool przywrocono = false;
-  if (!PrzywrocZKopii(plik_.toStdString(), CzytelnyTekst, *pisarz_, przywrocono).ok() || !przywrocono) return {};
-  return QString::fromUtf8("Plik ustawień ") + plik_ +
-         QString::fromUtf8(" był uszkodzony.\r\nPrzywrócono jego ostatnią dobrą kopię z pliku ") + plik_ +
-         QString::fromUtf8(".bak; przepadła najwyżej ostatnia zmiana.\r\nUszkodzony plik zachowano jako ") + plik_ +
-         ".damaged.";
+  const TOdczytPliku o = czytelnik_->Czytaj(Sciezka(plik_));
+  if (o.stan == plik_nieczytelny)
+    return Tekst(OpisNieczytelnego(Sciezka(plik_), o.blad)) +
+           QString::fromUtf8(".\r\nPlik zostaje bez zmian; ustawienia nie będą zapisywane.");
+  if (o.stan == plik_otwarty && Zdrowy(o.tekst)) return ZleLinie(plik_, TPlikIni(QByteArray::fromStdString(o.tekst)));
+  if (o.stan == plik_brak && !ZdrowaKopia(plik_)) return {};
+
+  const QString co = o.stan == plik_brak      ? QString::fromUtf8("nie istniał")
+                     : o.stan == plik_nie_plik ? QString::fromUtf8("nie był plikiem (w jego miejscu jest folder lub urządzenie)")
+                                               : QString::fromUtf8("był uszkodzony");
+  QString t = QString::fromUtf8("Plik ustawień ") + plik_ + " " + co + ".";
+  fs::path gdzie;
+  if (ZdrowaKopia(plik_)) {
+    const QString data = QFileInfo(Bak(plik_)).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    bool przywrocono = false;
+    const TStatus s = PrzywrocZKopii(Sciezka(plik_), Zdrowy, *pisarz_, przywrocono, &gdzie);
+    if (!s.ok()) return t + QString::fromUtf8("\r\nNie udało się przywrócić jego kopii: ") + Tekst(s.opis);
+    t += QString::fromUtf8("\r\nPrzywrócono go z kopii ") + Bak(plik_) + QString::fromUtf8(" z dnia ") + data + ".";
+  } else if (const TStatus s = OdlozUszkodzony(Sciezka(plik_), &gdzie); !s.ok()) {
+    return t + "\r\n" + Tekst(s.opis);
+  } else {
+    t += QString::fromUtf8("\r\nNie ma jego dobrej kopii: ustawienia mają wartości domyślne.");
+  }
+  if (!gdzie.empty()) t += QString::fromUtf8("\r\nTo, co tam było, zachowano jako ") + Tekst(gdzie.string()) + ".";
+  const TOdczytPliku po = czytelnik_->Czytaj(Sciezka(plik_));
+  if (po.stan == plik_otwarty) {
+    const QString zle = ZleLinie(plik_, TPlikIni(QByteArray::fromStdString(po.tekst)));
+    if (!zle.isEmpty()) t += "\r\n\r\n" + zle;
+  }
+  return t;
 }
 
-bool TUstawienia::Zapisz(const QString& klucz, const QString* wartosc) {
+bool TUstawienia::Zapisz(const QString& sekcja, const QString& klucz, const QString& wartosc) {
   blad_.clear();
-  const QFileInfo info(plik_);
-  if (info.exists() && !(info.isFile() && Czytelny(plik_)) && Przywroc().isEmpty() && !OdlozUszkodzony(plik_)) {
+  TOdczytPliku o = czytelnik_->Czytaj(Sciezka(plik_));
+  if (o.stan != plik_nieczytelny && !(o.stan == plik_otwarty && Zdrowy(o.tekst)) &&
+      (o.stan != plik_brak || ZdrowaKopia(plik_))) {
+    Przywroc();
+    o = czytelnik_->Czytaj(Sciezka(plik_));
+  }
+  if (o.stan == plik_nieczytelny) {
+    blad_ = Tekst(OpisNieczytelnego(Sciezka(plik_), o.blad));
+    return false;
+  }
+  if (o.stan != plik_brak && !(o.stan == plik_otwarty && Zdrowy(o.tekst))) {
     blad_ = plik_ + QString::fromUtf8(": nie można odłożyć uszkodzonego pliku");
     return false;
   }
-  QMap<QString, QVariant> wartosci;
-  if (QFileInfo(plik_).isFile()) {
-    const QSettings s(plik_, QSettings::IniFormat);
-    for (const QString& k : s.allKeys()) wartosci[k] = s.value(k);
-  }
-  if (wartosc)
-    wartosci[klucz] = *wartosc;
-  else
-    wartosci.remove(klucz);
-  const QFileInfo folder(info.absolutePath());
+  const QFileInfo folder(QFileInfo(plik_).absolutePath());
   if (!QDir().mkpath(folder.absoluteFilePath())) {
     blad_ = QString::fromUtf8("Nie można utworzyć folderu ") + folder.absoluteFilePath() +
             (folder.exists() ? QString::fromUtf8(": w jego miejscu jest plik.") : QString("."));
     return false;
   }
-  const QByteArray tekst = TekstIni(wartosci);
-  TPisarzPozniejszy pisarz(*pisarz_);
-  const TStatus s = ZapiszPlikAtomowo(plik_.toStdString(), std::string_view(tekst.constData(), tekst.size()),
-                                      pisarz, CzytelnyTekst);
-  if (!s.ok()) blad_ = QString::fromStdString(s.opis);
+  TPlikIni ini(QByteArray::fromStdString(o.tekst));
+  ini.Ustaw(sekcja, klucz, wartosc);
+  const QByteArray tekst = ini.Tekst();
+  const TStatus s = ZapiszPlikAtomowo(Sciezka(plik_), std::string_view(tekst.constData(), tekst.size()),
+                                      *pisarz_, Zdrowy);
+  if (!s.ok()) blad_ = Tekst(s.opis);
   return s.ok();
 }
 
 bool TUstawienia::CzyPobieraj() const {
   bool ok = false;
-  const int wartosc = Czytaj(QStringLiteral("Aktualizacja/CzyPobieraj")).trimmed().toInt(&ok);
+  const int wartosc = Czytaj(kAktualizacja, QStringLiteral("CzyPobieraj")).trimmed().toInt(&ok);
   return ok ? wartosc != 0 : true;
 }
 
 bool TUstawienia::ZapiszCzyPobieraj(bool wlaczone) {
-  const QString wartosc = wlaczone ? QStringLiteral("1") : QStringLiteral("0");
-  return Zapisz(QStringLiteral("Aktualizacja/CzyPobieraj"), &wartosc);
+  return Zapisz(kAktualizacja, QStringLiteral("CzyPobieraj"), wlaczone ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int TUstawienia::Komunikat(int nr) const {
   bool ok = false;
-  const int wartosc = Czytaj(QStringLiteral("Komunikaty/Kom%1").arg(nr)).trimmed().toInt(&ok);
+  const int wartosc = Czytaj(kKomunikaty, QStringLiteral("Kom%1").arg(nr)).trimmed().toInt(&ok);
   return ok ? wartosc : 0;
 }
 
 bool TUstawienia::OznaczKomunikat(int nr) {
-  const QString jeden = QStringLiteral("1");
-  return Zapisz(QStringLiteral("Komunikaty/Kom%1").arg(nr), &jeden);
+  return Zapisz(kKomunikaty, QStringLiteral("Kom%1").arg(nr), QStringLiteral("1"));
 }
 
-QString TUstawienia::Adres(TSerwer serwer) const { return Czytaj(KluczSerwera(serwer)).trimmed(); }
+QString TUstawienia::Adres(TSerwer serwer) const { return Czytaj(kSerwery, KluczSerwera(serwer)).trimmed(); }
 
 bool TUstawienia::ZapiszAdres(TSerwer serwer, const QString& adres) {
-  return Zapisz(KluczSerwera(serwer), &adres);
+  return Zapisz(kSerwery, KluczSerwera(serwer), adres);
 }
 
-QString TUstawienia::BrakUprawnien() const {
-  return Czytaj(QStringLiteral("Aktualizacja/BrakUprawnien")).trimmed();
-}
+QString TUstawienia::BrakUprawnien() const { return Czytaj(kAktualizacja, QStringLiteral("BrakUprawnien")).trimmed(); }
 
 bool TUstawienia::ZapiszBrakUprawnien(const QString& wersja) {
-  const QString w = wersja.trimmed();
-  return Zapisz(QStringLiteral("Aktualizacja/BrakUprawnien"), &w);
+  return Zapisz(kAktualizacja, QStringLiteral("BrakUprawnien"), wersja.trimmed());
 }
 
 }  // namespace sumora

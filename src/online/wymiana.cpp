@@ -152,6 +152,10 @@ bool PrzeniesPlik(const QString& z, const QString& na) {
   return !e;
 }
 
+bool DostepDoZapisu(const QString& folder) {
+  return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
 TStanWymiany DokonczPrzerwanaWymiane(const QString& folder) {
   const QString w = FolderWymiany(folder);
   if (!Istnieje(w)) return TStanWymiany::brak;

@@ -34,6 +34,10 @@ inline const QString kFolderWymiany = QStringLiteral(".sumora-wymiana");
 // to fail or to stop the process half-way.
 using TPrzeniesPlik = std::function<bool(const QString& z, const QString& na)>;
 bool PrzeniesPlik(const QString& z, const QString& na);
+// Whether files may be made and replaced in the folder (access(2)); tests pass their
+// own, since permission bits do not stop root.
+using TDostepDoZapisu = std::function<bool(const QString& folder)>;
+bool DostepDoZapisu(const QString& folder);
 
 enum class TStanWymiany {
   brak,        // no exchange folder

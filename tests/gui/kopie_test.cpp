@@ -159,7 +159,9 @@ TEST_F(Kopie, WithTheCopyDamagedTooTheFileIsMadeAnew) {
   EXPECT_EQ(S().Gracz().nazwa, "Ala");
 }
 
-// settings.ini that QSettings would read only in part comes back from its copy at start.
+// settings.ini cut short by a crash (its tail zeros) comes back from its copy at start,
+// told once; a file edited by hand with lines the game does not know is used and its
+// odd lines are named.
 TEST_F(Kopie, DamagedSettingsComeBackFromTheirCopyAtStart) {
   Gracze({"Ala"});
   const fs::path plik = uzytkownik / "settings.ini";
@@ -168,13 +170,28 @@ TEST_F(Kopie, DamagedSettingsComeBackFromTheirCopyAtStart) {
   ASSERT_TRUE(u.OznaczKomunikat(7));
   const std::string kopia = Czytaj(Obok(plik, ".bak"));
   ASSERT_NE(kopia.find("CzyPobieraj=0"), std::string::npos);
-  Pisz(plik, "[Aktualizacja\nCzyPob");
+  const std::string zly("[Aktualizacja]\nCzyPob\0\0\0", 24);
+  Pisz(plik, zly);
   ASSERT_TRUE(Start(&dialogi));
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
-  EXPECT_EQ(dialogi.komunikaty[0].tresc, Przywrocono("Plik ustawień ", plik));
+  const std::string data =
+      QFileInfo(QString::fromStdString(Obok(plik, ".bak").string())).lastModified().toString("dd.MM.yyyy HH:mm").toStdString();
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, "Plik ustawień " + plik.string() + " był uszkodzony.\r\nPrzywrócono go z kopii " +
+                                            plik.string() + ".bak z dnia " + data + ".\r\nTo, co tam było, zachowano jako " +
+                                            plik.string() + ".damaged.");
   EXPECT_EQ(Czytaj(plik), kopia);
-  EXPECT_EQ(Czytaj(Obok(plik, ".damaged")), "[Aktualizacja\nCzyPob");
+  EXPECT_EQ(Czytaj(Obok(plik, ".damaged")), zly);
   EXPECT_FALSE(u.CzyPobieraj());
+
+  Pisz(plik, "\xEF\xBB\xBF# moje\n[Aktualizacja]\nCzyPobieraj=0\nbez znaku\n");
+  S().koniec_programu = true;
+  prog.reset();
+  dialogi.komunikaty.clear();
+  ASSERT_TRUE(Start(&dialogi));
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_NE(dialogi.komunikaty[0].tresc.find("wiersz 4: bez znaku"), std::string::npos) << dialogi.komunikaty[0].tresc;
+  EXPECT_FALSE(u.CzyPobieraj());
+  EXPECT_FALSE(fs::exists(Obok(plik, ".damaged1")));
 }
 
 }  // namespace

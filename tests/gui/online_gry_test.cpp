@@ -90,7 +90,9 @@ TEST_F(OnlineGry, WithoutAddressesNothingIsAskedAndTheGameStarts) {
 
 TEST_F(OnlineGry, AnUpdateOfferedAtStartIsAskedAboutAndACancelGoesOnWithTheGame) {
   Ustawienia().ZapiszAdres(TSerwer::aktualizacje, serwer->Adres());
-  serwer->Ustaw(kAktualizacje, "wersja=99.0.0.0&adres_url=" + serwer->Adres().toUtf8() + "/sum.zip&rozmiar=5");
+  // A signature of the right form: an offer without one is never made.
+  serwer->Ustaw(kAktualizacje, "wersja=99.0.0.0&adres_url=" + serwer->Adres().toUtf8() + "/sum.zip&rozmiar=5&podpis=" +
+                                   QByteArray(64, 's').toBase64());
   dialogi.odpowiedzi = {0};
   ASSERT_TRUE(Start());
   EXPECT_EQ(serwer->Ile(kAktualizacje), 1);

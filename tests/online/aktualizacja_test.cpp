@@ -107,8 +107,11 @@ TEST_F(SprawdzAktualizacjeTest, ANewerVersionWithoutAnAddressCountsAsUpToDate) {
   EXPECT_TRUE(okno.pytania.isEmpty());
 }
 
+// A signature of the right form (64 bytes); whether it verifies is the download's matter.
+const QByteArray kPodpisOPostaci = QByteArray(64, 's').toBase64();
+
 TEST_F(SprawdzAktualizacjeTest, ANewerVersionIsOfferedWithItsNumberInTheQuestion) {
-  Ogloszenie("wersja=99.0.0.0&adres_url=" + serwer.Adres().toUtf8() + "/sum.zip&rozmiar=5&podpis=x");
+  Ogloszenie("wersja=99.0.0.0&adres_url=" + serwer.Adres().toUtf8() + "/sum.zip&rozmiar=5&podpis=" + kPodpisOPostaci);
   TOknoDlaOnline o = Okno();
   EXPECT_FALSE(uslugi.SprawdzAktualizacje(false, o));
   EXPECT_EQ(okno.pytania, QStringList{"Pojawiła się nowa wersja programu  (99.0.0.0).\r\n"
@@ -118,7 +121,7 @@ TEST_F(SprawdzAktualizacjeTest, ANewerVersionIsOfferedWithItsNumberInTheQuestion
 }
 
 TEST_F(SprawdzAktualizacjeTest, WithCzyPobierajOffANewerVersionIsOfferedOnlyAfterCheckNow) {
-  Ogloszenie("wersja=99.0.0.0&adres_url=http://127.0.0.1:9/sum.zip&rozmiar=5");
+  Ogloszenie("wersja=99.0.0.0&adres_url=http://127.0.0.1:9/sum.zip&rozmiar=5&podpis=" + kPodpisOPostaci);
   ASSERT_TRUE(uslugi.Ustawienia().ZapiszCzyPobieraj(false));
   TOknoDlaOnline o = Okno();
   EXPECT_FALSE(uslugi.SprawdzAktualizacje(false, o));

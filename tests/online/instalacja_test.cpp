@@ -216,8 +216,10 @@ TEST_F(InstalacjaTest, ADownloadPastTheHardLimitStopsAndLeavesNoFile) {
   for (bool bez_dlugosci : {false, true}) {
     serwer.Ustaw("/duzy", {200, cialo, TOdpowiedzSerwera::zwykle, 0, bez_dlugosci});
     QString powod;
-    EXPECT_FALSE(PobierzPlik(klient, serwer.Adres() + "/duzy", plik, 100, 8 * 1024, postep, &powod));
+    bool odmowa = false;
+    EXPECT_FALSE(PobierzPlik(klient, serwer.Adres() + "/duzy", plik, 100, 8 * 1024, postep, &powod, &odmowa));
     EXPECT_EQ(powod, "plik aktualizacji jest za duży") << bez_dlugosci;
+    EXPECT_TRUE(odmowa) << "a refusal, not a failure on the way";
     EXPECT_FALSE(QFileInfo::exists(plik)) << bez_dlugosci;
   }
   // Under the limit the announced size does not matter (the bar just stops at its end).
@@ -469,9 +471,9 @@ TEST_F(PelnaAktualizacjaTest, AnAcceptedUpdateEndsTheGameNormallyAndStartsTheNew
   EXPECT_EQ(test::CzytajPlik(miejsce.Sciezka()), kNowyProgram);
   ASSERT_TRUE(uslugi.CzekaNaUruchomienie());
   EXPECT_FALSE(QFileInfo::exists(Uruchomiono()));
-  ASSERT_TRUE(uslugi.UruchomNowaWersje());
+  ASSERT_TRUE(uslugi.UruchomPoAktualizacji());
   EXPECT_TRUE(QTest::qWaitFor([&] { return test::CzytajPlik(Uruchomiono()) == "nowy\n"; }, 5000));
-  EXPECT_FALSE(uslugi.UruchomNowaWersje());  // once
+  EXPECT_FALSE(uslugi.UruchomPoAktualizacji());  // once
 }
 
 TEST_F(PelnaAktualizacjaTest, WhenThePlayerStaysInTheGameNothingIsReplaced) {
@@ -482,7 +484,7 @@ TEST_F(PelnaAktualizacjaTest, WhenThePlayerStaysInTheGameNothingIsReplaced) {
   EXPECT_EQ(okno.zamkniecia, 1);
   EXPECT_EQ(okno.komunikaty, QStringList{kTekstOdlozonejAktualizacji});
   EXPECT_FALSE(uslugi.CzekaNaUruchomienie());
-  EXPECT_FALSE(uslugi.UruchomNowaWersje());
+  EXPECT_FALSE(uslugi.UruchomPoAktualizacji());
   OczekujNietkniety();
 }
 

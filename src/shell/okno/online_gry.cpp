@@ -8,9 +8,10 @@ namespace sumora {
 
 void TOnlineGry::PolaczZOknem(TSesja& s, QWidget& okno) {
   okno_.rodzic = &okno;
-  // Once the program ends (the session ended during a download) nothing more is shown.
-  okno_.PokazKomunikat = [&s](const QString& tresc, int znaczek) {
-    if (!s.koniec_programu) s.dialogi.PokazKomunikat(tresc.toStdString(), znaczek);
+  // Once the session ended during a download nothing more is shown; after the update's
+  // own close, its outcome still is.
+  okno_.PokazKomunikat = [this, &s](const QString& tresc, int znaczek) {
+    if (!s.koniec_programu || koniec_) s.dialogi.PokazKomunikat(tresc.toStdString(), znaczek);
   };
   okno_.PytanieTakAnuluj = [&s](const QString& tresc) {
     return s.dialogi.PytanieTakAnuluj(tresc.toStdString()) == 1;

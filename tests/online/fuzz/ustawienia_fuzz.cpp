@@ -1,6 +1,6 @@
 // Fuzz program over settings.ini: every setting read from the input as the file, then
 // one setting written, which must read back as written and leave the others as they
-// were. Qt reads the file from disk, so each input is one file of a temporary folder.
+// were. The settings are read from disk, so each input is one file of a temporary folder.
 
 #include <QFile>
 #include <QString>
@@ -29,7 +29,7 @@ constexpr TSerwer SERWERY[] = {TSerwer::komunikaty, TSerwer::aktualizacje, TSerw
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  // A new name for every input: Qt keeps what it read of a file by name.
+  // A new name for every input, so no input sees what an earlier one left.
   static unsigned long licznik = 0;
   const fs::path plik = Folder() / ("settings" + std::to_string(++licznik) + ".ini");
   {
