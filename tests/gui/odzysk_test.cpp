@@ -466,9 +466,11 @@ TEST_F(Odzysk, TheLockTellsAnotherRunningCopyFromADataFolderThatCannotBeWritten)
     if (odpowiedz == Qt::Key_A) {
       EXPECT_EQ(boxy.teksty.size(), 1);  // ended at once
     } else {
-      // Going on: the players file cannot be read in that place, which is told before the end.
-      ASSERT_EQ(boxy.teksty.size(), 2) << boxy.teksty.join("|").toStdString();
-      EXPECT_TRUE(boxy.teksty[1].startsWith("Nie można odczytać pliku graczy.")) << boxy.teksty[1].toStdString();
+      // Going on: the settings and the players file cannot be read in that place; both are
+      // told, and the game ends without its players.
+      ASSERT_EQ(boxy.teksty.size(), 3) << boxy.teksty.join("|").toStdString();
+      EXPECT_TRUE(QString(boxy.teksty[1]).remove(QChar(0x200B)).contains("settings.ini")) << boxy.teksty[1].toStdString();
+      EXPECT_TRUE(boxy.teksty[2].startsWith("Nie można odczytać pliku graczy.")) << boxy.teksty[2].toStdString();
     }
     EXPECT_EQ(CzytajPlik(uzytkownik), "nie folder");
   }

@@ -187,7 +187,6 @@ struct TStanUstawien {
   bool zapis;
   // The files after start-up and one save, relative to the folder.
   QMap<QString, QByteArray> pliki;
-  bool czeka_na_zapis_przez_dowiazanie = false;
 };
 
 void PrintTo(const TStanUstawien& s, std::ostream* os) { *os << s.nazwa; }
@@ -242,9 +241,7 @@ const TStanUstawien kStany[] = {
        return f + "/settings.ini";
      },
      0, {}, "http://127.0.0.1:9/", true,
-     {{"settings.ini", "-> synchronizowane/settings.ini"}, {"synchronizowane", "<folder>"},
-      {"synchronizowane/settings.ini.bak", kDobry}},
-     true},
+     {{"settings.ini", "-> synchronizowane/settings.ini"}, {"settings.ini.bak", kDobry}, {"synchronizowane", "<folder>"}}},
 };
 
 class StanyUstawien : public UstawieniaTest, public ::testing::WithParamInterface<TStanUstawien> {
@@ -269,8 +266,6 @@ class StanyUstawien : public UstawieniaTest, public ::testing::WithParamInterfac
 // the player had.
 TEST_P(StanyUstawien, EachStateIsToldAndLosesNothing) {
   const TStanUstawien& s = GetParam();
-  if (s.czeka_na_zapis_przez_dowiazanie && !qEnvironmentVariableIsSet("SUMORA_DOWIAZANIA"))
-    GTEST_SKIP() << "waits for the atomic save to write through a link to its target (SUMORA_DOWIAZANIA=1 runs it)";
   const QString plik = s.przygotuj(folder.path());
   TCzytelnikAwaryjny czytelnik(plik.toStdString(), s.blad_czytelnika);
   TUstawienia u(plik, PisarzSystemowy(), czytelnik);
