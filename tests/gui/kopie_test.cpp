@@ -109,6 +109,59 @@ TEST_F(Kopie, ADamagedFileComesBackFromItsCopyWithOneMessage) {
     }
 }
 
+// A file gone from the disk, or a folder in its place, comes back from its copy at start
+// with a message that names it and the copy's date; the folder is kept aside.
+TEST_F(Kopie, AMissingFileOrAFolderInItsPlaceComesBackAtStartWithTheCopysDate) {
+  Przygotuj(2);
+  const struct {
+    fs::path plik;
+    std::string co;
+    int cyfra;
+  } pliki[] = {{Dane(), "Plik graczy ", 2}, {PlikGier(1), "Plik ", 2}, {Tl(), "Plik ", 1}};
+  for (const auto& p : pliki)
+    for (const bool folder : {false, true}) {
+      SCOPED_TRACE(p.plik.filename().string() + (folder ? ": folder" : ": brak"));
+      OdWzoru();
+      const fs::path bak = Obok(p.plik, ".bak");
+      const std::string kopia = Czytaj(bak);
+      fs::remove(p.plik);
+      if (folder) fs::create_directories(p.plik / "cos");
+      ASSERT_TRUE(Start(&dialogi));
+      ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+      const std::string ps = p.plik.string();
+      EXPECT_EQ(dialogi.komunikaty[0].tresc,
+                p.co + ps +
+                    (folder ? " nie był plikiem (w jego miejscu był folder lub urządzenie; odłożono je jako " + ps +
+                                  ".damaged)."
+                            : std::string(" zniknął z dysku.")) +
+                    "\r\nPrzywrócono jego ostatnią dobrą kopię z " + DataPliku(bak) + " z pliku " + ps +
+                    ".bak; przepadły najwyżej zmiany zapisane po niej.");
+      EXPECT_TRUE(dialogi.okna.empty());
+      EXPECT_EQ(S().Gracz().nazwa, "Ala");
+      EXPECT_EQ(Czytaj(p.plik), kopia);
+      EXPECT_EQ(Czytaj(bak), kopia);
+      EXPECT_EQ(fs::is_directory(Obok(p.plik, ".damaged") / "cos"), folder);
+      EXPECT_EQ(S().Wiersz(0).il_zapisow, 2);
+      EXPECT_EQ(CyfraZapisu(), p.cyfra);
+      prog.reset();
+    }
+}
+
+// A players file that is there but cannot be read (its folder's place taken by a
+// file) is told and left as it is; the game ends without writing anything.
+TEST_F(Kopie, APlayersFileThatCannotBeReadEndsTheGameAndStaysAsItIs) {
+  Przygotuj(1);
+  fs::remove_all(Dane().parent_path());
+  Pisz(Dane().parent_path(), "to nie folder");
+  EXPECT_FALSE(Start(&dialogi));
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc,
+            "Nie można odczytać pliku graczy.\r\nPlik nie został zmieniony; gra zostanie zakończona.\r\n" +
+                Dane().string() + ": nie można odczytać pliku: w miejscu folderu jest plik");
+  EXPECT_EQ(Czytaj(Dane().parent_path()), "to nie folder");
+  EXPECT_TRUE(dialogi.okna.empty());  // no players dialog offered over the player's data
+}
+
 // The copy of the saved boards predates the only save: the record that says a saved
 // game exists is corrected before the list shows it, in the same message.
 TEST_F(Kopie, ARestoredPairAgreesBeforeTheListShows) {
