@@ -22,6 +22,7 @@
 #include "kreator.h"
 #include "lista_graczy.h"
 #include "lista_zapisow.h"
+#include "odzysk.h"
 #include "okno_gry.h"
 #include "przebieg_gry.h"
 #include "pisarz_awaryjny.h"
@@ -612,6 +613,66 @@ TEST_F(Pomoce, CheckAndStepBackTellWhenThereIsNothingToDo) {
   EXPECT_EQ(Klawisz(Qt::Key_W).size(), 1u);
   EXPECT_FALSE(CzyBlad(S(), 1, 1));
   EXPECT_EQ(Pomocy(), 1);
+}
+
+// A box's text as the comparisons take it: without the break hints in paths and the CRs.
+std::string BezPodzialow(std::string t) {
+  for (std::size_t i; (i = t.find("\xE2\x80\x8B")) != std::string::npos;) t.erase(i, 3);
+  for (std::size_t i; (i = t.find('\r')) != std::string::npos;) t.erase(i, 1);
+  return t;
+}
+
+std::string CzytajCaly(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A full disk: saving over an earlier save is answered, fails and is told, and the saved
+// game and its counters stay as they were; closing the window then cannot book the
+// clock, which is told, and the recovery copy keeps the seconds for the next start.
+TEST_F(Pomoce, AFullDiskSaveLeavesTheSavedGameAndItsCountersWholeAndTheClockInTheCopy) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  Cyfra(1, 1, Qt::Key_2);
+  EXPECT_TRUE(Klawisz(Qt::Key_S, Qt::ControlModifier).empty());
+  ASSERT_EQ(Licznik(1, 101, "IL_ZAPISOW"), 1);
+  const fs::path tl = uzytkownik / "Gra" / "gra_tl1.xml";
+  const std::string zapis = CzytajCaly(tl), liczniki = CzytajCaly(PlikGier(1));
+
+  // The disk fills while the counters are written, after the saved board's new text.
+  TPisarzAwaryjny pisarz;
+  pisarz.Ustaw(TAwaria::brak_miejsca, "gra1.xml");
+  S().magazyn.pisarz = &pisarz;
+  Cyfra(2, 1, Qt::Key_1);
+  const std::vector<std::string> boxy = Klawisz(Qt::Key_S, Qt::ControlModifier, 0);  // "zastąpić?" - Tak
+  ASSERT_EQ(boxy.size(), 2u);
+  EXPECT_EQ(BezPodzialow(boxy[0]), BezPodzialow(PYTANIE_ZASTAPIC));
+  EXPECT_EQ(BezPodzialow(boxy[1]), "Nie udało się zapisać gry.\nGra nie została zapisana.\n" +
+                                       PlikGier(1).string() + ": zapis danych: brak miejsca na dysku");
+  EXPECT_EQ(CzytajCaly(tl), zapis);
+  EXPECT_EQ(CzytajCaly(PlikGier(1)), liczniki);
+  EXPECT_EQ(S().Wiersz(0).il_zapisow, 1);
+  EXPECT_TRUE(S().stan.mozna_cofnac);  // the moves wait for the next try
+
+  zegar.teraz += 40;
+  Klatka();
+  std::vector<std::string> przy_zamknieciu;
+  for (int i = 0; i < 2; ++i)
+    sekretarka->odpowiedzi.push_back([&, i](QWidget* w) {
+      przy_zamknieciu.push_back(BezPodzialow(Tresc(w)));
+      if (auto* p = dynamic_cast<TPytanieTakAnuluj*>(w); p && i == 0) QTest::mouseClick(p->prz_tak(), Qt::LeftButton);
+      else Stuknij(Qt::Key_Escape);
+    });
+  EXPECT_TRUE(O().close());
+  ASSERT_EQ(przy_zamknieciu.size(), 2u);
+  EXPECT_EQ(przy_zamknieciu[0], BezPodzialow(PYTANIE_WYJSCIE));
+  EXPECT_EQ(przy_zamknieciu[1].rfind("Nie można zapisać czasu gry.", 0), 0u) << przy_zamknieciu[1];
+  EXPECT_EQ(CzytajCaly(PlikGier(1)), liczniki);
+  TOdzysk o;
+  ASSERT_TRUE(CzytajOdzysk(PlikOdzysku(uzytkownik, 1), o).ok());
+  EXPECT_GE(o.nierozliczone, 40);
+  EXPECT_EQ(o.nr_planszy, 101);
 }
 
 // The Gra menu's helper entries: painted below a separator and acting on a click.
