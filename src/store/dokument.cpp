@@ -339,6 +339,13 @@ bool DokonczZapisRazem(const fs::path& pierwszy, TPisarzPlikow& pisarz) {
   return true;
 }
 
+void PorzucNiedokonczonyZapis(const fs::path& plik) {
+  const fs::path cel = CelZapisu(plik);
+  ::unlink(Tymczasowy(cel, RAZEM_TMP).c_str());
+  ::unlink(Tymczasowy(cel, RAZEM_STARY).c_str());
+  ::unlink(Tymczasowy(Dziennik(plik)).c_str());  // a journal being written
+}
+
 std::string DataPliku(const fs::path& plik) {
   struct stat st {};
   if (::stat(plik.c_str(), &st) != 0) return {};

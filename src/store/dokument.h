@@ -196,6 +196,9 @@ struct TPlikRazem {
 TStatus ZapiszRazem(const std::vector<TPlikRazem>& pliki, TPisarzPlikow& pisarz = PisarzSystemowy());
 // Finishes the renames of a set whose first file is `pierwszy` when its journal is there; true then.
 bool DokonczZapisRazem(const std::filesystem::path& pierwszy, TPisarzPlikow& pisarz = PisarzSystemowy());
+// Drops the temporary files of the file a set killed before its journal left (the
+// journals of every set the file belongs to finished first).
+void PorzucNiedokonczonyZapis(const std::filesystem::path& plik);
 // The file's modification time as "dd.mm.rrrr gg:mm"; empty when it cannot be read.
 std::string DataPliku(const std::filesystem::path& plik);
 

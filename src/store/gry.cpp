@@ -319,9 +319,13 @@ TStatus TMagazyn::PrzywrocPlik(const fs::path& plik, TWynikOtwarcia st, int blad
 // Then no record may say a saved game exists for a board that has none.
 TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
   const fs::path gry = PlikGier(rodzaj), zapisane = PlikZapisanych(rodzaj);
-  // Files written together that a killed program left half renamed are finished first.
-  for (const fs::path& p : {zapisane, gry})
+  // Files written together that a killed program left half renamed are finished first;
+  // then what a set killed before its journal left is dropped.
+  std::vector<fs::path> pliki{zapisane, gry};
+  if (rodzaj == RODZAJ_GRACZY) pliki.insert(pliki.begin(), PlikPlansz(rodzaj));
+  for (const fs::path& p : pliki)
     if (DokonczZapisRazem(p, *pisarz)) zmiana = true;
+  for (const fs::path& p : pliki) PorzucNiedokonczonyZapis(p);
   TDokument kolekcja;
   bool jest_kolekcja = true;
   if (rodzaj == RODZAJ_GRACZY) {

@@ -6,6 +6,14 @@
 // without a repair. The child logs "B <file> <n>" before and "E <file> <n>" after each
 // save, so the test knows which contents are allowed.
 //
+// A second child works on the files that change together and on the repairs: a player's
+// board added or removed with its games files, a saved game with its counters, the
+// players file damaged and restored from its copy, the players' saved boards lost and
+// brought back with the join. After each kill the game opens everything as at start
+// (finishing or repairing what it must) and every file must be sound, the games and
+// saved-boards files must follow their board file, and a saved game and its counters
+// must be of one save.
+//
 // SUMORA_ZABICIE_RUNDY sets the number of rounds (300), SUMORA_ZABICIE_ZIARNO the seed
 // of the delays (printed, so a failing run can be replayed).
 #include <gtest/gtest.h>
@@ -25,6 +33,7 @@
 #include <thread>
 
 #include "magazyn.h"
+#include "plansze_testowe.h"
 #include "ustawienia.h"
 
 namespace sumora {
@@ -228,6 +237,94 @@ bool CzytajDziennik(const fs::path& plik, std::array<TDozwolone, 4>& d) {
   return co == 'B';
 }
 
+// The operations on files that change together, and the repairs, as the game runs them.
+class TPary {
+ public:
+  static constexpr int KROKOW = 4;
+  TPary(const fs::path& program, const fs::path& uzytkownik) : m_(program, uzytkownik) {}
+  // Everything opened as at start, repairs allowed; false on an error.
+  bool Otworz() {
+    TStanGry stan;
+    if (!m_.NaprawPlikGraczy(m_.OtworzPlikGraczy()).ok() || !m_.WczytajGraczy(stan).ok()) return false;
+    if (m_.gracze.empty()) {
+      if (!m_.DodajGracza("Ala", stan).ok() || !m_.ZapiszPlikGraczy().ok()) return false;
+    }
+    for (const int r : {1, RODZAJ_GRACZY})
+      if (!m_.NaprawPlikGier(r, m_.OtworzPlikGier(r)).ok() ||
+          !m_.NaprawPlikZapisanych(r, m_.OtworzPlikZapisanych(r)).ok())
+        return false;
+    m_.naprawy.clear();
+    return true;
+  }
+  TStatus Krok(int krok, std::int64_t n) {
+    switch (krok) {
+      case 0: {  // a board of the players added, or the oldest removed
+        TDokument d;
+        d.Otworz(m_.PlikPlansz(RODZAJ_GRACZY));
+        const TWezly plansze = Dzieci(d.Korzen());
+        if (plansze.size() < 3)
+          return m_.DodajPlanszeGraczy(test::Narysuj({"#  4\\ 3\\", "\\3 . .", "\\4 . ."}), static_cast<int>(n % 3),
+                                       "Ala", "plansza " + std::to_string(n));
+        return m_.UsunPlanszeGraczy(CzytajLiczbe(plansze.front(), "NR_PLANSZY").value_or(0));
+      }
+      case 1: {  // a saved game and its counters
+        TPlansza p;
+        for (int x = 0; x < ROZMIAR; ++x)
+          for (int y = 0; y < ROZMIAR; ++y) p.wartosci[x][y] = Komorka(n, x, y);
+        return m_.ZapiszPlanszeGracza(1, PierwszaPlansza(), 1, p, 0, [n](TLiczniki& l) {
+          l.czas = static_cast<std::int32_t>(n);
+          l.il_zapisow = 1;
+        });
+      }
+      case 2: {  // the players file damaged by hand, restored from its copy
+        { std::ofstream(m_.PlikGraczy(), std::ios::binary) << "<ROOT><DA"; }
+        return m_.NaprawPlikGraczy(m_.OtworzPlikGraczy());
+      }
+      default: {  // the players' saved boards lost, brought back and joined
+        fs::remove(m_.PlikZapisanych(RODZAJ_GRACZY));
+        return m_.NaprawPlikZapisanych(RODZAJ_GRACZY, m_.OtworzPlikZapisanych(RODZAJ_GRACZY));
+      }
+    }
+  }
+  std::int32_t PierwszaPlansza() {
+    TDokument d;
+    d.Otworz(m_.PlikGier(1));
+    return CzytajLiczbe(Dzieci(d.Korzen()).at(0), "NR_PLANSZY").value_or(0);
+  }
+  TMagazyn& Magazyn() { return m_; }
+
+ private:
+  TMagazyn m_;
+};
+
+// The child of the pairs: `przebiegi` passes of the four steps (0 for no end).
+int DzieckoPar(const fs::path& program, const fs::path& uzytkownik, int potok, long przebiegi) {
+  TPary z(program, uzytkownik);
+  if (!z.Otworz()) return 2;
+  std::int64_t n = LicznikZapisanych(z.Magazyn().PlikZapisanych(1)).value_or(0);
+  std::ofstream dziennik(uzytkownik / "dziennik", std::ios::app);
+  if (::write(potok, "x", 1) != 1) return 3;
+  ::close(potok);
+  for (long przebieg = 0; przebiegi == 0 || przebieg < przebiegi; ++przebieg) {
+    ++n;
+    for (int krok = 0; krok < TPary::KROKOW; ++krok) {
+      dziennik << "B " << krok << ' ' << n << std::endl;
+      if (!z.Krok(krok, n).ok()) return 4;
+      dziennik << "E " << krok << ' ' << n << std::endl;
+    }
+  }
+  return 0;
+}
+
+// The board numbers of a board, games or saved-boards file, in its order.
+std::vector<std::int32_t> Numery(const fs::path& plik) {
+  TDokument d;
+  std::vector<std::int32_t> n;
+  if (d.Otworz(plik) != plik_otwarty) return {-1};
+  for (pugi::xml_node s : Dzieci(d.Korzen())) n.push_back(CzytajLiczbe(s, "NR_PLANSZY").value_or(-2));
+  return n;
+}
+
 class ZapisPodZabiciem : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -253,14 +350,14 @@ class ZapisPodZabiciem : public ::testing::Test {
   }
 
   // Starts a child; waits until its loop starts. Returns its pid.
-  pid_t Uruchom(long przebiegi) {
+  pid_t Uruchom(long przebiegi, const char* tryb = "--dziecko") {
     int potok[2];
     if (::pipe(potok) != 0) return -1;
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(potok[0]);
       const std::string fd = std::to_string(potok[1]), ile = std::to_string(przebiegi);
-      ::execl("/proc/self/exe", "zapis_pod_zabiciem", "--dziecko", program.c_str(), uzytkownik.c_str(), fd.c_str(),
+      ::execl("/proc/self/exe", "zapis_pod_zabiciem", tryb, program.c_str(), uzytkownik.c_str(), fd.c_str(),
               ile.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -377,12 +474,120 @@ TEST_F(ZapisPodZabiciem, EveryFileIsWholeAfterAKillAtAnyInstant) {
   EXPECT_GT(w_trakcie, rundy / 2);  // the kills land inside saves, not between them
 }
 
+class ParyPodZabiciem : public ZapisPodZabiciem {
+ protected:
+  void SetUp() override {
+    const fs::path tmp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string wzor = (tmp / "sumora-pary-XXXXXX").string();
+    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+    korzen = wzor;
+    program = korzen / "program";
+    uzytkownik = korzen / "uzytkownik";
+    fs::create_directories(program / "Plansza");
+    fs::copy_file(fs::path(SUMORA_TEST_DATA) / "store" / "plansza1.xml", program / "Plansza" / "plansza1.xml");
+    // Two passes: every file and its .bak exist from the start.
+    TPary z(program, uzytkownik);
+    ASSERT_TRUE(z.Otworz());
+    for (int n = 0; n < 2; ++n)
+      for (int krok = 0; krok < TPary::KROKOW; ++krok) ASSERT_TRUE(z.Krok(krok, n).ok()) << krok;
+  }
+
+  // Opened as at start; then every file sound, each family's files following its board
+  // file, the saved game and its counters of one save that the log allows, nothing left
+  // of an unfinished set. The copies set aside by the repairs are cleared for the next round.
+  void SprawdzPary(long runda, int& dokonczone) {
+    TPary z(program, uzytkownik);
+    TMagazyn& m = z.Magazyn();
+    const fs::path tl = m.PlikZapisanych(1), gry = m.PlikGier(1);
+    bool dziennik_pary = false;
+    for (const fs::path& p : {tl, gry, m.PlikPlansz(RODZAJ_GRACZY)})
+      dziennik_pary = dziennik_pary || fs::exists(p.parent_path() / ("." + p.filename().string() + ".razem"));
+    ASSERT_TRUE(z.Otworz()) << "round " << runda << ": the files could not be opened";
+    dokonczone += dziennik_pary;
+    ASSERT_TRUE(CzyZdrowyPlikGraczy(CzytajCalyPlik(m.PlikGraczy()).value_or(""))) << "round " << runda;
+    ASSERT_FALSE(m.gracze.empty()) << "round " << runda << ": the player is gone";
+    for (const fs::path& p : {tl, gry, m.PlikPlansz(RODZAJ_GRACZY), m.PlikGier(RODZAJ_GRACZY),
+                              m.PlikZapisanych(RODZAJ_GRACZY)})
+      ASSERT_TRUE(CzyZdrowyPlikGier(CzytajCalyPlik(p).value_or(""))) << "round " << runda << ": " << p;
+    for (const int r : {1, RODZAJ_GRACZY}) {
+      const auto plansze = Numery(r == 1 ? program / "Plansza" / "plansza1.xml" : m.PlikPlansz(r));
+      ASSERT_EQ(Numery(m.PlikGier(r)), plansze) << "round " << runda << ": family " << r;
+      ASSERT_EQ(Numery(m.PlikZapisanych(r)), plansze) << "round " << runda << ": family " << r;
+    }
+    std::array<TDozwolone, 4> d;
+    CzytajDziennik(uzytkownik / "dziennik", d);
+    const auto zapis = LicznikZapisanych(tl);
+    ASSERT_TRUE(zapis) << "round " << runda;
+    ASSERT_TRUE(*zapis == d[1].ostatni || d[1].w_toku.count(*zapis))
+        << "round " << runda << ": the saved game is of save " << *zapis << ", last completed " << d[1].ostatni;
+    TLiczniki l;
+    ASSERT_TRUE(m.CzytajLicznikiPlanszy(1, z.PierwszaPlansza(), 1, l).ok());
+    ASSERT_EQ(l.czas, *zapis) << "round " << runda << ": the counters are of another save than the saved game";
+    for (const fs::path& folder : {uzytkownik / "Dane", uzytkownik / "Gra", uzytkownik / "Plansza"})
+      for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string nazwa = e.path().filename().string();
+        ASSERT_EQ(nazwa.find(".razem"), std::string::npos) << "round " << runda << ": " << e.path();
+        if (nazwa.find(".damaged") != std::string::npos) fs::remove_all(e.path());
+      }
+  }
+};
+
+TEST_F(ParyPodZabiciem, FilesWrittenTogetherAndRepairsStayWholeAfterAKillAtAnyInstant) {
+  const long rundy = ZeZmiennej("SUMORA_ZABICIE_RUNDY", 300);
+  const std::uint64_t ziarno = static_cast<std::uint64_t>(ZeZmiennej("SUMORA_ZABICIE_ZIARNO", std::random_device{}() & 0x7FFFFFFF));
+  std::cout << "SUMORA_ZABICIE_ZIARNO=" << ziarno << " SUMORA_ZABICIE_RUNDY=" << rundy << std::endl;
+  constexpr long PROBNE = 10;
+  const auto od = std::chrono::steady_clock::now();
+  const pid_t probny = Uruchom(PROBNE, "--pary");
+  ASSERT_GT(probny, 0);
+  int st = 0;
+  ::waitpid(probny, &st, 0);
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+  const auto przebieg = (std::chrono::steady_clock::now() - od) / PROBNE;
+  const long najwiecej_us = std::max<long>(200, 2 * std::chrono::duration_cast<std::chrono::microseconds>(przebieg).count());
+  std::cout << "delays 0.." << najwiecej_us << " us" << std::endl;
+  int dokonczone = 0;
+  SprawdzPary(-1, dokonczone);
+  ASSERT_FALSE(HasFatalFailure());
+
+  std::mt19937_64 los(ziarno);
+  std::uniform_int_distribution<long> opoznienie(0, najwiecej_us);
+  std::array<int, TPary::KROKOW> w_kroku{};
+  for (long runda = 0; runda < rundy; ++runda) {
+    const pid_t pid = Uruchom(0, "--pary");
+    ASSERT_GT(pid, 0) << "round " << runda;
+    std::this_thread::sleep_for(std::chrono::microseconds(opoznienie(los)));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st)) << "round " << runda << ": the child ended by itself, status " << st;
+    // The step the kill landed in.
+    std::ifstream in(uzytkownik / "dziennik");
+    char co = 'E', ostatni_co = 'E';
+    int krok = 0, ostatni_krok = 0;
+    std::int64_t n;
+    while (in >> co >> krok >> n) ostatni_co = co, ostatni_krok = krok;
+    if (ostatni_co == 'B') ++w_kroku[ostatni_krok];
+    SprawdzPary(runda, dokonczone);
+    if (HasFatalFailure()) {
+      std::cout << "failed in round " << runda << " of seed " << ziarno << std::endl;
+      return;
+    }
+  }
+  std::cout << rundy << " rounds: killed while adding or removing a board " << w_kroku[0] << ", saving a game "
+            << w_kroku[1] << ", restoring the players file " << w_kroku[2] << ", restoring and joining the saved boards "
+            << w_kroku[3] << " times; an unfinished set of renames finished at the next opening " << dokonczone
+            << " times" << std::endl;
+  for (int k = 0; k < TPary::KROKOW; ++k) EXPECT_GT(w_kroku[k], 0) << "no kill landed in step " << k;
+}
+
 }  // namespace
 }  // namespace sumora
 
 int main(int argc, char** argv) {
   if (argc == 6 && std::string(argv[1]) == "--dziecko")
     return sumora::Dziecko(argv[2], argv[3], std::atoi(argv[4]), std::atol(argv[5]));
+  if (argc == 6 && std::string(argv[1]) == "--pary")
+    return sumora::DzieckoPar(argv[2], argv[3], std::atoi(argv[4]), std::atol(argv[5]));
   QCoreApplication aplikacja(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
