@@ -327,17 +327,35 @@ std::vector<std::int32_t> Numery(const fs::path& plik) {
 
 class ZapisPodZabiciem : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The program and user folders, with the board file of family 1.
+  void Foldery(const char* nazwa) {
     // In memory where it can be: a kill does to a file what it does on any disk, and no
     // test waits for the disk's syncs.
     const fs::path tmp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string wzor = (tmp / "sumora-zabicie-XXXXXX").string();
+    std::string wzor = (tmp / (std::string(nazwa) + "-XXXXXX")).string();
     ASSERT_NE(mkdtemp(wzor.data()), nullptr);
     korzen = wzor;
     program = korzen / "program";
     uzytkownik = korzen / "uzytkownik";
     fs::create_directories(program / "Plansza");
     fs::copy_file(fs::path(SUMORA_TEST_DATA) / "store" / "plansza1.xml", program / "Plansza" / "plansza1.xml");
+  }
+  // The longest delay before a kill: two passes of the child, timed over `probne` passes.
+  long NajdluzszeOpoznienie(const char* tryb, long probne) {
+    const auto od = std::chrono::steady_clock::now();
+    const pid_t probny = Uruchom(probne, tryb);
+    EXPECT_GT(probny, 0);
+    int st = 0;
+    ::waitpid(probny, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+    const auto przebieg = (std::chrono::steady_clock::now() - od) / probne;
+    const long us = std::max<long>(200, 2 * std::chrono::duration_cast<std::chrono::microseconds>(przebieg).count());
+    std::cout << "delays 0.." << us << " us" << std::endl;
+    return us;
+  }
+  void SetUp() override {
+    Foldery("sumora-zabicie");
+    ASSERT_FALSE(HasFatalFailure());
     // Counter 0 saved twice: every file and its .bak exist from the start.
     TZapisy z(program, uzytkownik);
     ASSERT_TRUE(z.Otworz());
@@ -431,16 +449,9 @@ TEST_F(ZapisPodZabiciem, EveryFileIsWholeAfterAKillAtAnyInstant) {
   std::cout << "SUMORA_ZABICIE_ZIARNO=" << ziarno << " SUMORA_ZABICIE_RUNDY=" << rundy << std::endl;
 
   // How long one pass of four saves takes: the delays span two of them.
-  constexpr long PROBNE = 20;
-  const auto od = std::chrono::steady_clock::now();
-  const pid_t probny = Uruchom(PROBNE);
-  ASSERT_GT(probny, 0);
+  const long najwiecej_us = NajdluzszeOpoznienie("--dziecko", 20);
+  ASSERT_FALSE(HasFailure());
   int st = 0;
-  ::waitpid(probny, &st, 0);
-  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
-  const auto przebieg = (std::chrono::steady_clock::now() - od) / PROBNE;
-  const long najwiecej_us = std::max<long>(200, 2 * std::chrono::duration_cast<std::chrono::microseconds>(przebieg).count());
-  std::cout << "delays 0.." << najwiecej_us << " us" << std::endl;
   std::array<int, 4> nowe{};
   Sprawdz(-1, nowe);
   ASSERT_FALSE(HasFatalFailure());
@@ -477,14 +488,8 @@ TEST_F(ZapisPodZabiciem, EveryFileIsWholeAfterAKillAtAnyInstant) {
 class ParyPodZabiciem : public ZapisPodZabiciem {
  protected:
   void SetUp() override {
-    const fs::path tmp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string wzor = (tmp / "sumora-pary-XXXXXX").string();
-    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-    korzen = wzor;
-    program = korzen / "program";
-    uzytkownik = korzen / "uzytkownik";
-    fs::create_directories(program / "Plansza");
-    fs::copy_file(fs::path(SUMORA_TEST_DATA) / "store" / "plansza1.xml", program / "Plansza" / "plansza1.xml");
+    Foldery("sumora-pary");
+    ASSERT_FALSE(HasFatalFailure());
     // Two passes: every file and its .bak exist from the start.
     TPary z(program, uzytkownik);
     ASSERT_TRUE(z.Otworz());
@@ -536,16 +541,9 @@ TEST_F(ParyPodZabiciem, FilesWrittenTogetherAndRepairsStayWholeAfterAKillAtAnyIn
   const long rundy = ZeZmiennej("SUMORA_ZABICIE_RUNDY", 300);
   const std::uint64_t ziarno = static_cast<std::uint64_t>(ZeZmiennej("SUMORA_ZABICIE_ZIARNO", std::random_device{}() & 0x7FFFFFFF));
   std::cout << "SUMORA_ZABICIE_ZIARNO=" << ziarno << " SUMORA_ZABICIE_RUNDY=" << rundy << std::endl;
-  constexpr long PROBNE = 10;
-  const auto od = std::chrono::steady_clock::now();
-  const pid_t probny = Uruchom(PROBNE, "--pary");
-  ASSERT_GT(probny, 0);
+  const long najwiecej_us = NajdluzszeOpoznienie("--pary", 10);
+  ASSERT_FALSE(HasFailure());
   int st = 0;
-  ::waitpid(probny, &st, 0);
-  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
-  const auto przebieg = (std::chrono::steady_clock::now() - od) / PROBNE;
-  const long najwiecej_us = std::max<long>(200, 2 * std::chrono::duration_cast<std::chrono::microseconds>(przebieg).count());
-  std::cout << "delays 0.." << najwiecej_us << " us" << std::endl;
   int dokonczone = 0;
   SprawdzPary(-1, dokonczone);
   ASSERT_FALSE(HasFatalFailure());
