@@ -400,9 +400,9 @@ TStatus PrzywrocZKopii(const fs::path& plik, TSprawdzenie zdrowy, TPisarzPlikow&
     const fs::path cel = WolnyPlikUszkodzony(plik);
     if (gdzie) *gdzie = cel;
     if (TStatus s = ZapiszPlikAtomowo(cel, zly.tekst, pisarz); !s.ok()) return s;
-  } else if (TStatus s = OdlozUszkodzony(plik, gdzie); !s.ok()) {
-    return s;
-  }
+  } else if (zly.stan == plik_nie_plik) {
+    if (TStatus s = OdlozUszkodzony(plik, gdzie); !s.ok()) return s;
+  }  // a missing file leaves nothing to keep; a link to it stays and is written through
   if (TStatus s = ZapiszPlikAtomowo(plik, *kopia, pisarz); !s.ok()) return s;
   przywrocono = true;
   return TStatus::Ok();

@@ -227,6 +227,13 @@ TEST_F(StanyPlikow, AFileBehindALinkIsWrittenThroughTheLinkAndKeepsItsMode) {
     ASSERT_EQ(::stat(cel.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_FALSE(fs::exists(cel.parent_path() / ("." + cel.filename().string() + ".tmp")));
+    // The file gone from behind its link comes back through the link.
+    fs::remove(cel);
+    auto m3 = Nowy();
+    ASSERT_TRUE(r.otworz(*m3).ok());
+    EXPECT_TRUE(JestNaprawa(*m3, TNaprawa::brak_z_kopii, plik));
+    EXPECT_TRUE(fs::is_symlink(plik));
+    EXPECT_EQ(CzytajPlik(cel), CzytajPlik(PlikZPrzyrostkiem(plik, ".bak")));
   }
 }
 
