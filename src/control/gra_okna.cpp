@@ -37,9 +37,10 @@ void Wskazowka(TSesja& s, bool losowe) {
     return;
   }
   TGra g = s.Gra();
+  const auto przed = s.plansza.wartosci;
   if (losowe) Podpowiedz(g, -1, -1, s.los);
   else Podpowiedz(g, s.stan.kursor_x, s.stan.kursor_y, s.los);
-  PoliczPomoc(s);
+  if (s.plansza.wartosci != przed) PoliczPomoc(s);  // a hint counts when it changed a cell
   if (s.stan.stan_gry < GRA_ZAKONCZONA) GraZakonczona(s, CzyUkonczona(g));
   if (s.Gracz().pokaz_podpowiedzi) OdswiezPodpowiedzi(g);
 }
@@ -116,6 +117,7 @@ void PrzelaczPodpowiedzi(TSesja& s) {
     TGra gra = s.Gra();
     OdswiezPodpowiedzi(gra);
   }
+  ZapiszGracza(s);  // a switch lasts from the moment it changes
 }
 
 void PrzelaczKonflikty(TSesja& s) {
@@ -127,6 +129,7 @@ void PrzelaczKonflikty(TSesja& s) {
   } else {
     WyczyscKonflikty(s.plansza);
   }
+  ZapiszGracza(s);
 }
 
 void CofnijOkna(TSesja& s, int ile) {

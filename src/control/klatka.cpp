@@ -32,7 +32,7 @@ void KlawiszeGry(TSesja& s) {
     if (st.poz_historii > 0) st.menu_aktywne[3] = true;
     st.menu_aktywne[4] = true;
   }
-  if (st.menu_otwarte || ZaslonaPokazana(st)) return;
+  if (st.menu_otwarte || Wstrzymana(st)) return;
   const TPlansza& p = s.plansza;
   auto rusz = [&](TPunkt (*f)(const TPlansza&, int, int)) {
     const TPunkt k = f(p, st.kursor_x, st.kursor_y);

@@ -30,6 +30,9 @@ void ObsluzKlawisze(TSesja& s);
 // the choice screen's preview follows the selected board.
 void KrokKlatki(TSesja& s, bool wejscie = true);
 bool ZaslonaPokazana(const TStanGry& st);
+// The game is paused: from the moment P is handled no move and no helper acts, whether
+// or not the cover has come down yet (the frame moves it later).
+inline bool Wstrzymana(const TStanGry& st) { return st.pauza; }
 
 struct TWyswietlaczZegara {
   int tryb = 0;        // the player's wyswietl_czas, 0..2

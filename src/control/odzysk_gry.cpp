@@ -1,5 +1,7 @@
 #include "odzysk_gry.h"
 
+#include <algorithm>
+
 #include "dokument.h"
 #include "przebieg_gry.h"
 
@@ -101,6 +103,16 @@ void UsunOdzysk(TSesja& s) {
   s.odzysk_czas = s.zegar.Teraz();
 }
 
+std::string PytanieOdzysku(const TOdzysk& o) {
+  static const char* const poziomy[] = {"łatwy", "średni", "trudny"};
+  const std::string rodzina = *NazwaRodzaju(o.rodzaj) ? NazwaRodzaju(o.rodzaj) : "Własne";
+  const int h = o.czas / 3600, m = o.czas % 3600 / 60, sek = o.czas % 60;
+  const auto dwie = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  const std::string czas = h > 0 ? std::to_string(h) + ":" + dwie(m) + ":" + dwie(sek) : std::to_string(m) + ":" + dwie(sek);
+  return std::string(PYTANIE_ODZYSK) + "\r\n" + rodzina + ", " + poziomy[std::clamp(o.trudnosc, 0, 2)] + ", plansza " +
+         std::to_string(o.nr_planszy) + ", " + czas + " gry";
+}
+
 void ZaproponujOdzysk(TSesja& s) {
   const int gracz = s.stan.nr_gracza;
   if (gracz <= 0 || s.koniec_programu || s.stan.tryb_ekranu != ekran_wyboru) return;
@@ -112,7 +124,7 @@ void ZaproponujOdzysk(TSesja& s) {
     return s.dialogi.PokazKomunikat("Nie można odczytać kopii niezakończonej gry.\r\n" + w.opis, znaczek_blad);
   if (!w.ok() || o.nr_gracza != gracz)
     return Odloz(s, "Kopia niezakończonej gry jest uszkodzona i nie zostanie przywrócona.");
-  if (!Zapytaj(s, PYTANIE_ODZYSK)) {
+  if (!Zapytaj(s, PytanieOdzysku(o))) {
     if (!s.koniec_programu) UsunOdzysk(s);
     return;
   }

@@ -10,6 +10,9 @@ namespace sumora {
 inline constexpr double ODSTEP_ODZYSKU = 3;          // seconds between writes of moves
 inline constexpr double ODSTEP_ODZYSKU_ZEGARA = 30;  // and of the clock alone
 extern const char* const PYTANIE_ODZYSK;
+// The question that offers the copy, naming its board: "…\r\nSTANDARD, łatwy, plansza
+// 101, 4:31 gry".
+std::string PytanieOdzysku(const TOdzysk& o);
 
 // The game on screen as its copy keeps it.
 TOdzysk ObrazGry(const TSesja& s);

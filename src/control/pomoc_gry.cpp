@@ -18,6 +18,22 @@ const char* const PYTANIE_BLEDY =
 namespace {
 
 const char* const TEKST_WIELE_ROZWIAZAN = "Ta pomoc działa tylko na planszach, które mają dokładnie jedno rozwiązanie.";
+const char* const TEKST_BEZ_CYFR = "Na planszy nie ma jeszcze wpisanych cyfr.\r\nNie ma czego sprawdzać.";
+
+// Whether the player has typed a digit anywhere on the board.
+bool SaWpisaneCyfry(const TPlansza& p) {
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y)
+      if (CzyPoleGry(p, x, y) && p.wartosci[x][y] != 0) return true;
+  return false;
+}
+
+// F9 and Shift+F9 need typed digits; without them the player is told and nothing counts.
+bool MaCyfryDoSprawdzenia(TSesja& s) {
+  if (SaWpisaneCyfry(s.plansza)) return true;
+  s.dialogi.PokazKomunikat(TEKST_BEZ_CYFR, znaczek_brak);
+  return false;
+}
 
 // The board's unique solution, found once a game; false (told to the player) when
 // the board has none or more than one.
@@ -40,9 +56,10 @@ bool Zawiera(const std::vector<TPunkt>& v, int x, int y) {
   return std::find(v.begin(), v.end(), TPunkt{x, y}) != v.end();
 }
 
-void Sprawdz(TSesja& s) {
+// Marks the wrong digits; counted as a help unless the asking has counted already.
+void Sprawdz(TSesja& s, bool licz) {
   const std::vector<TPunkt> zle = BledneWpisy(s.plansza, s.pomoc.rozwiazanie);
-  PoliczPomoc(s);
+  if (licz) PoliczPomoc(s);
   s.pomoc.bledy.clear();
   for (TPunkt p : zle) s.pomoc.bledy.push_back({p, s.plansza.wartosci[p.x][p.y]});
   if (zle.empty()) {
@@ -60,8 +77,10 @@ void NastepnyKrokOkna(TSesja& s) {
   if (!JedynoRozwiazanie(s)) return;
   TStanPomocy& p = s.pomoc;
   if (!BledneWpisy(s.plansza, p.rozwiazanie).empty()) {
+    // Being told that a digit is wrong is the help; the check it offers counts no more.
     p.krok_pokazany = false;
-    if (Zapytaj(s, PYTANIE_BLEDY)) Sprawdz(s);
+    PoliczPomoc(s);
+    if (Zapytaj(s, PYTANIE_BLEDY)) Sprawdz(s, false);
     return;
   }
   if (p.krok_pokazany && p.pozycja_kroku == s.plansza.wartosci) {
@@ -87,12 +106,13 @@ void NastepnyKrokOkna(TSesja& s) {
 }
 
 void SprawdzBledy(TSesja& s) {
-  if (JedynoRozwiazanie(s)) Sprawdz(s);
+  if (MaCyfryDoSprawdzenia(s) && JedynoRozwiazanie(s)) Sprawdz(s, true);
 }
 
 void WrocDoPoprawnej(TSesja& s) {
-  if (!JedynoRozwiazanie(s)) return;
+  if (!MaCyfryDoSprawdzenia(s) || !JedynoRozwiazanie(s)) return;
   const int k = CofnieciaDoPoprawnej(s.plansza, s.stan, s.pomoc.rozwiazanie);
+  PoliczPomoc(s);  // whatever it finds
   if (k == 0) {
     s.dialogi.PokazKomunikat("Wszystkie wpisane cyfry są poprawne.", znaczek_ok);
     return;
@@ -103,7 +123,6 @@ void WrocDoPoprawnej(TSesja& s) {
     return;
   }
   CofnijOkna(s, k);
-  PoliczPomoc(s);
 }
 
 void OdswiezPomoc(TSesja& s) {

@@ -22,11 +22,17 @@ using uklad::ObszarPod;
 bool Gra(const TSesja& s) { return s.stan.tryb_ekranu == ekran_gry; }
 bool Wybor(const TSesja& s) { return s.stan.tryb_ekranu == ekran_wyboru; }
 bool Kreator(const TSesja& s) { return s.stan.tryb_ekranu == ekran_kreatora; }
-// Game actions are offered while the game runs and the board is not covered.
-bool Czynna(const TSesja& s) { return s.stan.stan_gry < GRA_ZAKONCZONA && !ZaslonaPokazana(s.stan); }
+// Game actions are offered while the game runs and is not paused.
+bool Czynna(const TSesja& s) { return s.stan.stan_gry < GRA_ZAKONCZONA && !Wstrzymana(s.stan); }
 // The helpers act on the play screen with no menu open.
 bool Pomoc(const TSesja& s) { return Gra(s) && Czynna(s) && !s.stan.menu_otwarte; }
 bool MaZapis(const TSesja& s) { return CzyPozycjaNaLiscie(s, s.stan.poz_listy) && s.WybranyWiersz().il_zapisow > 0; }
+
+// The combinations panel switched, and the player's setting written at once.
+void KombinacjeGracza(TSesja& s) {
+  PrzelaczKombinacje(s);
+  ZapiszGracza(s);
+}
 
 void Menu0(TSesja& s) {
   ZamknijMenu(s);
@@ -154,7 +160,7 @@ void KliknijPanelGry(TSesja& s, int przycisk, int x, int y) {
   else if (o == "powtorz" && st.mozna_powtorzyc && Czynna(s)) PowtorzOkna(s);
   else if (o == "pauza" && st.stan_gry < GRA_ZAKONCZONA) st.pauza = !st.pauza;
   if (!Gra(s)) return;  // an action above may have left the game
-  if (przycisk == mysz_lewy && !ZaslonaPokazana(st)) {
+  if (przycisk == mysz_lewy && !Wstrzymana(st)) {
     const TPunkt p = PolePodKursorem(s.plansza, x, y);
     if (p.x >= 0 && p.y >= 0 && CzyPoleGry(s.plansza, p.x, p.y)) {
       st.kursor_x = p.x;
@@ -189,7 +195,7 @@ void KliknijMenuGra(TSesja& s, int x, int y) {
     if (wpis('3') && st.menu_aktywne[2]) { Menu0(s); OknoZapisowGdyJest(s); }
     if (wpis('4') && st.tryb_ekranu == ekran_gry && Czynna(s)) ZapiszZGry(s);
     if (wpis('5') && st.tryb_ekranu == ekran_gry && Czynna(s)) { Menu0(s); s.dialogi.OknoDrukowania(1); }
-    if (wpis('6')) { Menu0(s); PrzelaczKombinacje(s); }
+    if (wpis('6')) { Menu0(s); KombinacjeGracza(s); }
     if (wpis('7') && Czynna(s)) { Menu0(s); NastepnyKrokOkna(s); }
     if (wpis('8') && Czynna(s)) { Menu0(s); SprawdzBledy(s); }
     if (wpis('9') && Czynna(s)) { Menu0(s); WrocDoPoprawnej(s); }
@@ -376,7 +382,7 @@ int WierszPodKursorem(const TSesja& s, int x, int y) {
 void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y) {
   TStanGry& st = s.stan;
   if (przycisk == mysz_prawy) {
-    if (Gra(s) && !st.menu_otwarte && !ZaslonaPokazana(st)) {
+    if (Gra(s) && !st.menu_otwarte && !Wstrzymana(st)) {
       const TPunkt p = PolePodKursorem(s.plansza, x, y);
       if (p.x >= 0 && p.y >= 0 && CzyPoleGry(s.plansza, p.x, p.y)) {
         st.kursor_x = p.x;
@@ -487,10 +493,10 @@ void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt, bool shift) {
     case kl_f5: Menu0(s); s.dialogi.OknoTajemnic(); return;
     case kl_f6: Menu0(s); s.dialogi.OknoWiadomosci(); return;
     case 'K':
-      if (Gra(s) && !ctrl) PrzelaczKombinacje(s);
+      if (Gra(s) && !ctrl) KombinacjeGracza(s);
       return;
     case kl_f7:
-      if (Gra(s)) PrzelaczKombinacje(s);
+      if (Gra(s)) KombinacjeGracza(s);
       return;
     case kl_f10:
       if (s.okno) s.okno->ZamknijOkno();
@@ -537,7 +543,10 @@ void FormKeyPress(TSesja& s, char32_t znak) {
   if (s.koniec_programu) return;
   const bool dalej = znak == U'.' || znak == U'>';
   const bool wstecz = znak == U',' || znak == U'<';
-  if (Gra(s) && (dalej || wstecz)) g.rodz_znakow = (g.rodz_znakow + (dalej ? 1 : 2)) % 3;
+  if (Gra(s) && (dalej || wstecz)) {
+    g.rodz_znakow = (g.rodz_znakow + (dalej ? 1 : 2)) % 3;
+    ZapiszGracza(s);
+  }
   if (Wybor(s) && (dalej || wstecz)) UstawPoziom(s, (s.Poziom() + (dalej ? 1 : 2)) % 3);
   if (Wybor(s) && (znak == U'\r' || znak == U'\n')) OtworzJakDwuklik(s);
   if (Wybor(s) && !st.menu_otwarte && znak >= U'0' && znak <= U'9') {

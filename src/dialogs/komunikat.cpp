@@ -1,5 +1,7 @@
 #include "komunikat.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -148,7 +150,9 @@ TKomunikat::TKomunikat(const TFRys& rysunki, int skorka, const std::string& tres
   const bool ze_znakiem = znaczek == 1 || znaczek == 2;
   const int szer = ze_znakiem ? 318 : 411;
   const int lewo = ze_znakiem ? 86 : 3;
-  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, "kom", skorka, tresc, szer, 101);
+  // The text's place: 12 px under the caption bar to 10 px above the button.
+  constexpr int GORA = 25 + 12, DOL = 130 - 10;
+  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, "kom", skorka, tresc, szer, DOL - GORA);
   lbl1_ = napis;
   lbl2_ = cien;
   if (ze_znakiem)
@@ -156,7 +160,7 @@ TKomunikat::TKomunikat(const TFRys& rysunki, int skorka, const std::string& tres
             znaczek == 1 ? QColor(0x40A040) : QColor(0xC04040))
         ->stackUnder(lbl2_);
   const int wys = WysokoscTekstu(lbl1_->font(), tekst, szer);
-  const int gora = (101 + dodatek - wys) / 2 + 26;
+  const int gora = std::clamp((101 + dodatek - wys) / 2 + 26, GORA, std::max(GORA, DOL + dodatek - wys));
   lbl1_->setGeometry(lewo, gora, szer, wys);
   lbl2_->setGeometry(lewo + 2, gora + 3, szer, wys);
   auto* ok = new TPrzyciskObrazkowy(this, {108, 130 + dodatek, 201, 31}, [this] { accept(); });

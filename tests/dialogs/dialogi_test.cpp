@@ -35,10 +35,10 @@ TEST_F(Dialogi, MessageTextPlaceBySign) {
   std::string dlugi;
   for (int i = 0; i < 12; ++i) dlugi += "bardzo długi komunikat ";
   TKomunikat dl(rysunki, 0, dlugi, 2);
-  // A long text is set smaller and the box grows downward: it stays under the caption
-  // bar and above the button.
-  EXPECT_GE(dl.lbl1()->y(), 26);
-  EXPECT_LE(dl.lbl1()->geometry().bottom(), dl.prz_ok()->y());
+  // A long text is set smaller and the box grows downward: it stays 12 px under the
+  // caption bar and 10 px above the button.
+  EXPECT_GE(dl.lbl1()->y(), 25 + 12);
+  EXPECT_LE(dl.lbl1()->y() + dl.lbl1()->height() + 10, dl.prz_ok()->y());
   EXPECT_GT(dl.height(), 178);
   EXPECT_EQ(dl.prz_ok()->geometry().bottom(), dl.height() - 18);
   for (int k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_O}) {
@@ -47,6 +47,36 @@ TEST_F(Dialogi, MessageTextPlaceBySign) {
     QTest::keyClick(&m, static_cast<Qt::Key>(k));
     EXPECT_FALSE(m.isVisible()) << k;
   }
+}
+
+// The height of a label's wrapped text.
+int Wysokosc(const QLabel* l) {
+  return QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text()).height();
+}
+
+// Texts of one to seven lines, with and without a sign, in each skin: the text keeps
+// 12 px from the caption bar (25 px) and 10 px from the button or buttons below it,
+// whether the box grew or not.
+TEST_F(Dialogi, EveryBoxKeepsItsTextClearOfTheCaptionBarAndTheButtons) {
+  const std::string linia = "Plik /home/gracz/.local/share/Sprytne SUMORA/Gra/gra_tl1.xml";
+  for (int skorka = 0; skorka < 3; ++skorka)
+    for (int linie = 1; linie <= 7; ++linie) {
+      std::string tresc = linia;
+      for (int i = 1; i < linie; ++i) tresc += "\r\n" + linia;
+      SCOPED_TRACE("skin " + std::to_string(skorka) + ", " + std::to_string(linie) + " lines");
+      for (const int znaczek : {0, 2}) {
+        TKomunikat k(rysunki, skorka, tresc, znaczek);
+        const int tekst = Wysokosc(k.lbl1());
+        const int gora = k.lbl1()->y() + (k.lbl1()->height() - tekst) / 2;
+        EXPECT_GE(gora, 25 + 12) << znaczek;
+        EXPECT_LE(gora + tekst + 10, k.prz_ok()->y()) << znaczek;
+      }
+      TPytanieTakAnuluj p(rysunki, skorka, tresc);
+      const int tekst = Wysokosc(p.lbl1());
+      const int gora = p.lbl1()->y() + (p.lbl1()->height() - tekst) / 2;
+      EXPECT_GE(gora, 25 + 12);
+      EXPECT_LE(gora + tekst + 10, p.prz_tak()->y());
+    }
 }
 
 TEST_F(Dialogi, PlayersFirstStartAddsAndChooses) {

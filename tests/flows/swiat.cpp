@@ -1,5 +1,6 @@
 #include "swiat.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "gra_okna.h"
@@ -538,26 +539,24 @@ void TSwiat::Pomoc(const TKrok& k) {
       if (warunek(m)) return true;
     return false;
   };
+  // The counting rule: being told of a wrong digit is the help (the check it offers is
+  // not counted again); F9 and Shift+F9 count whatever they find once a digit is typed;
+  // a hint counts when it changed a cell.
+  const bool sa_cyfry = std::any_of(przed.begin(), przed.end(), [](int c) { return c != 0; });
+  const bool jedno = !pokazano([](const auto& m) { return Zaczyna(m.tresc, "Ta pomoc działa tylko"); });
   bool pomoc = false;
   switch (k.rodzaj) {
     case R::nastepny_krok:
-      // Mistakes on the board: the check is offered instead. The second W on a
-      // shown step places its digit, which is no help more.
-      if (const std::optional<int> o = d_.Odpowiedz(PYTANIE_BLEDY)) pomoc = *o == 1;
+      // The second W on a shown step places its digit, which is no help more.
+      if (d_.Odpowiedz(PYTANIE_BLEDY)) pomoc = true;
       else
         pomoc = CyfryPlanszy(S().plansza) == przed && pokazano([](const auto& m) {
                   return m.znaczek != znaczek_blad && m.tresc != TEKST_TYLKO_PROBY;
                 });
       break;
     case R::sprawdz_bledy:
-      pomoc = pokazano([](const auto& m) {
-        return m.tresc == "Wszystkie wpisane cyfry są poprawne." || Zaczyna(m.tresc, "Błędnych cyfr na planszy");
-      });
-      break;
-    case R::wroc_do_poprawnej: pomoc = d_.komunikaty.empty(); break;
-    default:
-      pomoc = !pokazano([](const auto& m) { return Zaczyna(m.tresc, "Ta plansza sumora nie jest do rozwiązania"); });
-      break;
+    case R::wroc_do_poprawnej: pomoc = sa_cyfry && jedno; break;
+    default: pomoc = CyfryPlanszy(S().plansza) != przed; break;
   }
   if (pomoc) model_.Pomoc();
   PrzejmijCyfry();

@@ -12,9 +12,12 @@
 #include <functional>
 #include <typeinfo>
 
+#include <pugixml.hpp>
+
 #include <QClipboard>
 #include <QListWidget>
 
+#include "klatka.h"
 #include "kod_dialog.h"
 #include "kombinacje_okna.h"
 #include "komunikat.h"
@@ -165,6 +168,36 @@ TEST_F(Klawisze, EnterClosesTheCreatorsSumDialogOnce) {
 
 // Ctrl released within the same frame as the digit: the pencil mark all the same,
 // whichever of the two keys goes up first.
+// The player's settings changed in play reach the players file at once: a crash right
+// after loses none of them.
+TEST_F(Klawisze, SettingsChangedInPlayAreWrittenAtOnce) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  const fs::path dane = uzytkownik / "Dane" / "dane.xml";
+  auto na_dysku = [&](const char* pole) {
+    pugi::xml_document d;
+    if (!d.load_file(dane.c_str())) return std::string("?");
+    return std::string(d.select_node((std::string("//GRACZ/") + pole).c_str()).node().text().as_string("-"));
+  };
+  const struct {
+    const char* pole;
+    std::function<void()> zmien;
+  } zmiany[] = {
+      {"KOMBINACJE", [&] { Stuknij(Qt::Key_K); }},
+      {"RODZ_ZNAKOW", [&] { Stuknij(Qt::Key_Period); }},
+      {"POKAZ_PODPOWIEDZI", [&] { QTest::mouseClick(&O(), Qt::LeftButton, {}, QPoint(912, 97)); }},
+      {"POKAZ_KONFLIKTY", [&] { QTest::mouseClick(&O(), Qt::LeftButton, {}, QPoint(912, 177)); }},
+  };
+  for (const auto& z : zmiany) {
+    SCOPED_TRACE(z.pole);
+    ASSERT_EQ(na_dysku(z.pole), "0");
+    z.zmien();
+    Klatka();
+    EXPECT_EQ(na_dysku(z.pole), "1");
+  }
+}
+
 TEST_F(Klawisze, CtrlDigitMakesAPencilMarkInEitherReleaseOrder) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
@@ -596,8 +629,8 @@ TEST_F(Pomoce, CheckAndStepBackTellWhenThereIsNothingToDo) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
   OtworzPierwsza();
-  EXPECT_EQ(Klawisz(Qt::Key_F9), std::vector<std::string>{"Wszystkie wpisane cyfry są poprawne."});
-  EXPECT_EQ(Pomocy(), 1);
+  EXPECT_EQ(Klawisz(Qt::Key_F9), std::vector<std::string>{"Na planszy nie ma jeszcze wpisanych cyfr.\nNie ma czego sprawdzać."});
+  EXPECT_EQ(Pomocy(), 0);
   // A wrong digit saved: the history starts after it, so no correct position is in reach.
   Cyfra(1, 1, Qt::Key_2);
   Wcisnij(Qt::Key_Control, Qt::ControlModifier);
@@ -608,11 +641,11 @@ TEST_F(Pomoce, CheckAndStepBackTellWhenThereIsNothingToDo) {
   EXPECT_EQ(Klawisz(Qt::Key_F9, Qt::ShiftModifier),
             std::vector<std::string>{"W zasięgu historii ruchów nie ma pozycji, w której wszystkie cyfry są poprawne."});
   EXPECT_EQ(S().plansza.wartosci[1][1], 2);
-  EXPECT_EQ(Pomocy(), 1);
-  // Declining the offered check leaves the board unmarked and uncounted.
+  EXPECT_EQ(Pomocy(), 1);  // asked with a digit typed: counted, whatever it found
+  // Declining the offered check leaves the board unmarked; being told counted.
   EXPECT_EQ(Klawisz(Qt::Key_W).size(), 1u);
   EXPECT_FALSE(CzyBlad(S(), 1, 1));
-  EXPECT_EQ(Pomocy(), 1);
+  EXPECT_EQ(Pomocy(), 2);
 }
 
 // A box's text as the comparisons take it: without the break hints in paths and the CRs.
@@ -675,6 +708,95 @@ TEST_F(Pomoce, AFullDiskSaveLeavesTheSavedGameAndItsCountersWholeAndTheClockInTh
   EXPECT_EQ(o.nr_planszy, 101);
 }
 
+// P and then digits, notes, undo and the helper keys typed before the next frame: the
+// pause is there from P on, though the cover comes down only with the frame; a digit
+// typed before P lands.
+TEST_F(Pomoce, NothingActsAfterPEvenBeforeTheCoverComesDown) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  S().stan.kursor_x = S().stan.kursor_y = 1;
+  // A digit typed before P lands; both are taken by one frame.
+  Stuknij(Qt::Key_2);  // wrong: W would ask about it, F9 would mark it
+  Stuknij(Qt::Key_P);
+  Klatka();
+  EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+  EXPECT_TRUE(S().stan.pauza);
+  Stuknij(Qt::Key_P);
+  Klatka();
+  ASSERT_FALSE(S().stan.pauza);
+  struct TKlawisz {
+    Qt::Key k;
+    Qt::KeyboardModifiers m;
+  };
+  for (const TKlawisz k : {TKlawisz{Qt::Key_W, {}}, {Qt::Key_F8, {}}, {Qt::Key_F9, {}}, {Qt::Key_F9, Qt::ShiftModifier},
+                           {Qt::Key_3, {}}, {Qt::Key_4, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}}) {
+    SCOPED_TRACE(QKeySequence(k.k | k.m).toString().toStdString());
+    const std::size_t okna = sekretarka->okna.size();
+    // P and the key within one frame: the cover is still up when the key is taken.
+    Stuknij(Qt::Key_P);
+    if (k.m & Qt::ControlModifier) Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+    Stuknij(k.k, k.m);
+    if (k.m & Qt::ControlModifier) Pusc(Qt::Key_Control);
+    for (int i = 0; i < 3; ++i) Klatka();
+    Czekaj(50);
+    EXPECT_TRUE(S().stan.pauza);
+    EXPECT_EQ(sekretarka->okna.size(), okna);  // no box showed
+    EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+    EXPECT_TRUE(S().plansza.notatki[1][1].empty());
+    EXPECT_EQ(S().stan.poz_historii, 1);
+    EXPECT_EQ(Pomocy(), 0);
+    Stuknij(Qt::Key_P);
+    Klatka();
+    ASSERT_FALSE(S().stan.pauza);
+  }
+  // Out of the pause the keys act again.
+  EXPECT_EQ(Klawisz(Qt::Key_F9), std::vector<std::string>{"Błędnych cyfr na planszy: 1.\nSą zaznaczone, dopóki ich nie zmienisz."});
+  EXPECT_EQ(Pomocy(), 1);
+}
+
+// What counts as a help: F9 and Shift+F9 need a typed digit and then count whatever they
+// find; W counts when it tells of a wrong digit, whether the check it offers is taken or
+// not; a hint counts when it changed a cell.
+TEST_F(Pomoce, EachHelpCountsOnceByOneRule) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  const std::string bez_cyfr = "Na planszy nie ma jeszcze wpisanych cyfr.\nNie ma czego sprawdzać.";
+  EXPECT_EQ(Klawisz(Qt::Key_F9), std::vector<std::string>{bez_cyfr});
+  EXPECT_EQ(Klawisz(Qt::Key_F9, Qt::ShiftModifier), std::vector<std::string>{bez_cyfr});
+  EXPECT_EQ(Pomocy(), 0);
+
+  Cyfra(1, 1, Qt::Key_1);  // right
+  EXPECT_EQ(Klawisz(Qt::Key_F9), std::vector<std::string>{"Wszystkie wpisane cyfry są poprawne."});
+  EXPECT_EQ(Pomocy(), 1);
+  EXPECT_EQ(Klawisz(Qt::Key_F9, Qt::ShiftModifier), std::vector<std::string>{"Wszystkie wpisane cyfry są poprawne."});
+  EXPECT_EQ(Pomocy(), 2);
+
+  // A hint in the selected cell that already holds its digit changes nothing.
+  S().stan.kursor_x = S().stan.kursor_y = 1;
+  Klik(912, 418);  // Podpowiedź w zaznaczonym polu
+  EXPECT_EQ(S().plansza.wartosci[1][1], 1);
+  EXPECT_EQ(Pomocy(), 2);
+  S().stan.kursor_x = 2;
+  S().stan.kursor_y = 1;
+  Klik(912, 418);
+  EXPECT_EQ(S().plansza.wartosci[2][1], 3);
+  EXPECT_EQ(Pomocy(), 3);
+
+  // A wrong digit: W says so and counts, declined or taken; the check after a yes is free.
+  Cyfra(1, 2, Qt::Key_1);
+  EXPECT_EQ(Klawisz(Qt::Key_W), std::vector<std::string>{BezPodzialow(PYTANIE_BLEDY)});  // Escape: no
+  EXPECT_EQ(Pomocy(), 4);
+  EXPECT_FALSE(CzyBlad(S(), 1, 2));
+  const std::vector<std::string> tak = Klawisz(Qt::Key_W, {}, 0);
+  ASSERT_EQ(tak.size(), 2u);
+  EXPECT_EQ(tak[0], BezPodzialow(PYTANIE_BLEDY));
+  EXPECT_EQ(tak[1], "Błędnych cyfr na planszy: 1.\nSą zaznaczone, dopóki ich nie zmienisz.");
+  EXPECT_TRUE(CzyBlad(S(), 1, 2));
+  EXPECT_EQ(Pomocy(), 5);
+}
+
 // The Gra menu's helper entries: painted below a separator and acting on a click.
 TEST_F(Pomoce, TheMenuEntriesActAndTheMenuClosesBelowThem) {
   Gracze({"Ala"});
@@ -690,6 +812,7 @@ TEST_F(Pomoce, TheMenuEntriesActAndTheMenuClosesBelowThem) {
   Klik(200, 165);  // Kombinacje: the panel's switch
   EXPECT_FALSE(S().stan.menu_otwarte);
   EXPECT_NE(S().Gracz().kombinacje, kombinacje);
+  Cyfra(1, 1, Qt::Key_1);  // something to check
   std::vector<std::string> teksty;
   sekretarka->odpowiedzi.push_back([&](QWidget* w) {
     teksty.push_back(Tresc(w));

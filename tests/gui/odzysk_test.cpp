@@ -113,7 +113,7 @@ TEST_F(Odzysk, SigtermSixSecondsIntoANewGameBooksTheClockAndTheNextStartResumesI
 
   dialogi.odpowiedzi = {1};
   ASSERT_TRUE(Start());
-  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{"Przywrócić niezakończoną grę?"});
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{"Przywrócić niezakończoną grę?\r\nHOLEY, łatwy, plansza 1102, 0:06 gry"});
   ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
   EXPECT_EQ(S().stan.rodz_sud, 2);
   EXPECT_EQ(S().WybranyWiersz().nr_planszy, 1102);
@@ -214,7 +214,7 @@ TEST_F(Odzysk, NoRemovesTheCopyAndAskingIsOncePerRun) {
   Zakoncz();
   dialogi.odpowiedzi = {0};
   ASSERT_TRUE(Start());
-  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{PYTANIE_ODZYSK});
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{"Przywrócić niezakończoną grę?\r\nSTANDARD, łatwy, plansza 101, 0:05 gry"});
   EXPECT_FALSE(fs::exists(Kopia()));
   EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
   EXPECT_EQ(Czas(1, 101, "IL_PROB"), "1");
@@ -269,7 +269,7 @@ TEST_F(Odzysk, APlayerChosenInThePlayersDialogIsOfferedHisCopy) {
   dialogi.gracze = [](TMagazyn&, TStanGry& st) { st.nr_gracza = 2; };
   dialogi.odpowiedzi = {1};
   okienko_graczy(S());
-  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{PYTANIE_ODZYSK});
+  EXPECT_EQ(dialogi.pytania, std::vector<std::string>{"Przywrócić niezakończoną grę?\r\nSTANDARD, łatwy, plansza 102, 0:12 gry"});
   ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
   EXPECT_EQ(S().WybranyWiersz().nr_planszy, 102);
   EXPECT_EQ(S().plansza.wartosci[1][1], 5);
@@ -407,6 +407,28 @@ TEST_F(Odzysk, ThePlayersOwnEndingsRemoveTheCopyTheSessionsEndKeepsIt) {
     EXPECT_EQ(fs::exists(Kopia()), k.zostaje);
     EXPECT_TRUE(dialogi.odpowiedzi.empty());
     Zakoncz();
+  }
+}
+
+// The question names the copy's board: its family (own boards as such), level, number
+// and the time played so far.
+TEST(PytanieOdzysku, NamesTheFamilyLevelBoardAndTime) {
+  const struct {
+    int rodzaj, trudnosc, nr, czas;
+    const char* tekst;
+  } przypadki[] = {
+      {1, 0, 12, 271, "STANDARD, łatwy, plansza 12, 4:31 gry"},
+      {10, 2, 10007, 3 * 3600 + 5, "SOHEI, trudny, plansza 10007, 3:00:05 gry"},
+      {RODZAJ_WLASNY, 1, 4, 0, "Własne, średni, plansza 4, 0:00 gry"},
+      {RODZAJ_GRACZY, 1, 2, 59, "Własne, średni, plansza 2, 0:59 gry"},
+  };
+  for (const auto& p : przypadki) {
+    TOdzysk o;
+    o.rodzaj = p.rodzaj;
+    o.trudnosc = p.trudnosc;
+    o.nr_planszy = p.nr;
+    o.czas = p.czas;
+    EXPECT_EQ(PytanieOdzysku(o), std::string("Przywrócić niezakończoną grę?\r\n") + p.tekst);
   }
 }
 
