@@ -92,7 +92,12 @@ void NastepnyKrokOkna(TSesja& s) {
   }
   const TKrokGracza k = NastepnyKrokGracza(s.plansza);
   p.krok_pokazany = false;
-  if (k.wynik != plansze::TNastepnyKrok::krok || k.najtrudniejszy >= plansze::STOPNIE) {
+  using TWynik = plansze::TNastepnyKrok::TWynik;
+  if (k.wynik == TWynik::rozwiazana || k.wynik == TWynik::sprzecznosc) {
+    s.dialogi.PokazKomunikat(k.zdanie, k.wynik == TWynik::rozwiazana ? znaczek_ok : znaczek_blad);
+    return;
+  }
+  if (k.wynik == TWynik::utknal || k.najtrudniejszy >= plansze::STOPNIE) {
     s.dialogi.PokazKomunikat(TEKST_TYLKO_PROBY, znaczek_brak);
     return;
   }

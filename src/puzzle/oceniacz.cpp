@@ -155,7 +155,7 @@ class TRozwiazujacy {
   bool Zawez(int c, MaskaCyfr nowa) {
     nowa &= k[c];
     if (nowa == k[c]) return false;
-    if (dziennik_) dziennik_->push_back({c, static_cast<MaskaCyfr>(k[c] & ~nowa)});
+    if (dziennik_) dziennik_->push_back({c, static_cast<MaskaCyfr>(k[c] & ~nowa), static_cast<int>(opisy_.size()) - 1});
     k[c] = nowa;
     if (nowa == 0) sprzecznosc = true;
     for (int q = 0; q < sledzone_; ++q)
@@ -163,19 +163,42 @@ class TRozwiazujacy {
     return true;
   }
 
+  // The mechanism the next removals belong to, kept only while they are logged.
+  void Opis(int wariant, std::vector<MaskaCyfr> zestawy, MaskaCyfr cyfry = 0, std::vector<int> pola = {}) {
+    if (!dziennik_) return;
+    TWniosek o;
+    o.wariant = wariant;
+    o.zestawy = std::move(zestawy);
+    o.cyfry = cyfry;
+    o.pola = std::move(pola);
+    opisy_.push_back(std::move(o));
+  }
+  // Forgets the last mechanism when it removed nothing.
+  void BezSkutku() {
+    const int ostatni = static_cast<int>(opisy_.size()) - 1;
+    if (dziennik_ && ostatni >= 0 && (dziennik_->empty() || dziennik_->back().opis != ostatni)) opisy_.pop_back();
+  }
+
   bool Stopien1(const TPrzebieg& r, const TLinia& l) {
     const auto& zb = Zbiory(r.suma, static_cast<int>(r.pola.size()));
     MaskaCyfr dozwolone = 0;
     bool jest = false;
+    std::vector<MaskaCyfr> lista;
     for (MaskaCyfr z : zb)
-      if ((z & l.wpisane) == l.wpisane) dozwolone |= z, jest = true;
+      if ((z & l.wpisane) == l.wpisane) {
+        dozwolone |= z, jest = true;
+        if (dziennik_) lista.push_back(z);
+      }
     if (!jest) return Sprzecznosc();
+    Opis(0, std::move(lista));
     bool zmiana = false;
     for (int i = 0; i < l.ile_wolnych; ++i) zmiana |= Zawez(l.wolne[i], dozwolone & ~l.wpisane);
+    BezSkutku();
     return zmiana;
   }
 
-  TZbiory Przezywajace(const TPrzebieg& r, const TLinia& l) const {
+  // The sets of the run that fit the candidates; listed whole when `lista` is given.
+  TZbiory Przezywajace(const TPrzebieg& r, const TLinia& l, std::vector<MaskaCyfr>* lista = nullptr) const {
     MaskaCyfr w_polach = 0;
     for (int i = 0; i < l.ile_wolnych; ++i) w_polach |= k[l.wolne[i]];
     TZbiory w;
@@ -189,23 +212,30 @@ class TRozwiazujacy {
       w.suma |= brak;
       w.wspolne &= brak;
       ++w.ile;
+      if (lista) lista->push_back(z);
     }
     return w;
   }
 
   bool Stopien2(const TPrzebieg& r, const TLinia& l) {
     if (l.ile_wolnych == 0) return false;
-    const TZbiory z = Przezywajace(r, l);
+    std::vector<MaskaCyfr> lista;
+    const TZbiory z = Przezywajace(r, l, dziennik_ ? &lista : nullptr);
     if (z.ile == 0) return Sprzecznosc();
     bool zmiana = false;
+    Opis(przyciecie, lista);
     for (int i = 0; i < l.ile_wolnych; ++i) zmiana |= Zawez(l.wolne[i], z.suma);
+    BezSkutku();
     for (int d = 1; d <= 9; ++d) {
       if (!(z.wspolne & Bit(d))) continue;
       int ile = 0, gdzie = -1;
       for (int i = 0; i < l.ile_wolnych; ++i)
         if (k[l.wolne[i]] & Bit(d)) ++ile, gdzie = l.wolne[i];
       if (ile == 0) return Sprzecznosc();
-      if (ile == 1) zmiana |= Zawez(gdzie, Bit(d));
+      if (ile != 1) continue;
+      Opis(jedno_miejsce, lista, Bit(d), {gdzie});
+      zmiana |= Zawez(gdzie, Bit(d));
+      BezSkutku();
     }
     return zmiana;
   }
@@ -222,11 +252,14 @@ class TRozwiazujacy {
         if (t & (1u << i)) u |= k[l.wolne[i]];
       if (Ile(u) < n) return Sprzecznosc();
       if (Ile(u) > n) continue;
+      if (dziennik_) Opis(wspolne_cyfry, {}, u, Wybrane(l, t, WSZYSTKIE_CYFRY));
       for (int i = 0; i < m; ++i)
         if (!(t & (1u << i))) zmiana |= Zawez(l.wolne[i], static_cast<MaskaCyfr>(~u));
+      BezSkutku();
       if (sprzecznosc) return false;
     }
-    const TZbiory z = Przezywajace(r, l);
+    std::vector<MaskaCyfr> lista;
+    const TZbiory z = Przezywajace(r, l, dziennik_ ? &lista : nullptr);
     if (z.ile == 0) return Sprzecznosc();
     std::array<int, 9> potrzebne{};
     int ile_potrzebnych = 0;
@@ -242,10 +275,36 @@ class TRozwiazujacy {
       for (int i = 0; i < m; ++i) pola += (k[l.wolne[i]] & cyfry) != 0;
       if (pola < n) return Sprzecznosc();
       if (pola > n) continue;
+      if (dziennik_) Opis(potrzebne_cyfry, lista, cyfry, Wybrane(l, (1u << m) - 1, cyfry));
       for (int i = 0; i < m; ++i)
         if (k[l.wolne[i]] & cyfry) zmiana |= Zawez(l.wolne[i], cyfry);
+      BezSkutku();
     }
     return zmiana;
+  }
+
+  // The empty cells of the subset t that can take one of `cyfry`.
+  std::vector<int> Wybrane(const TLinia& l, unsigned t, MaskaCyfr cyfry) const {
+    std::vector<int> w;
+    for (int i = 0; i < l.ile_wolnych; ++i)
+      if ((t & (1u << i)) && (k[l.wolne[i]] & cyfry)) w.push_back(l.wolne[i]);
+    return w;
+  }
+
+  // Whether the empty cells from the i-th on can take the digits `brak`, one each.
+  bool Wypelnia(const TLinia& l, MaskaCyfr brak, int i = 0) const {
+    if (i == l.ile_wolnych) return brak == 0;
+    for (unsigned w = k[l.wolne[i]] & brak; w; w &= w - 1)
+      if (Wypelnia(l, static_cast<MaskaCyfr>(brak & ~(w & (~w + 1))), i + 1)) return true;
+    return false;
+  }
+
+  // The sets of the run that some whole filling of its empty cells makes.
+  std::vector<MaskaCyfr> Wypelnienia(const TPrzebieg& r, const TLinia& l) const {
+    std::vector<MaskaCyfr> w;
+    for (MaskaCyfr z : Zbiory(r.suma, static_cast<int>(r.pola.size())))
+      if ((z & l.wpisane) == l.wpisane && Wypelnia(l, static_cast<MaskaCyfr>(z & ~l.wpisane))) w.push_back(z);
+    return w;
   }
 
   // Forward: the digit sets the first i empty cells can take; backward: those that
@@ -291,7 +350,9 @@ class TRozwiazujacy {
       }
     }
     bool zmiana = false;
+    if (dziennik_) Opis(0, Wypelnienia(r, l));
     for (int i = 0; i < m; ++i) zmiana |= Zawez(l.wolne[i], wsparcie[i]);
+    BezSkutku();
     return zmiana;
   }
 
@@ -309,6 +370,7 @@ class TRozwiazujacy {
         proba_->k[c] = b;
         proba_->sprzecznosc = false;
         if (!proba_->Ustal(4)) {
+          Opis(0, {}, b, {c});
           Zawez(c, static_cast<MaskaCyfr>(~b));
           return true;
         }
@@ -341,7 +403,14 @@ class TRozwiazujacy {
   };
   std::array<TKolejkaPrzebiegow, 3> kolejki_;  // rungs 1, 2, then whole fillings
   int sledzone_ = 0;                           // queues that hear of lost candidates
-  std::vector<std::pair<int, MaskaCyfr>>* dziennik_ = nullptr;  // candidates removed, when kept
+  // Candidates removed, when kept, each with the mechanism in opisy_ that removed it.
+  struct TZapis {
+    int pole;
+    MaskaCyfr usuniete;
+    int opis;
+  };
+  std::vector<TZapis>* dziennik_ = nullptr;
+  std::vector<TWniosek> opisy_;
 };
 
 // The ladder as the grader climbs it, stopped at the first cell that was open and
@@ -351,13 +420,17 @@ class TRozwiazujacy {
 TNastepnyKrok TRozwiazujacy::Nastepny() {
   TNastepnyKrok w;
   const int n = static_cast<int>(k.size());
+  const int przebiegow = static_cast<int>(s_->przebiegi.size());
   std::vector<char> otwarte(n);
   for (int c = 0; c < n; ++c) otwarte[c] = !Pojedyncza(k[c]);
   if (std::none_of(otwarte.begin(), otwarte.end(), [](char o) { return o; })) {
     w.wynik = TNastepnyKrok::rozwiazana;
-    for (const TPrzebieg& r : s_->przebiegi) {
+    for (int p = 0; p < przebiegow && w.przebieg < 0; ++p) {
       TLinia l;
-      if (!Opisz(r, l) || Stopien4(r, l) || sprzecznosc) w.wynik = TNastepnyKrok::sprzecznosc;
+      if (!Opisz(s_->przebiegi[p], l) || Stopien4(s_->przebiegi[p], l) || sprzecznosc) {
+        w.wynik = TNastepnyKrok::sprzecznosc;
+        w.przebieg = p;
+      }
     }
     return w;
   }
@@ -365,56 +438,84 @@ TNastepnyKrok TRozwiazujacy::Nastepny() {
   for (auto& t : kto) t.fill(-1);
   std::vector<TWniosek> wnioski;
   std::vector<std::vector<int>> przeslanki;
-  std::vector<std::pair<int, MaskaCyfr>> dziennik;
+  std::vector<TZapis> dziennik;
   dziennik_ = &dziennik;
   int cel = -1;
-  auto zapisz = [&](int stopien, int przebieg, std::vector<int> czytane) {
-    TWniosek d;
-    d.stopien = stopien;
-    d.przebieg = przebieg;
-    if (przebieg < 0) d.pole = dziennik.front().first;
-    d.usuniete = dziennik;
-    const int nr = static_cast<int>(wnioski.size());
-    for (auto [c, m] : dziennik) {
-      for (int cyfra = 1; cyfra <= 9; ++cyfra)
-        if ((m & Bit(cyfra)) && kto[c][cyfra] < 0) kto[c][cyfra] = nr;
-      if (cel < 0 && otwarte[c] && Pojedyncza(k[c])) cel = c;
+  auto zapisz = [&](int stopien, int przebieg, const std::vector<int>& czytane) {
+    for (std::size_t i = 0; i < dziennik.size();) {
+      const int opis = dziennik[i].opis;
+      TWniosek d = std::move(opisy_[opis]);
+      d.stopien = stopien;
+      d.przebieg = przebieg;
+      if (przebieg < 0) d.pole = dziennik[i].pole;
+      const int nr = static_cast<int>(wnioski.size());
+      for (; i < dziennik.size() && dziennik[i].opis == opis; ++i) {
+        const auto [c, m, o] = dziennik[i];
+        d.usuniete.emplace_back(c, m);
+        for (int cyfra = 1; cyfra <= 9; ++cyfra)
+          if ((m & Bit(cyfra)) && kto[c][cyfra] < 0) kto[c][cyfra] = nr;
+      }
+      wnioski.push_back(std::move(d));
+      przeslanki.push_back(czytane);
     }
-    wnioski.push_back(std::move(d));
-    przeslanki.push_back(std::move(czytane));
+    for (const TZapis& z : dziennik)
+      if (cel < 0 && otwarte[z.pole] && Pojedyncza(k[z.pole])) cel = z.pole;
   };
   auto koniec = [&](TNastepnyKrok::TWynik wynik) {
     dziennik_ = nullptr;
+    opisy_.clear();
     w.wynik = wynik;
     return w;
+  };
+  auto zacznij = [&] {
+    dziennik.clear();
+    opisy_.clear();
   };
   while (cel < 0) {
     bool zmiana = false;
     for (int st = 1; st <= STOPNIE && !zmiana && cel < 0; ++st) {
       if (st == 5) {
-        dziennik.clear();
+        zacznij();
         Proby();
-        if (sprzecznosc) return koniec(TNastepnyKrok::sprzecznosc);
+        if (sprzecznosc) {
+          w.pole = static_cast<int>(std::find(k.begin(), k.end(), 0) - k.begin());
+          return koniec(TNastepnyKrok::sprzecznosc);
+        }
         if (!dziennik.empty()) {
           zapisz(5, -1, {});
           zmiana = true;
         }
         continue;
       }
-      for (int p = 0; p < static_cast<int>(s_->przebiegi.size()) && cel < 0; ++p) {
+      for (int p = 0; p < przebiegow && cel < 0; ++p) {
         const TPrzebieg& r = s_->przebiegi[p];
         std::vector<int> czytane;
         for (int c : r.pola)
           if (st > 1 || Pojedyncza(k[c])) czytane.push_back(c);
-        dziennik.clear();
+        zacznij();
         KrokPrzebiegu(r, st);
-        if (sprzecznosc) return koniec(TNastepnyKrok::sprzecznosc);
+        if (sprzecznosc) {
+          w.przebieg = p;
+          return koniec(TNastepnyKrok::sprzecznosc);
+        }
         if (dziennik.empty()) continue;
-        zapisz(st, p, std::move(czytane));
+        zapisz(st, p, czytane);
         zmiana = true;
       }
     }
     if (!zmiana && cel < 0) return koniec(TNastepnyKrok::utknal);
+  }
+  // A digit its crossing run cannot hold is no placement: the board breaks there.
+  for (int p : s_->przebiegi_pola[cel]) {
+    TLinia l;
+    const TPrzebieg& r = s_->przebiegi[p];
+    bool jest = false;
+    if (Opisz(r, l))
+      for (MaskaCyfr z : Zbiory(r.suma, static_cast<int>(r.pola.size()))) jest |= (z & l.wpisane) == l.wpisane;
+    if (!jest) {
+      w.przebieg = p;
+      return koniec(TNastepnyKrok::sprzecznosc);
+    }
   }
   // Back from the placement: every digit the target lost, and what each step read.
   std::vector<char> potrzebny(wnioski.size());

@@ -60,27 +60,38 @@ class TUstalanie {
   std::unique_ptr<TRozwiazujacy> r_;
 };
 
-// One deduction of the ladder: a rung applied to one run, or a trial in one cell,
-// and the candidates it removed.
+// How a deduction of rungs 2 and 3 went: rung 2 cuts the cells to the digits of
+// the sets that survive, or puts a needed digit in its one place; rung 3 finds k
+// cells sharing k digits, or k needed digits that only k cells can take.
+enum TWariant { przyciecie = 0, jedno_miejsce = 1, wspolne_cyfry = 0, potrzebne_cyfry = 1 };
+
+// One deduction of the ladder: one mechanism of a rung in one run, or a trial in
+// one cell, what it rested on and the candidates it removed.
 struct TWniosek {
   int stopien = 0;   // 1 .. STOPNIE
   int przebieg = -1; // the run of rungs 1 to 4, -1 for a trial
   int pole = -1;     // the cell of a trial
+  int wariant = 0;   // TWariant for rungs 2 and 3
+  std::vector<MaskaCyfr> zestawy;  // whole digit sets of the run that survive (rungs 1, 2, 4; 3 for needed digits)
+  MaskaCyfr cyfry = 0;             // rung 2: the needed digit; 3: the k digits; trial: the digit tried
+  std::vector<int> pola;           // rung 2: the needed digit's place; 3: the k cells
   std::vector<std::pair<int, MaskaCyfr>> usuniete;  // cell of the network, digits removed
 };
 
 struct TNastepnyKrok {
   enum TWynik { krok, utknal, sprzecznosc, rozwiazana };
   TWynik wynik = utknal;
-  int pole = -1, cyfra = 0;      // the placement (krok)
+  int pole = -1, cyfra = 0;      // the placement (krok); a trial's emptied cell (sprzecznosc)
+  int przebieg = -1;             // the run that cannot be completed (sprzecznosc)
   int najtrudniejszy = 0;        // the hardest rung of the chain
   std::vector<TWniosek> lancuch; // the deductions the placement rests on, in order
 };
 
 // The easiest placement from the candidates per cell of the network (a placed digit
 // alone in its cell, every digit in an open one): the first open cell the ladder
-// leaves with one digit, climbing as the grader does. `rozwiazana` when no cell is
-// open and the digits keep every rule, `sprzecznosc` when a rule is broken.
+// leaves with one digit, climbing as the grader does, and whose digit both its runs
+// still allow. `rozwiazana` when no cell is open and the digits keep every rule,
+// `sprzecznosc` when a rule is broken or a run cannot be completed.
 TNastepnyKrok NastepnyKrok(const TSiec& s, const std::vector<MaskaCyfr>& kandydaci);
 
 // The hardest rung a board of the level may need.

@@ -46,6 +46,18 @@ TEST_F(Pomoc, WhenOnlyTrialsWouldPlaceADigitItSaysSoAndCountsNothing) {
   EXPECT_EQ(s.pomoc.uzyte, 1);
 }
 
+// A board whose every cell holds the solution's digit is solved, not stuck.
+TEST_F(Pomoc, OnASolvedBoardTheNextStepSaysItIsSolved) {
+  TSesja& s = Otworz(Narysuj(MALA));
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 2; ++k) s.plansza.wartosci[k + 1][r + 1] = MALA_ROZW[r][k];
+  NastepnyKrokOkna(s);
+  ASSERT_EQ(dialogi.komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, "Plansza jest już rozwiązana.");
+  EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_ok);
+  EXPECT_FALSE(s.pomoc.krok_pokazany);
+}
+
 TEST_F(Pomoc, NoHelperActsOnABoardWithMoreThanOneSolution) {
   TSesja& s = Otworz(Narysuj({"# 10\\ 10\\", "\\10 . .", "\\10 . ."}));
   s.stan.kursor_x = s.stan.kursor_y = 1;

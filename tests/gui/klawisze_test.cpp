@@ -575,7 +575,8 @@ TEST_F(Pomoce, NextStepShowsThenPlacesAndEveryHelpIsCountedUpToBravo) {
   const QImage cel_przed = Pole(1, 1), powod_przed = Pole(2, 1);
 
   // First use: the target and its reason are marked, one sentence, no digit placed.
-  EXPECT_EQ(Klawisz(Qt::Key_W), std::vector<std::string>{"Suma 4 w dwóch polach to zawsze 1 + 3."});
+  EXPECT_EQ(Klawisz(Qt::Key_W),
+            std::vector<std::string>{"Suma 4 w dwóch polach to zawsze 1 + 3, a suma 3 w dwóch polach to zawsze 1 + 2."});
   Klatka();
   EXPECT_TRUE(CzyCelKroku(S(), 1, 1));
   EXPECT_NE(Pole(1, 1), cel_przed);

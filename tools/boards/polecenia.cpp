@@ -165,6 +165,16 @@ int Trail(const TArgumenty& a, std::string& wyj, std::string& bledy) {
 
 std::string Pole(TPunkt p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
+// The clue cell of the run that cannot be completed (its first cell when it has
+// none), or the cell a trial left empty.
+TPunkt MiejsceSprzecznosci(const TSiec& s, const TNastepnyKrok& n) {
+  if (n.przebieg >= 0) {
+    const TPrzebieg& r = s.przebiegi[n.przebieg];
+    return r.naglowek.x >= 0 ? r.naglowek : s.pola[r.pola.front()];
+  }
+  return n.pole >= 0 && n.pole < static_cast<int>(s.pola.size()) ? s.pola[n.pole] : TPunkt{};
+}
+
 int Explain(const TArgumenty& a, std::string& wyj, std::string& bledy) {
   if (a.pliki.size() != 1) return bledy += "explain: one FILE\n", 2;
   std::optional<long long> nr;
@@ -344,10 +354,8 @@ std::string WyjasnijPlansze(const TPlansza& p) {
   std::string w;
   for (;;) {
     const TNastepnyKrok n = NastepnyKrok(s, k);
-    if (n.wynik != TNastepnyKrok::krok) {
-      w += n.wynik == TNastepnyKrok::rozwiazana ? "solved\n" : "stuck\n";
-      return w;
-    }
+    if (n.wynik == TNastepnyKrok::sprzecznosc) return w + "contradiction " + Pole(MiejsceSprzecznosci(s, n)) + "\n";
+    if (n.wynik != TNastepnyKrok::krok) return w + (n.wynik == TNastepnyKrok::rozwiazana ? "solved\n" : "stuck\n");
     std::vector<int> pola;
     auto dodaj = [&](int c) {
       if (std::find(pola.begin(), pola.end(), c) == pola.end()) pola.push_back(c);
