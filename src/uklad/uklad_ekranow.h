@@ -77,7 +77,7 @@ inline constexpr TMiejsce UKLAD[] = {
     {"gra.znacznik_notatki", 7, 132, 41, 41},
     // The combinations panel: where it may lie, its three shapes (placed by the
     // game) and a digit of a set (and a strike through n of them).
-    {"gra.obszar_kombinacji", 0, 22, 802, 746},
+    {"gra.obszar_kombinacji", 0, 22, 798, 746},
     {"gra.kombinacje", 0, 0, 260, 250},
     {"gra.kombinacje_waskie", 0, 0, 136, 590},
     {"gra.kombinacje_niskie", 0, 0, 800, 92},

@@ -181,7 +181,7 @@ void Kombinacje(TRysownik& p, const TSesja& s) {
     const TKombinacjeOdcinka& o = k.odcinki[i];
     const int x0 = k.miejsce.x + ks.x[i], y0 = k.miejsce.y + ks.y[i];
     p.Grupa(gr_kombinacje + 1 + i);
-    p.Napis(NapisOdcinka(o, i == 0), x0, y0, 9, kolor);
+    p.Napis(NapisOdcinka(o, i == 0), x0, y0, ks.szer < 200 ? 8 : 9, kolor);
     if (o.zestawy.empty() && o.suma > 0) p.Napis(QString::fromUtf8("żaden zestaw cyfr nie pasuje"), x0, y0 + uklad::Y_ZESTAWOW, 8, kolor);
     const int kolumny = KolumnyZestawow(o.dlugosc, ks.szer);
     const int szer = o.dlugosc * bok + uklad::ODSTEP_ZESTAWOW;
