@@ -85,6 +85,10 @@ struct TSesja {
   std::set<std::pair<int, int>> zgloszone_uszkodzenia;
 
   bool reka = false;            // the pointer lies over an active rectangle
+  // The combinations panel held by the pointer: the pointer's place in it (x -1 when
+  // not held), and whether it has moved since it was taken.
+  TPunkt kombinacje_chwyt;
+  bool kombinacje_ruszone = false;
   // The program ends: after a fatal error without saving, after the close or the end
   // of the session with everything written. Nothing asks or writes any more.
   bool koniec_programu = false;

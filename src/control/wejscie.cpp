@@ -401,6 +401,7 @@ void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y) {
     }
     return;
   }
+  if (PuscKombinacje(s)) return;
   if (W("pasek.zamknij", x, y) && s.okno && s.okno->CzyPelnyEkran()) s.okno->ZamknijOkno();
   if (s.koniec_programu) return;
   if (Gra(s) && st.wybor_cyfry && KliknijWyborCyfry(s, x, y)) return;
@@ -420,8 +421,10 @@ void DXDrawMouseUp(TSesja& s, int przycisk, int x, int y) {
   st.suwak_chwyt = 0;
 }
 
-void DXDrawMouseDown(TSesja& s, int, int x, int y) {
+void DXDrawMouseDown(TSesja& s, int przycisk, int x, int y) {
   TStanGry& st = s.stan;
+  const bool nad_wyborem = st.wybor_cyfry && W(x, st.wybor_x, st.wybor_x + 218) && W(y, st.wybor_y, st.wybor_y + 217);
+  if (Gra(s) && przycisk == mysz_lewy && !st.menu_otwarte && !nad_wyborem && ChwycKombinacje(s, x, y)) return;
   if (Wybor(s) && !st.menu_otwarte && st.suwak_chwyt <= 0 && W(x, 636, 650) && W(y, st.suwak_y, st.suwak_y + 13))
     st.suwak_chwyt = y - st.suwak_y;
 }
@@ -431,6 +434,10 @@ void DXDrawMouseMove(TSesja& s, int x, int y, unsigned short shift) {
   st.mysz_x = x;
   st.mysz_y = y;
   st.mysz_shift = shift;
+  if (PrzesunKombinacje(s, x, y)) {
+    s.reka = true;
+    return;
+  }
   if (Wybor(s) && st.suwak_chwyt > 0) {
     st.suwak_y = std::clamp(y - st.suwak_chwyt, 135, 370);
     UstawGreWgSuwaka(s);

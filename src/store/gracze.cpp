@@ -17,6 +17,14 @@ namespace {
 std::string NazwaRodziny(int f) { return "SUD_PLANSZA" + std::to_string(f); }
 const char* const POLA_POZIOMOW[] = {"PLANSZA_TRUDNOSC0", "PLANSZA_TRUDNOSC1", "PLANSZA_TRUDNOSC2"};
 
+// A coordinate of the panel's place: -1 (none) when missing or bad.
+std::int32_t MiejscePanelu(TOdczyt& o, pugi::xml_node e, const char* nazwa, std::int32_t do_) {
+  if (!Element(e, nazwa)) return -1;
+  const std::size_t zlych = o.BlednePola().size();
+  const std::int32_t v = o.Liczba(e, nazwa, -1, do_);
+  return o.BlednePola().size() == zlych ? v : -1;
+}
+
 // A player's settings; a bad one takes its default (0, false; family 1) and its name
 // goes to the reader's list. The number is read apart: it is no setting.
 TGracz CzytajGracza(TOdczyt& o, pugi::xml_node e, std::int32_t nr) {
@@ -42,6 +50,9 @@ TGracz CzytajGracza(TOdczyt& o, pugi::xml_node e, std::int32_t nr) {
     g.sud_trudnosc[f] = o.Liczba(r, "WYB_TRUDNOSC", 0, 2);
   }
   g.kombinacje = o.Logiczna(e, "KOMBINACJE");
+  g.kombinacje_x = MiejscePanelu(o, e, "KOMBINACJE_X", 1023);
+  g.kombinacje_y = MiejscePanelu(o, e, "KOMBINACJE_Y", 767);
+  if (g.kombinacje_x < 0 || g.kombinacje_y < 0) g.kombinacje_x = g.kombinacje_y = -1;
   return g;
 }
 
@@ -69,6 +80,8 @@ void ZapiszPolaGracza(pugi::xml_node e, const TGracz& g) {
     ZapiszLiczbe(r, "WYB_TRUDNOSC", g.sud_trudnosc[f]);
   }
   ZapiszLogiczna(e, "KOMBINACJE", g.kombinacje);
+  ZapiszLiczbe(e, "KOMBINACJE_X", g.kombinacje_x);
+  ZapiszLiczbe(e, "KOMBINACJE_Y", g.kombinacje_y);
 }
 
 TWezly WszyscyGracze(const TDokument& dok) { return Elementy(dok.Korzen().parent(), "GRACZ"); }

@@ -101,6 +101,8 @@ struct TGracz {
   std::array<std::array<std::int32_t, 3>, RODZIN + 1> sud_plansza{};  // [family 1..10][level]
   std::array<std::int32_t, RODZIN + 1> sud_trudnosc{};                // [family 1..10]
   bool kombinacje = false;  // the combinations panel in play
+  // Where the player left the combinations panel, in scene units; -1 none.
+  std::int32_t kombinacje_x = -1, kombinacje_y = -1;
   bool operator==(const TGracz&) const = default;
 };
 

@@ -75,12 +75,12 @@ inline constexpr TMiejsce UKLAD[] = {
     {"gra.wybor_wartosci", 0, 0, 219, 110},
     {"gra.wybor_notatek", 0, 110, 219, 108},
     {"gra.znacznik_notatki", 7, 132, 41, 41},
-    // The combinations panel: its four places over the board's corners, tried in
-    // this order; a digit of a set (and a strike through n of them).
-    {"gra.kombinacje1", 538, 28, 260, 250},
-    {"gra.kombinacje2", 538, 512, 260, 250},
-    {"gra.kombinacje3", 6, 28, 260, 250},
-    {"gra.kombinacje4", 6, 512, 260, 250},
+    // The combinations panel: where it may lie, its three shapes (placed by the
+    // game) and a digit of a set (and a strike through n of them).
+    {"gra.obszar_kombinacji", 0, 22, 798, 746},
+    {"gra.kombinacje", 0, 0, 260, 250},
+    {"gra.kombinacje_waskie", 0, 0, 136, 590},
+    {"gra.kombinacje_niskie", 0, 0, 800, 92},
     {"gra.kombinacje_cyfra", 0, 0, 14, 18},
     // Board choice.
     {"wybor.rodzaj1", 703, 49, 310, 27},
@@ -130,10 +130,20 @@ inline constexpr int Y_NAPISOW[10] = {452, 479, 499, 519, 549, 569, 589, 619, 63
 inline constexpr int X_NAPISOW = 900;
 
 // Inside the combinations panel: the across and down parts, each a line of text
-// (clue and length) and below it the sets in rows, columns apart by a gap.
-inline constexpr int X_KOMBINACJI = 10;
-inline constexpr int SZER_KOMBINACJI = 240;
-inline constexpr int Y_ODCINKOW[2] = {32, 142};
+// (clue and length) and below it the sets in rows, columns apart by a gap. Each
+// shape has its plate picture, its parts' corners and their width; the wide one
+// (with a title) is tried first and is the one a player drags.
+struct TKsztaltKombinacji {
+  std::string_view miejsce, obrazek;
+  int x[2], y[2];  // corners of the across and down parts
+  int szer;        // width of a part's grid of sets
+  bool tytul;
+};
+inline constexpr TKsztaltKombinacji KSZTALTY_KOMBINACJI[3] = {
+    {"gra.kombinacje", "kombinacje", {10, 10}, {32, 142}, 240, true},
+    {"gra.kombinacje_waskie", "kombinacje_waskie", {5, 5}, {32, 312}, 126, true},
+    {"gra.kombinacje_niskie", "kombinacje_niskie", {10, 410}, {6, 6}, 380, false},
+};
 inline constexpr int Y_ZESTAWOW = 20;
 inline constexpr int WIERSZ_ZESTAWOW = 20;
 inline constexpr int ODSTEP_ZESTAWOW = 12;

@@ -93,8 +93,16 @@ TEST_P(Skorka, PanelKombinacjiIPodgladMajaObrazkiPoNazwach) {
   const TKolekcjaObrazow d = Wczytaj(s, "_do_gry");
   const int plyta = d.Indeks("kombinacje");
   ASSERT_GE(plyta, 0);
-  const TMiejsce& panel = Miejsce("gra.kombinacje1");
-  EXPECT_EQ(d.Obraz(plyta).size(), QSize(panel.w, panel.h));
+  for (const TKsztaltKombinacji& k : KSZTALTY_KOMBINACJI) {
+    const TMiejsce& panel = Miejsce(k.miejsce);
+    const int i = d.Indeks(QString::fromUtf8(k.obrazek.data(), static_cast<qsizetype>(k.obrazek.size())));
+    ASSERT_GE(i, 0) << k.obrazek;
+    EXPECT_EQ(d.Obraz(i).size(), QSize(panel.w, panel.h)) << k.obrazek;
+    // Both parts' grids lie inside the plate, wide enough for a set of nine digits.
+    EXPECT_GE(k.szer, 9 * Miejsce("gra.kombinacje_cyfra").w) << k.obrazek;
+    for (int c = 0; c < 2; ++c) EXPECT_LE(k.x[c] + k.szer, panel.w - 4) << k.obrazek;
+  }
+  EXPECT_EQ(KSZTALTY_KOMBINACJI[0].obrazek, "kombinacje");
   const TMiejsce& c = Miejsce("gra.kombinacje_cyfra");
   const char* style[3] = {"kombinacje_cyfra", "kombinacje_wazna", "kombinacje_blada"};
   for (int st = 0; st < 3; ++st)

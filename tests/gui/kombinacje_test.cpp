@@ -29,13 +29,16 @@ class Kombinacje : public TOknoGry {
   }
   QImage Fragment(const TProstokat& r) { return O().Bufor().copy(r.x, r.y, r.w, r.h); }
   int Plyta() { return S().grafika.il_do_gry.Indeks("kombinacje"); }
-  // The panel's plate where the frame shows it: a spot on its right edge no text reaches.
+  // The plate of the panel's shape where the frame shows it: a spot on its right edge
+  // no text reaches.
   bool PlytaWidac() {
     const TPanelKombinacji k = PanelKombinacji(S());
     if (!k.widoczny) return false;
+    const std::string_view n = uklad::KSZTALTY_KOMBINACJI[k.ksztalt].obrazek;
+    const TKolekcjaObrazow& d = S().grafika.il_do_gry;
     const int dx = k.miejsce.w - 6, dy = k.miejsce.h / 2;
     return Piksel(k.miejsce.x + dx, k.miejsce.y + dy) ==
-           (S().grafika.il_do_gry.Obraz(Plyta()).pixel(dx, dy) | 0xFF000000);
+           (d.Obraz(d.Indeks(QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())))).pixel(dx, dy) | 0xFF000000);
   }
   static std::string CzytajPlik(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -49,7 +52,7 @@ class Kombinacje : public TOknoGry {
 TEST_F(Kombinacje, KAndF7SwitchThePanelOfTheActivePlayerAndARestartKeepsIt) {
   Gracze({"Ala", "Ola"});
   const fs::path plik = uzytkownik / "Dane" / "dane.xml";
-  const std::string stary = std::regex_replace(CzytajPlik(plik), std::regex("\\s*<KOMBINACJE>0</KOMBINACJE>"), "");
+  const std::string stary = std::regex_replace(CzytajPlik(plik), std::regex("\\s*<(KOMBINACJE(_X|_Y)?)>-?\\d+</\\1>"), "");
   ASSERT_EQ(stary.find("KOMBINACJE"), std::string::npos);
   PiszPlik(plik, stary);
   ASSERT_TRUE(Start());
@@ -80,7 +83,10 @@ TEST_F(Kombinacje, KAndF7SwitchThePanelOfTheActivePlayerAndARestartKeepsIt) {
   EXPECT_TRUE(O().close());
   prog.reset();
   const std::string zapisany = CzytajPlik(plik);
-  EXPECT_NE(zapisany.find("</SUD_PLANSZA10>\n\t\t<KOMBINACJE>1</KOMBINACJE>\n\t</GRACZ>"), std::string::npos) << zapisany;
+  EXPECT_NE(zapisany.find("</SUD_PLANSZA10>\n\t\t<KOMBINACJE>1</KOMBINACJE>\n\t\t<KOMBINACJE_X>-1</KOMBINACJE_X>\n\t\t"
+                          "<KOMBINACJE_Y>-1</KOMBINACJE_Y>\n\t</GRACZ>"),
+            std::string::npos)
+      << zapisany;
 
   ASSERT_TRUE(Start());
   ASSERT_EQ(S().stan.nr_gracza, ala);
@@ -137,13 +143,15 @@ TEST_F(Kombinacje, ThePanelListsTheSetsOfTheSelectedCellsRunsStruckEmphasisedAnd
   // Where the frame puts them: digit i of set z of part o, in its style, on the plate.
   const TKolekcjaObrazow& d = S().grafika.il_do_gry;
   const int plyta = Plyta(), bok = uklad::Miejsce("gra.kombinacje_cyfra").w;
+  const uklad::TKsztaltKombinacji& ks = uklad::KSZTALTY_KOMBINACJI[k.ksztalt];
+  const int obrazek = d.Indeks(QString::fromUtf8(ks.obrazek.data(), static_cast<qsizetype>(ks.obrazek.size())));
   auto cyfra = [&](int o, int z, int i, int nr, bool skreslony) {
-    const int n = k.odcinki[o].dlugosc, kol = KolumnyZestawow(n);
-    const int dx = uklad::X_KOMBINACJI + z % kol * (n * bok + uklad::ODSTEP_ZESTAWOW) + i * bok;
-    const int dy = uklad::Y_ODCINKOW[o] + uklad::Y_ZESTAWOW + z / kol * uklad::WIERSZ_ZESTAWOW;
+    const int n = k.odcinki[o].dlugosc, kol = KolumnyZestawow(n, ks.szer);
+    const int dx = ks.x[o] + z % kol * (n * bok + uklad::ODSTEP_ZESTAWOW) + i * bok;
+    const int dy = ks.y[o] + uklad::Y_ZESTAWOW + z / kol * uklad::WIERSZ_ZESTAWOW;
     QImage oczekiwany(bok, 18, QImage::Format_RGB32);
     QPainter p(&oczekiwany);
-    d.Rysuj(p, plyta, -dx, -dy);
+    d.Rysuj(p, obrazek, -dx, -dy);
     d.Rysuj(p, nr, 0, 0);
     if (skreslony) d.Rysuj(p, plyta + 26 + n, -i * bok, 0);
     p.end();
@@ -258,6 +266,203 @@ TEST_F(Kombinacje, ThePanelRepaintsOnlyItsOwnPlace) {
   QImage cala(bufor.size(), bufor.format());
   RysujKlatke(cala, S(), false);
   EXPECT_TRUE(cala == bufor);
+}
+
+// The library's file of family 1 with two boards: a 9 x 9 one on the easy list and a
+// 21 x 21 one on the hard list.
+std::string DwiePlansze() {
+  std::ifstream f(BIBLIOTEKA / "plansza1.xml", std::ios::binary);
+  const std::string t(std::istreambuf_iterator<char>(f), {});
+  std::string r = t.substr(0, t.find("<SUDOKU>"));
+  for (std::size_t od = t.find("<SUDOKU>"); od != std::string::npos; od = t.find("<SUDOKU>", od + 1)) {
+    const std::string b = t.substr(od, t.find("</SUDOKU>", od) + 9 - od);
+    for (const char* nr : {"<NR_PLANSZY>1</NR_PLANSZY>", "<NR_PLANSZY>210</NR_PLANSZY>"})
+      if (b.find(nr) != std::string::npos) r += b + "\n";
+  }
+  return r + "</PLANSZE>\n";
+}
+
+class MiejsceKombinacji : public Kombinacje {
+ protected:
+  void SetUp() override {
+    Kombinacje::SetUp();
+    PiszPlik(program / "Plansza" / "plansza1.xml", DwiePlansze());
+  }
+  // The first board of a level's list opened with keys: '.' steps the level.
+  void OtworzKlawiszami(int poziom) {
+    for (int i = 0; i < poziom; ++i) Klawisz(Qt::Key_Period);
+    Klawisz(Qt::Key_Return);
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  }
+  std::vector<TPunkt> PolaGry() {
+    std::vector<TPunkt> r;
+    for (int x = 0; x < ROZMIAR; ++x)
+      for (int y = 0; y < ROZMIAR; ++y)
+        if (CzyPoleGry(S().plansza, x, y)) r.push_back({x, y});
+    return r;
+  }
+  // Play cells under a rectangle of the scene.
+  int ZakrytePola(const QRect& r) {
+    int n = 0;
+    for (TPunkt c : PolaGry()) {
+      const TPozycjaPola& q = S().plansza.pola[c.x][c.y];
+      n += r.intersects(QRect(q.x, q.y, q.bok, q.bok));
+    }
+    return n;
+  }
+  static QRect Prostokat(const TProstokat& m) { return {m.x, m.y, m.w, m.h}; }
+  // The fewest play cells any place of any shape inside the panel's area covers while
+  // it leaves the cell (x, y), its runs and their clues in sight: every corner tried.
+  int NajmniejZakrytych(int x, int y) {
+    const TPlansza& p = S().plansza;
+    const int bok = p.pola[0][0].bok, x0 = p.pola[0][0].x, y0 = p.pola[0][0].y;
+    std::vector<int> gra(ROZMIAR * ROZMIAR), odkryte(ROZMIAR * ROZMIAR);
+    for (TPunkt c : PolaGry()) gra[c.x * ROZMIAR + c.y] = 1;
+    for (const QRect& r : Odkryte(p, x, y)) odkryte[(r.x() - x0) / bok * ROZMIAR + (r.y() - y0) / bok] = 1;
+    // Cells a span of pixels touches along one axis, as a first and last index.
+    auto zakres = [&](int od, int dl, int poczatek) {
+      const int a = od - poczatek, b = od + dl - 1 - poczatek;
+      return std::pair{a < 0 ? -1 - (-a - 1) / bok : a / bok, b < 0 ? -1 - (-b - 1) / bok : b / bok};
+    };
+    const uklad::TMiejsce& o = uklad::Miejsce("gra.obszar_kombinacji");
+    int najmniej = ROZMIAR * ROZMIAR;
+    for (const uklad::TKsztaltKombinacji& k : uklad::KSZTALTY_KOMBINACJI) {
+      const uklad::TMiejsce& m = uklad::Miejsce(k.miejsce);
+      for (int px = o.x; px + m.w <= o.x + o.w; ++px) {
+        const auto [a0, a1] = zakres(px, m.w, x0);
+        for (int py = o.y; py + m.h <= o.y + o.h; ++py) {
+          const auto [b0, b1] = zakres(py, m.h, y0);
+          int n = 0;
+          bool zle = false;
+          for (int a = std::max(a0, 0); a <= std::min(a1, ROZMIAR - 1); ++a)
+            for (int b = std::max(b0, 0); b <= std::min(b1, ROZMIAR - 1); ++b) {
+              n += gra[a * ROZMIAR + b];
+              zle = zle || odkryte[a * ROZMIAR + b];
+            }
+          if (!zle) najmniej = std::min(najmniej, n);
+        }
+      }
+    }
+    return najmniej;
+  }
+  // Where the panel lies after a click on the cell: its rule kept, its plate painted.
+  // A cell under the panel is clicked with the panel off (K).
+  QRect PanelPoKliku(TPunkt c) {
+    const TPozycjaPola& q = S().plansza.pola[c.x][c.y];
+    const bool pod = Prostokat(PanelKombinacji(S()).miejsce).contains(q.x + q.bok / 2, q.y + q.bok / 2);
+    if (pod) Klawisz(Qt::Key_K);
+    KliknijPole(c.x, c.y);
+    if (pod) Klawisz(Qt::Key_K);
+    EXPECT_EQ(S().stan.kursor_x, c.x);
+    EXPECT_EQ(S().stan.kursor_y, c.y);
+    const TPanelKombinacji k = PanelKombinacji(S());
+    EXPECT_TRUE(PlytaWidac()) << c.x << "," << c.y;
+    const QRect r = Prostokat(k.miejsce);
+    for (const QRect& o : Odkryte(S().plansza, c.x, c.y)) EXPECT_FALSE(r.intersects(o)) << c.x << "," << c.y;
+    EXPECT_TRUE(QRect(0, 22, uklad::Miejsce("gra.panel").x, 746).contains(r));
+    return r;
+  }
+};
+
+// On a 9 x 9 board the panel fits beside or below the board and hides no play cell
+// whichever cell is selected; on a 21 x 21 board it hides no more play cells than the
+// best place of any shape would, and never the cell, its runs or their clues.
+TEST_F(MiejsceKombinacji, HidesNoPlayCellOnASmallBoardAndTheFewestOnTheLargest) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzKlawiszami(0);
+  ASSERT_EQ(S().plansza.uklad.rozm_planszy, 9);
+  Klawisz(Qt::Key_K);
+  for (TPunkt c : PolaGry()) EXPECT_EQ(ZakrytePola(PanelPoKliku(c)), 0) << c.x << "," << c.y;
+
+  S().stan.mozna_cofnac = false;
+  ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+  Klatka();
+  OtworzKlawiszami(2);
+  ASSERT_EQ(S().plansza.uklad.szer_planszy, 21);
+  ASSERT_EQ(S().plansza.uklad.wys_planszy, 21);
+  const std::vector<TPunkt> pola = PolaGry();
+  std::vector<int> zakryte;
+  for (std::size_t i = 0; i < pola.size(); i += 9) {
+    zakryte.push_back(ZakrytePola(PanelPoKliku(pola[i])));
+    EXPECT_EQ(zakryte.back(), NajmniejZakrytych(pola[i].x, pola[i].y)) << pola[i].x << "," << pola[i].y;
+  }
+  EXPECT_GT(zakryte.size(), 30u);
+}
+
+// The player drags the panel with the mouse: it follows the pointer inside the scene
+// beside the side buttons, the release selects no cell under it, and the place is his
+// across a restart; where it would hide the selected cell's runs it steps aside.
+TEST_F(MiejsceKombinacji, ADraggedPlaceIsThePlayersAcrossARestartAndStaysInTheScene) {
+  Gracze({"Ala", "Ola"});
+  ASSERT_TRUE(Start());
+  const int ala = S().stan.nr_gracza;
+  OtworzKlawiszami(0);
+  Klawisz(Qt::Key_K);
+  const TPunkt kursor{S().stan.kursor_x, S().stan.kursor_y};
+  const QRect przed = Prostokat(PanelKombinacji(S()).miejsce);
+  const TProstokat wzor = PrzesunietyPanel(0, 0);
+  const uklad::TMiejsce& obszar = uklad::Miejsce("gra.obszar_kombinacji");
+  const QPoint chwyt = przed.topLeft() + QPoint(40, 60);  // inside every shape
+
+  // Pressed and released without a move: nothing moves and no cell under it is selected.
+  QTest::mousePress(&O(), Qt::LeftButton, {}, chwyt);
+  QTest::mouseRelease(&O(), Qt::LeftButton, {}, chwyt);
+  Klatka();
+  EXPECT_EQ(Prostokat(PanelKombinacji(S()).miejsce), przed);
+  EXPECT_EQ(TPunkt(S().stan.kursor_x, S().stan.kursor_y), kursor);
+  EXPECT_EQ(S().Gracz().kombinacje_x, -1);
+
+  struct {
+    QPoint do_;
+    QPoint rog;  // the panel's corner after the drag
+  } const przypadki[] = {
+      {{400, 300}, {360, 240}},
+      {{1010, 760}, {obszar.x + obszar.w - wzor.w, 768 - wzor.h}},  // past the side buttons and the bottom
+      {{3, 5}, {0, 22}},                              // over the top bar
+      {{330, 400}, {290, 340}},
+  };
+  QPoint gdzie = chwyt;
+  for (const auto& c : przypadki) {
+    QTest::mousePress(&O(), Qt::LeftButton, {}, gdzie);
+    for (int i = 1; i <= 4; ++i) {
+      QTest::mouseMove(&O(), gdzie + (c.do_ - gdzie) * i / 4);
+      Klatka();
+    }
+    QTest::mouseRelease(&O(), Qt::LeftButton, {}, c.do_);
+    Klatka();
+    const TPanelKombinacji k = PanelKombinacji(S());
+    EXPECT_EQ(QPoint(k.miejsce.x, k.miejsce.y), c.rog) << c.do_.x() << "," << c.do_.y();
+    EXPECT_EQ(QPoint(S().Gracz().kombinacje_x, S().Gracz().kombinacje_y), c.rog);
+    EXPECT_EQ(TPunkt(S().stan.kursor_x, S().stan.kursor_y), kursor);
+    gdzie = QPoint(k.miejsce.x, k.miejsce.y) + QPoint(40, 60);
+  }
+  const QRect wlasne(QPoint(290, 340), QSize(wzor.w, wzor.h));
+  EXPECT_TRUE(PlytaWidac());
+
+  EXPECT_TRUE(O().close());
+  prog.reset();
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(S().stan.nr_gracza, ala);
+  EXPECT_EQ(QPoint(S().Gracz().kombinacje_x, S().Gracz().kombinacje_y), QPoint(290, 340));
+  Klawisz(Qt::Key_Return);
+  bool wolne = false, zajete = false;
+  for (TPunkt c : PolaGry()) {
+    const std::vector<QRect> odkryte = Odkryte(S().plansza, c.x, c.y);
+    const bool zakrywa = std::any_of(odkryte.begin(), odkryte.end(), [&](const QRect& o) { return wlasne.intersects(o); });
+    const QRect r = PanelPoKliku(c);
+    if (zakrywa) EXPECT_NE(r, wlasne) << c.x << "," << c.y;
+    else EXPECT_EQ(r, wlasne) << c.x << "," << c.y;
+    (zakrywa ? zajete : wolne) = true;
+  }
+  EXPECT_TRUE(wolne);
+  EXPECT_TRUE(zajete);
+  // The other player has no place of his own: the panel takes its free margin.
+  for (const auto& [nr, g] : S().magazyn.gracze)
+    if (nr != ala) S().stan.nr_gracza = nr;
+  S().Gracz().kombinacje = true;
+  Klatka();
+  EXPECT_EQ(ZakrytePola(Prostokat(PanelKombinacji(S()).miejsce)), 0);
 }
 
 class Podglad : public Kombinacje {

@@ -59,22 +59,30 @@ TEST_F(Players, NewFileStartsEmptyAndTheFirstPlayerGetsDefaults) {
             "NR_GRACZA NAZWA OST_RODZ_SUD SKORKA RODZ_ZNAKOW POKAZ_PODPOWIEDZI POKAZ_KONFLIKTY PELNY_EKRAN "
             "DWUKLIK_LISTY_GIER WYSWIETL_CZAS LOS_PROBY LOS_SUKCESY LOS_PODDANIA LOS_ZAPISY SUD_PLANSZA1 "
             "SUD_PLANSZA2 SUD_PLANSZA3 SUD_PLANSZA4 SUD_PLANSZA5 SUD_PLANSZA6 SUD_PLANSZA7 SUD_PLANSZA8 "
-            "SUD_PLANSZA9 SUD_PLANSZA10 KOMBINACJE ");
+            "SUD_PLANSZA9 SUD_PLANSZA10 KOMBINACJE KOMBINACJE_X KOMBINACJE_Y ");
   EXPECT_EQ(CzytajTekst(Element(d.Korzen(), "SUD_PLANSZA10"), "WYB_TRUDNOSC"), "0");
   EXPECT_EQ(CzytajTekst(Element(d.Korzen(), "GRACZ"), "KOMBINACJE"), "0");
+  EXPECT_EQ(CzytajTekst(Element(d.Korzen(), "GRACZ"), "KOMBINACJE_X"), "-1");
+  EXPECT_EQ(CzytajTekst(Element(d.Korzen(), "GRACZ"), "KOMBINACJE_Y"), "-1");
 }
 
-// The combinations switch came after the other settings: a file written before it
-// reads the switch as off, and a save adds it after SUD_PLANSZA10 of that player alone.
+// The combinations switch and then the panel's place came after the other settings: a
+// file written before them reads the switch as off and no place, and a save adds them
+// after SUD_PLANSZA10 of that player alone.
 TEST_F(Players, TheCombinationsSwitchReadsAsOffFromAnOlderFileAndIsAddedLast) {
   const std::string stary = CzytajPlik(test::Fixture("dane_trzech.xml"));
   ASSERT_EQ(stary.find("KOMBINACJE"), std::string::npos);
   PiszPlik(Dane("dane.xml"), stary);
   ASSERT_TRUE(Start().ok());
   EXPECT_TRUE(m->bledy_graczy.empty());
-  for (const auto& [nr, g] : m->gracze) EXPECT_FALSE(g.kombinacje) << nr;
+  for (const auto& [nr, g] : m->gracze) {
+    EXPECT_FALSE(g.kombinacje) << nr;
+    EXPECT_EQ(std::pair(g.kombinacje_x, g.kombinacje_y), std::pair(-1, -1)) << nr;
+  }
 
   m->gracze[2].kombinacje = true;
+  m->gracze[2].kombinacje_x = 0;
+  m->gracze[2].kombinacje_y = 518;
   ASSERT_TRUE(m->ZapiszGracza(2, stan).ok());
   EXPECT_TRUE(m->gracze[2].kombinacje);
   EXPECT_FALSE(m->gracze[1].kombinacje);
@@ -84,17 +92,19 @@ TEST_F(Players, TheCombinationsSwitchReadsAsOffFromAnOlderFileAndIsAddedLast) {
     const bool lena = CzytajLiczbe(e, "NR_GRACZA") == 2;
     EXPECT_EQ(static_cast<bool>(Element(e, "KOMBINACJE")), lena);
     if (lena) {
-      EXPECT_STREQ(e.last_child().name(), "KOMBINACJE");
-      EXPECT_STREQ(e.last_child().previous_sibling().name(), "SUD_PLANSZA10");
-      EXPECT_EQ(CzytajTekst(e, "KOMBINACJE"), "1");
+      std::string ostatnie;
+      for (pugi::xml_node c = Element(e, "SUD_PLANSZA10").next_sibling(); c; c = c.next_sibling())
+        ostatnie += std::string(c.name()) + "=" + TekstElementu(c) + " ";
+      EXPECT_EQ(ostatnie, "KOMBINACJE=1 KOMBINACJE_X=0 KOMBINACJE_Y=518 ");
     }
   }
   TMagazyn drugi(program, uzytkownik);
   TStanGry stan2;
   ASSERT_EQ(drugi.OtworzPlikGraczy(), plik_otwarty);
   ASSERT_TRUE(drugi.WczytajGraczy(stan2).ok());
-  EXPECT_TRUE(drugi.gracze[2].kombinacje);
+  EXPECT_EQ(drugi.gracze[2], m->gracze[2]);
   EXPECT_FALSE(drugi.gracze[3].kombinacje);
+  EXPECT_EQ(drugi.gracze[3].kombinacje_x, -1);
 }
 
 TEST_F(Players, NewNumbersStayAboveEveryRecordInTheGamesFiles) {
@@ -174,6 +184,11 @@ TEST_F(Players, ABadSettingTakesItsDefaultAndABadNumberLeavesThePlayerOut) {
       {"<PELNY_EKRAN>1", "<PELNY_EKRAN>tak", "PELNY_EKRAN", [](TGracz& g) { g.pelny_ekran = false; }},
       {"<PELNY_EKRAN>1</PELNY_EKRAN>", "<PELNY_EKRAN>1</PELNY_EKRAN><KOMBINACJE>tak</KOMBINACJE>", "KOMBINACJE",
        [](TGracz&) {}},
+      // A bad coordinate of the panel's place leaves no place.
+      {"<PELNY_EKRAN>1</PELNY_EKRAN>", "<PELNY_EKRAN>1</PELNY_EKRAN><KOMBINACJE_X>5x</KOMBINACJE_X><KOMBINACJE_Y>40</KOMBINACJE_Y>",
+       "KOMBINACJE_X", [](TGracz&) {}},
+      {"<PELNY_EKRAN>1</PELNY_EKRAN>", "<PELNY_EKRAN>1</PELNY_EKRAN><KOMBINACJE_X>5</KOMBINACJE_X><KOMBINACJE_Y>768</KOMBINACJE_Y>",
+       "KOMBINACJE_Y", [](TGracz&) {}},
       {"<NR_GRACZ_AKTYWNY>2", "<NR_GRACZ_AKTYWNY>2b", "NR_GRACZ_AKTYWNY", [](TGracz&) {}, {1, 2, 3}, 0},
       {"<NR_GRACZA>3", "<NR_GRACZA>-3", "\"Zosia\" pominięty", [](TGracz&) {}, {1, 2}},
       {"<NR_GRACZA>3", "<NR_GRACZA>2", "\"Zosia\" pominięty", [](TGracz&) {}, {1, 2}},

@@ -303,18 +303,23 @@ QImage ZnacznikNotatki(const TPaleta& pl, int cyfra) {
   return o;
 }
 
-// The combinations panel: an opaque plate over the board with its title; the frame
-// writes the clue lines and draws the sets from the digits below.
-QImage PanelKombinacji(const TPaleta& pl) {
-  const TMiejsce& m = Miejsce("gra.kombinacje1");
+// The combinations panel in one of its shapes: an opaque plate with its title and a
+// rule over each part; the frame writes the clue lines and draws the sets from the
+// digits below.
+QImage PanelKombinacji(const TPaleta& pl, const TKsztaltKombinacji& k) {
+  const TMiejsce& m = Miejsce(k.miejsce);
   QImage o = Plytka(m, pl.plyta_ramka.darker(120), 2, pl.plyta, 1, 9);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(pl.plyta_ramka, 1));
-  p.drawLine(QPointF(8, 27.5), QPointF(m.w - 8, 27.5));
-  p.drawLine(QPointF(8, Y_ODCINKOW[1] - 5.5), QPointF(m.w - 8, Y_ODCINKOW[1] - 5.5));
-  Napis(p, QRectF(X_KOMBINACJI, 4, 150, 22), "Kombinacje", pl.akcent, 16, Qt::AlignLeft | Qt::AlignVCenter);
-  Napis(p, QRectF(m.w - 110, 4, 100, 22), "K / F7", pl.tekst, 11, Qt::AlignRight | Qt::AlignVCenter, false);
+  if (k.tytul) {
+    p.drawLine(QPointF(8, 27.5), QPointF(m.w - 8, 27.5));
+    p.drawLine(QPointF(8, k.y[1] - 5.5), QPointF(m.w - 8, k.y[1] - 5.5));
+    Napis(p, QRectF(k.x[0], 4, 150, 22), "Kombinacje", pl.akcent, 16, Qt::AlignLeft | Qt::AlignVCenter);
+    if (m.w >= 200) Napis(p, QRectF(m.w - 110, 4, 100, 22), "K / F7", pl.tekst, 11, Qt::AlignRight | Qt::AlignVCenter, false);
+  } else {
+    p.drawLine(QPointF(k.x[1] - 10.5, 8), QPointF(k.x[1] - 10.5, m.h - 8));
+  }
   return o;
 }
 
@@ -402,11 +407,16 @@ TKolekcjaObrazow MalujDoGry(int skorka) {
   for (int c = 1; c <= 9; ++c) k.Dodaj(Element(QString("notatka%1").arg(c), ZnacznikNotatki(pl, c)));
   // The combinations panel, found by name: its plate, digits in three styles, strikes
   // through 2..9 digits.
-  dodaj("kombinacje", PanelKombinacji(pl));
+  dodaj("kombinacje", PanelKombinacji(pl, KSZTALTY_KOMBINACJI[0]));
   for (const auto& [styl, nazwa] : {std::pair{cyfra_zwykla, "kombinacje_cyfra"}, std::pair{cyfra_wazna, "kombinacje_wazna"},
                                     std::pair{cyfra_blada, "kombinacje_blada"}})
     for (int c = 1; c <= 9; ++c) k.Dodaj(Element(QString("%1%2").arg(nazwa).arg(c), CyfraKombinacji(pl, c, styl)));
   for (int n = 2; n <= 9; ++n) k.Dodaj(Element(QString("kombinacje_skreslenie%1").arg(n), Skreslenie(pl, n)));
+  // The panel's narrow and low shapes, for the margins beside and below small boards.
+  for (int i = 1; i < 3; ++i) {
+    const std::string_view n = KSZTALTY_KOMBINACJI[i].obrazek;
+    k.Dodaj(Element(QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())), PanelKombinacji(pl, KSZTALTY_KOMBINACJI[i])));
+  }
   return k;
 }
 

@@ -168,20 +168,22 @@ void Kombinacje(TRysownik& p, const TSesja& s) {
   const TPanelKombinacji k = PanelKombinacji(s);
   const TKolekcjaObrazow& d = s.grafika.il_do_gry;
   const int plyta = k.widoczny ? d.Indeks("kombinacje") : -1;
-  if (plyta < 0) return;
+  const uklad::TKsztaltKombinacji& ks = uklad::KSZTALTY_KOMBINACJI[k.ksztalt];
+  const int obrazek = d.Indeks(QString::fromUtf8(ks.obrazek.data(), static_cast<qsizetype>(ks.obrazek.size())));
+  if (plyta < 0 || obrazek < 0) return;
   // After the plate: digits 1..9 plain, emphasised, dimmed; strikes through 2..9.
   const int zwykla = plyta, wazna = plyta + 9, blada = plyta + 18, skreslenie = plyta + 26;
   const int bok = uklad::Miejsce("gra.kombinacje_cyfra").w;
   const QRgb kolor = KolorSkorki(s.Skorka());
   p.Grupa(gr_kombinacje);
-  p.Rysuj(d, plyta, k.miejsce.x, k.miejsce.y);
+  p.Rysuj(d, obrazek, k.miejsce.x, k.miejsce.y);
   for (int i = 0; i < 2; ++i) {
     const TKombinacjeOdcinka& o = k.odcinki[i];
-    const int x0 = k.miejsce.x + uklad::X_KOMBINACJI, y0 = k.miejsce.y + uklad::Y_ODCINKOW[i];
+    const int x0 = k.miejsce.x + ks.x[i], y0 = k.miejsce.y + ks.y[i];
     p.Grupa(gr_kombinacje + 1 + i);
-    p.Napis(NapisOdcinka(o, i == 0), x0, y0, 9, kolor);
+    p.Napis(NapisOdcinka(o, i == 0), x0, y0, ks.szer < 200 ? 8 : 9, kolor);
     if (o.zestawy.empty() && o.suma > 0) p.Napis(QString::fromUtf8("żaden zestaw cyfr nie pasuje"), x0, y0 + uklad::Y_ZESTAWOW, 8, kolor);
-    const int kolumny = KolumnyZestawow(o.dlugosc);
+    const int kolumny = KolumnyZestawow(o.dlugosc, ks.szer);
     const int szer = o.dlugosc * bok + uklad::ODSTEP_ZESTAWOW;
     for (std::size_t z = 0; z < o.zestawy.size(); ++z) {
       const int kol = static_cast<int>(z) % kolumny, wiersz = static_cast<int>(z) / kolumny;
