@@ -56,6 +56,7 @@ void ZapiszPlanszeKreatora(TSesja& s) {
   ZglosNaprawy(s);
   if (!w.ok()) return ZglosBlad(s, "Nie udało się zapisać planszy.\r\nPlansza nie została zapisana.", w);
   // Saving again asks about the board just saved.
+  ZapamietajSiatke(s);
   st.edytowana_plansza = nr;
   st.opis_kreatora = opis;
   st.menu_aktywne[2] = true;
@@ -95,12 +96,14 @@ bool EdytujPlanszeZListy(TSesja& s, int wiersz) {
   ZglosNaprawy(s);
   if (!w.ok()) return ZglosBlad(s, "Nie można wczytać planszy.", w), false;
   if (st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_NOWA_GRA)) return false;
+  if (!PorzucicSiatke(s, PYTANIE_KREATOR)) return false;
   WejdzDoKreatora(s);
   if (st.tryb_ekranu != ekran_kreatora) return false;
   TKreator k = KreatorSesji(s);
   PolozWKreatorze(k, p);
   st.edytowana_plansza = nr;
   st.opis_kreatora = opis;
+  ZapamietajSiatke(s);
   return true;
 }
 

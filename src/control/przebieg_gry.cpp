@@ -9,7 +9,9 @@
 namespace sumora {
 
 const char* const PYTANIE_NOWA_GRA = "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?";
-const char* const PYTANIE_LISTA_GRACZY = "Gra nie jest zapisana.\r\nCzy mimo to otworzyć listę graczy?";
+const char* const PYTANIE_KREATOR = "Plansza w kreatorze nie jest zapisana.\r\nCzy mimo to ją porzucić?";
+const char* const PYTANIE_KREATOR_WYJSCIE = "Plansza w kreatorze nie jest zapisana.\r\nCzy mimo to wyjść z programu?";
+const char* const PYTANIE_LISTA_GRACZY = "Gra nie jest zapisana.\r\nCzy mimo to zmienić gracza?";
 const char* const PYTANIE_WYJSCIE = "Gra nie jest zapisana.\r\nCzy mimo to wyjść z programu?";
 const char* const PYTANIE_ZASTAPIC = "Plansza była już wcześniej zapisana.\r\nCzy mimo to zastąpić?";
 
@@ -537,9 +539,16 @@ static void PoOknieGraczy(TSesja& s) {
 void okienko_graczy(TSesja& s) {
   TStanGry& st = s.stan;
   ZapiszGracza(s);
-  if (st.rodz_sud > 0 && st.tryb_ekranu == ekran_gry && !ZakonczGre(s, PYTANIE_LISTA_GRACZY)) return;
+  // A game in play ends only when another player is to become active, asked then inside
+  // the dialog, its time booked for the player who played it.
+  const bool w_grze = st.rodz_sud > 0 && st.tryb_ekranu == ekran_gry;
+  s.dialogi.przed_zmiana_gracza = [&s] {
+    return s.stan.tryb_ekranu != ekran_gry || ZakonczGre(s, PYTANIE_LISTA_GRACZY);
+  };
   s.dialogi.OknoGraczy(s.magazyn, st);
-  if (!st.wyjscie_przy_starcie) PoOknieGraczy(s);
+  s.dialogi.przed_zmiana_gracza = nullptr;
+  if (st.wyjscie_przy_starcie || (w_grze && st.tryb_ekranu == ekran_gry)) return;
+  PoOknieGraczy(s);
 }
 
 void okienko_zapisow(TSesja& s) { s.dialogi.OknoZapisow(); }
@@ -659,10 +668,21 @@ void WejdzDoKreatora(TSesja& s) {
   if (ZaladujCyferki(s.grafika, s.stan.folder_programu, s.Skorka(), 12) != GRAFIKA_OK) return KoniecProgramu(s, 328);
   TKreator k = KreatorSesji(s);
   WejdzDoKreatora(k);
+  s.kreator_pusty = s.kreator_zapisany = ObrazSiatki(s.plansza);
+}
+
+void ZapamietajSiatke(TSesja& s) { s.kreator_zapisany = ObrazSiatki(s.plansza); }
+
+bool PorzucicSiatke(TSesja& s, const char* pytanie) {
+  if (s.stan.tryb_ekranu != ekran_kreatora) return true;
+  const std::vector<std::int32_t> teraz = ObrazSiatki(s.plansza);
+  if (teraz == s.kreator_zapisany || teraz == s.kreator_pusty) return true;
+  return Zapytaj(s, pytanie);
 }
 
 void WyjdzZKreatora(TSesja& s) {
   TStanGry& st = s.stan;
+  if (!PorzucicSiatke(s, PYTANIE_KREATOR)) return;
   if (st.gra_wlasna) {
     st.rodz_sud_wczytany = 0;
     ZaladujPlikZSudoku(s);
@@ -737,6 +757,7 @@ bool FormCloseQuery(TSesja& s) {
   if (SaNiezapisaneRuchy(s) && st.tryb_ekranu == ekran_gry && st.stan_gry < GRA_ZAKONCZONA &&
       !Zapytaj(s, PYTANIE_WYJSCIE))
     return false;
+  if (!PorzucicSiatke(s, PYTANIE_KREATOR_WYJSCIE)) return false;
   // The player ends the game himself: its clock is booked and its recovery copy goes,
   // or stays with the seconds that could not be booked.
   if (st.tryb_ekranu == ekran_gry) {

@@ -15,6 +15,8 @@ inline constexpr int SUWAK_GORA = 135, SUWAK_DOL = 370;
 
 extern const char* const PYTANIE_NOWA_GRA;
 extern const char* const PYTANIE_LISTA_GRACZY;
+extern const char* const PYTANIE_KREATOR;
+extern const char* const PYTANIE_KREATOR_WYJSCIE;
 extern const char* const PYTANIE_WYJSCIE;
 extern const char* const PYTANIE_ZASTAPIC;
 
@@ -72,7 +74,13 @@ void ZapiszGracza(TSesja& s);
 // are reloaded first).
 TKreator KreatorSesji(TSesja& s);
 void WejdzDoKreatora(TSesja& s);
+// Leaving the creator: a grid changed since it was entered, loaded or saved (an empty one
+// never) is given up only after a question.
 void WyjdzZKreatora(TSesja& s);
+// True when nothing drawn would be lost, or the player agreed to `pytanie`.
+bool PorzucicSiatke(TSesja& s, const char* pytanie);
+// The creator's grid counts as saved from now.
+void ZapamietajSiatke(TSesja& s);
 // Games on own boards (family 11, or 12 when the row says so): the board of the row's
 // number; false when the game could not be opened.
 bool OtworzNowaGreKreator(TSesja& s, const TZapisNaLiscie& wiersz);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <vector>
 #include <utility>
 
 #include "kolejka_klawiszy.h"
@@ -105,6 +106,9 @@ struct TSesja {
   // questions treat it as unsaved.
   bool gra_odzyskana = false;
   std::set<int> odzysk_zaproponowany;  // players whose copy has been offered this run
+  // The creator's grid as last saved or loaded, and as an empty one: leaving another
+  // grid asks first.
+  std::vector<std::int32_t> kreator_zapisany, kreator_pusty;
 
   // The active player; a blank record while there is none.
   TGracz& Gracz();

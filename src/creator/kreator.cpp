@@ -368,6 +368,17 @@ TPlansza PlanszaDoZapisu(const TPlansza& p) {
   return z;
 }
 
+std::vector<std::int32_t> ObrazSiatki(const TPlansza& p) {
+  std::vector<std::int32_t> o;
+  o.reserve(2 * ROZMIAR * ROZMIAR);
+  for (int x = 0; x < ROZMIAR; ++x)
+    for (int y = 0; y < ROZMIAR; ++y) {
+      o.push_back(p.kwadrat[x][y] < 0 ? -1 : p.kwadrat[x][y] > 0 ? 1 + p.stale[x][y] : 0);
+      o.push_back(CzyPoleGry(p, x, y) ? 0 : p.wartosci[x][y]);
+    }
+  return o;
+}
+
 void KopiujKodPlanszy(TKreator& k) {
   const TKodKreatora kod = SprawdzPlanszeKreatora(k.plansza);
   if (kod.kod != 0) {

@@ -75,6 +75,8 @@ std::string TekstWerdyktu(const TWerdykt& w);
 int TrudnoscPlanszy(const TPlansza& p, bool& wymaga_prob);
 // The grid without trial digits and needless sums: the board as it is saved and coded.
 TPlansza PlanszaDoZapisu(const TPlansza& p);
+// The grid as drawn: each cell's kind and its clue's sums (not the digits of a check).
+std::vector<std::int32_t> ObrazSiatki(const TPlansza& p);
 
 extern const char* const KOMUNIKAT_NAJPIERW_SPRAWDZ;
 extern const char* const KOMUNIKAT_KOD_SKOPIOWANY;

@@ -51,6 +51,7 @@ int TDialogiQt::PytanieZastapNowaAnuluj(const std::string& tresc) {
 void TDialogiQt::OknoGraczy(TMagazyn& magazyn, TStanGry& stan) {
   if (przed_oknem) przed_oknem();
   TfrmListaGraczy d(magazyn, stan, *this, rysunki_, skorka_(), rodzic_);
+  d.przed_zmiana_gracza = przed_zmiana_gracza;
   d.exec();
 }
 

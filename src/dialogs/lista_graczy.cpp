@@ -149,6 +149,7 @@ void TfrmListaGraczy::btnOKClick() {
       nazwa_->setFocus();
       return;
     }
+    if (!MoznaZmienicGracza(0)) return;  // the new player becomes the active one
     if (TStatus st = m_.DodajGracza(nazwa, s_); !st.ok()) {
       dialogi_.PokazKomunikat("Nie udało się dodać gracza.\r\n" + st.opis, znaczek_blad);
       return;
@@ -192,6 +193,7 @@ void TfrmListaGraczy::pnlUsunClick() {
   const int k = std::max(lista_->currentRow(), 0);
   const int usuwany = GraczWiersza();
   const int nowy = m_.lista_graczy[k == 0 ? 1 : k - 1].id_gracza;
+  if (!MoznaZmienicGracza(nowy, usuwany)) return;
   m_.UsunGracza(usuwany, nowy, s_);
   OdswiezListeGraczy();
   s_.nr_gracza = nowy;
@@ -201,10 +203,18 @@ void TfrmListaGraczy::pnlUsunClick() {
 
 void TfrmListaGraczy::pnlWybierzClick() {
   if (s_.ilosc_graczy < 1) return;
+  if (!MoznaZmienicGracza(GraczWiersza())) return;
   s_.nr_gracza = GraczWiersza();
   m_.ZapiszAktywnegoGracza(s_.nr_gracza);
   FPrzyciskWybierz = true;
   close();
+}
+
+bool TfrmListaGraczy::MoznaZmienicGracza(int nowy, int usuwany) {
+  if (zmiana_przyjeta_ || !przed_zmiana_gracza) return true;
+  if (nowy == FIDGraczaInit && usuwany != FIDGraczaInit) return true;
+  zmiana_przyjeta_ = przed_zmiana_gracza();
+  return zmiana_przyjeta_;
 }
 
 void TfrmListaGraczy::btnWyjdzClick() { close(); }

@@ -2,6 +2,7 @@
 // The players dialog: add, correct, remove and choose the active player.
 
 #include <QDialog>
+#include <functional>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -16,6 +17,9 @@ class TfrmListaGraczy : public QDialog {
  public:
   TfrmListaGraczy(TMagazyn& magazyn, TStanGry& stan, TUslugiDialogow& dialogi, const TFRys& rysunki,
                   int skorka, QWidget* rodzic = nullptr);
+  // Asked once before the active player first changes (chosen, added or removed): false
+  // keeps the player and what the dialog was doing is not done.
+  std::function<bool()> przed_zmiana_gracza;
 
   void pnlDodajClick();
   void pnlPoprawClick();
@@ -42,6 +46,9 @@ class TfrmListaGraczy : public QDialog {
   void ZaznaczGracza(int nr);
   int GraczWiersza() const;
   bool FormCloseQuery();
+  // Whether the active player may become `nowy` (0: a new one) or lose `usuwany`.
+  bool MoznaZmienicGracza(int nowy, int usuwany = 0);
+  bool zmiana_przyjeta_ = false;
   void Strona(int nr);
 
   TMagazyn& m_;

@@ -2,6 +2,7 @@
 // Every window the game logic opens goes through this service: messages, yes/cancel
 // questions and the dialogs. The Qt dialogs implement it; tests answer from a script.
 
+#include <functional>
 #include <string>
 
 namespace sumora {
@@ -25,8 +26,10 @@ class TUslugiDialogow {
   enum TOdpowiedzZastap : int { zastap_anuluj = 0, zastap_zastap = 1, zastap_nowa = 2 };
   virtual int PytanieZastapNowaAnuluj(const std::string& tresc) = 0;
   // The players dialog, modal; changes the players file, nr_gracza and
-  // wyjscie_przy_starcie.
+  // wyjscie_przy_starcie. Before the active player changes in it (chosen, added or
+  // removed) it calls przed_zmiana_gracza when set; false keeps the player.
   virtual void OknoGraczy(TMagazyn& magazyn, TStanGry& stan) = 0;
+  std::function<bool()> przed_zmiana_gracza;
 
   virtual void OknoZapisow() = 0;
   virtual void OknoOpcji() = 0;

@@ -527,11 +527,21 @@ TEST_F(Przebieg, CloseQueryAndPlayersDialogQuestion) {
   EXPECT_FALSE(FormCloseQuery(s));
   EXPECT_EQ(dialogi.pytania.back(), PYTANIE_WYJSCIE);
   EXPECT_EQ(Licznik(1, 101, "CZAS"), 0);
+  // The players dialog opens over the game; leaving it with the same player keeps the
+  // game, and a change of player is asked about inside it (refused here).
+  const std::size_t pytan = dialogi.pytania.size();
+  FormKeyDown(s, kl_f3, false, false);
+  EXPECT_EQ(dialogi.okna, std::vector<std::string>{"gracze"});
+  EXPECT_EQ(dialogi.pytania.size(), pytan);
+  EXPECT_EQ(s.stan.tryb_ekranu, ekran_gry);
+  bool zgoda = true;
+  dialogi.gracze = [&](TMagazyn&, TStanGry&) { zgoda = dialogi.przed_zmiana_gracza(); };
   dialogi.odpowiedzi = {0};
   FormKeyDown(s, kl_f3, false, false);
+  EXPECT_FALSE(zgoda);
   EXPECT_EQ(dialogi.pytania.back(), PYTANIE_LISTA_GRACZY);
-  EXPECT_TRUE(dialogi.okna.empty());
   EXPECT_EQ(s.stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(Licznik(1, 101, "CZAS"), 0);
   dialogi.odpowiedzi = {1};
   EXPECT_TRUE(FormCloseQuery(s));
   EXPECT_EQ(Licznik(1, 101, "CZAS"), 12);

@@ -92,11 +92,12 @@ TSesja& TSrodowiskoGry::Sesja() {
   return *sesja;
 }
 
-int TSrodowiskoGry::Licznik(int rodzaj, int nr_planszy, const std::string& element) const {
+int TSrodowiskoGry::Licznik(int rodzaj, int nr_planszy, const std::string& element, int gracz) const {
   pugi::xml_document d;
   if (!d.load_file(PlikGier(rodzaj).c_str())) return -1;
+  if (gracz == 0) gracz = (aktywna ? aktywna : sesja.get())->stan.nr_gracza;
   const std::string xp = "//SUDOKU[DANE/NR_PLANSZY=" + std::to_string(nr_planszy) + "]/GRACZ[NR_GRACZA=" +
-                         std::to_string((aktywna ? aktywna : sesja.get())->stan.nr_gracza) + "]/" + element;
+                         std::to_string(gracz) + "]/" + element;
   const auto n = d.select_node(xp.c_str());
   return n ? n.node().text().as_int() : 0;
 }

@@ -152,7 +152,8 @@ class TSrodowiskoGry : public ::testing::Test {
   TSesja& Sesja();
   fs::path PlikGier(int rodzaj) const { return uzytkownik / "Gra" / ("gra" + std::to_string(rodzaj) + ".xml"); }
   // The counter of a board for the player in the games file on disk.
-  int Licznik(int rodzaj, int nr_planszy, const std::string& element) const;
+  // A counter of the record of player `gracz` (0: the active one).
+  int Licznik(int rodzaj, int nr_planszy, const std::string& element, int gracz = 0) const;
 
   fs::path korzen, program, uzytkownik;
   TZegarTestowy zegar;

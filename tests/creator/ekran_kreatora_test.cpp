@@ -116,7 +116,9 @@ TEST_F(EkranKreatora, DesignWithMouseAndKeysCheckAndSeeTheExampleSolution) {
     for (int y = 1; y <= 2; ++y) EXPECT_EQ(P().wartosci[x][y], rozw[x - 1][y - 1]);
   JakObraz(c, 3, 118, 154);  // (1, 2) shows its 3
 
-  Klik(900, 720);  // leave
+  dialogi.odpowiedzi = {1};
+  Klik(900, 720);  // leave: the drawn grid is given up after a question
+  EXPECT_EQ(dialogi.pytania.back(), PYTANIE_KREATOR);
   EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
   Wejdz();
   EXPECT_EQ(P().kwadrat[1][1], 0);
@@ -194,6 +196,7 @@ TEST_F(EkranKreatora, FramesInEverySkin) {
     Klatka();
     EXPECT_TRUE(S().stan.nad_kreatorem[5]);
     if (folder) O().Bufor().save(QString("%1/kreator_%2.png").arg(folder).arg(skorka));
+    dialogi.odpowiedzi = {1};  // the drawn grid given up
     Klik(900, 720);
   }
 }
@@ -241,6 +244,7 @@ TEST_F(EkranKreatora, SaveAndCodeButtonsAndTheDifferingCellsInEverySkin) {
     // An edit takes the marks away.
     KlikPole(8, 8);
     EXPECT_EQ(S().stan.rozne_pola, (std::array<std::array<bool, 12>, 12>{}));
+    dialogi.odpowiedzi = {1};  // the edited grid given up
     Klik(900, 720);
   }
 }

@@ -124,6 +124,9 @@ struct TKreatorModelu {
   bool sprawdzona = false;
   std::optional<int> edytowana;   // the own board being edited (or saved last)
   bool wyczyszczona = false;      // cleared since: a save makes a new board unless asked
+  int zapisany = -1;              // the shape as last saved or loaded; -1 none
+  // Leaving would lose a drawn shape: the program asks first.
+  bool Niezapisana() const { return wzor >= 0 && wzor != zapisany; }
 };
 
 struct TModel {

@@ -57,6 +57,7 @@ void TOdpowiadajacy::OknoGraczy(TMagazyn& m, TStanGry& s) {
   okna.push_back("gracze");
   for (const TListaPomocnicza& g : m.lista_graczy)
     if (g.nazwa == gracz) {
+      if (g.id_gracza != s.nr_gracza && przed_zmiana_gracza && !przed_zmiana_gracza()) break;
       s.nr_gracza = g.id_gracza;
       m.ZapiszAktywnegoGracza(g.id_gracza);
     }
@@ -426,6 +427,9 @@ void TSwiat::OknoZapisow(const TKrok& k) {
     return porownaj(po_usunieciu);
   }
   if (k.rodzaj == R::edytuj && !graczy) return;
+  if (k.rodzaj == R::edytuj && model_.ekran == ekran_kreatora && model_.kreator.Niezapisana() &&
+      d_.Odmowa(PYTANIE_KREATOR))
+    return;
   if (gra_przed) {
     if (d_.Odmowa(PYTANIE_NOWA_GRA)) return;
     model_.Opusc();
@@ -433,7 +437,7 @@ void TSwiat::OknoZapisow(const TKrok& k) {
   if (k.rodzaj == R::zapis_producenta) return OtworzZapisana(id);
   if (k.rodzaj == R::zapis_wlasny) return model_.Otworz(id, true, model_.Rekord(id).czas_ost_zapis, {}, {});
   model_.ekran = ekran_kreatora;
-  model_.kreator = {p->wzor, false, id.nr, false};
+  model_.kreator = {p->wzor, false, id.nr, false, p->wzor};
 }
 
 // ---- the play screen ----
@@ -606,11 +610,17 @@ void TSwiat::WKreatorze(const TKrok& k) {
       kr.sprawdzona = false;
       kr.wyczyszczona = true;
       return;
-    default:
+    default: {
       Kliknij("kreator.wyjdz");
+      const bool pytano = d_.Odpowiedz(PYTANIE_KREATOR).has_value();
+      if (pytano != kr.Niezapisana())
+        return Blad("creator", pytano ? "leaving asked about a grid that was saved or empty"
+                                      : "leaving threw a drawn grid away without asking");
+      if (d_.Odmowa(PYTANIE_KREATOR)) return;
       model_.ekran = ekran_wyboru;
       model_.kreator = {};
       return;
+    }
   }
 }
 
@@ -628,6 +638,7 @@ void TSwiat::ZapiszKreator(const TKrok& k) {
     zastap = k.zastap == TUslugiDialogow::zastap_zastap;
   }
   kr.wyczyszczona = false;
+  kr.zapisany = kr.wzor;
   if (zastap) {
     auto p = std::find_if(model_.plansze.begin(), model_.plansze.end(), [&](const TPlanszaModelu& b) {
       return kr.edytowana && b.id == TId{RODZAJ_GRACZY, *kr.edytowana};
@@ -665,18 +676,23 @@ void TSwiat::Koniec(const TKrok& k) {
     return TKopia{g.id, g.cyfry, g.zapisana, g.Zegar(), g.sekundy - g.zaksiegowane, g.pomoce};
   };
   switch (k.rodzaj) {
-    case R::gracz:
+    case R::gracz: {
+      // The game in play ends only when another player is chosen.
+      const bool inny = model_.NumerGracza(k.tekst) != gracz;
       d_.gracz = k.tekst;
       Klawisz(kl_f3);
       if (model_.ekran == ekran_gry) {
+        if (!inny) return;
         if (d_.Odmowa(PYTANIE_LISTA_GRACZY)) return;
         model_.Opusc();
       }
       model_.gracz = model_.NumerGracza(k.tekst);
       return Odzysk(false);
+    }
     case R::zamknij:
       if (!FormCloseQuery(S())) {
-        if (!d_.Odmowa(PYTANIE_WYJSCIE)) Blad("close", "the program would not close and asked nothing");
+        if (!d_.Odmowa(PYTANIE_WYJSCIE) && !d_.Odmowa(PYTANIE_KREATOR_WYJSCIE))
+          Blad("close", "the program would not close and asked nothing");
         return;
       }
       if (model_.gra) {

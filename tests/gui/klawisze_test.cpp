@@ -71,6 +71,8 @@ class TSekretarka : public QObject {
   }
 };
 
+std::string BezPodzialow(std::string t);
+
 template <class T>
 std::string Nazwa() {
   return typeid(T).name();
@@ -166,8 +168,6 @@ TEST_F(Klawisze, EnterClosesTheCreatorsSumDialogOnce) {
                                                          Nazwa<TKomunikat>()}));
 }
 
-// Ctrl released within the same frame as the digit: the pencil mark all the same,
-// whichever of the two keys goes up first.
 // The player's settings changed in play reach the players file at once: a crash right
 // after loses none of them.
 TEST_F(Klawisze, SettingsChangedInPlayAreWrittenAtOnce) {
@@ -198,6 +198,109 @@ TEST_F(Klawisze, SettingsChangedInPlayAreWrittenAtOnce) {
   }
 }
 
+// A grid drawn in the creator is not thrown away without a question: Wróć and closing
+// the window ask (Anuluj keeps it), an empty or just-saved grid does not.
+TEST_F(Klawisze, LeavingTheCreatorWithAnUnsavedGridAsksFirst) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  DoKreatora();
+  Klik(912, 722);  // Wróć with the empty grid: no question
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_TRUE(sekretarka->okna.empty());
+  DoKreatora();
+  sekretarka->odpowiedzi.push_back([&](QWidget*) {  // a clue 5 across, 3 down
+    Stuknij(Qt::Key_5);
+    Stuknij(Qt::Key_Tab);
+    Stuknij(Qt::Key_3);
+    Stuknij(Qt::Key_Return);
+  });
+  Stuknij(Qt::Key_Insert);
+  Klatka();
+  Czekaj(50);
+  ASSERT_EQ(sekretarka->okna.size(), 1u);
+  std::vector<std::string> pytania;
+  auto odpowiedz = [&](bool tak) {
+    sekretarka->odpowiedzi.push_back([&, tak](QWidget* w) {
+      pytania.push_back(BezPodzialow(Tekst(w)));
+      auto* p = dynamic_cast<TPytanieTakAnuluj*>(w);
+      ASSERT_NE(p, nullptr);
+      QTest::mouseClick(tak ? p->prz_tak() : p->prz_anuluj(), Qt::LeftButton);
+    });
+  };
+  odpowiedz(false);
+  Klik(912, 722);
+  Czekaj(50);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_kreatora);
+  odpowiedz(false);
+  EXPECT_FALSE(O().close());
+  Czekaj(50);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_kreatora);
+  EXPECT_EQ(pytania, (std::vector<std::string>{BezPodzialow(PYTANIE_KREATOR), BezPodzialow(PYTANIE_KREATOR_WYJSCIE)}));
+  odpowiedz(true);
+  Klik(912, 722);
+  Czekaj(50);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(pytania.size(), 3u);
+}
+
+// The players dialog over a game: leaving it with the same player keeps the game as it
+// was; choosing another asks inside the dialog, and a yes books the game's time for the
+// player who played it.
+TEST_F(Klawisze, ThePlayersDialogEndsAGameOnlyWhenAnotherPlayerIsChosen) {
+  Gracze({"Ala", "Bob"});
+  sekretarka->odpowiedzi.push_back([](QWidget* w) { static_cast<TfrmListaGraczy*>(w)->pnlWybierzClick(); });
+  ASSERT_TRUE(Start());
+  const int ala = S().stan.nr_gracza;
+  OtworzPierwsza();
+  S().stan.kursor_x = S().stan.kursor_y = 1;
+  Stuknij(Qt::Key_2);
+  Klatka();
+  zegar.teraz += 30;
+  Klatka();
+  auto lista = [](QWidget* w) { return static_cast<TfrmListaGraczy*>(w); };
+  // Wyjdź with the same player: the game goes on, nothing asked.
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) { lista(w)->btnWyjdzClick(); });
+  Stuknij(Qt::Key_F3);
+  Klatka();
+  Czekaj(50);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 2);
+  EXPECT_EQ(Licznik(1, 101, "CZAS"), 0);
+  // Another player chosen, the question refused: still Ala's game.
+  std::vector<std::string> pytania;
+  auto wybierz_innego = [&](bool tak) {
+    sekretarka->odpowiedzi.push_back([&, tak](QWidget* w) {
+      TfrmListaGraczy* d = lista(w);
+      d->ListBoxGraczy()->setCurrentRow(d->ListBoxGraczy()->currentRow() == 0 ? 1 : 0);
+      sekretarka->odpowiedzi.push_front([&, tak](QWidget* q) {
+        pytania.push_back(BezPodzialow(Tekst(q)));
+        if (auto* p = dynamic_cast<TPytanieTakAnuluj*>(q)) QTest::mouseClick(tak ? p->prz_tak() : p->prz_anuluj(), Qt::LeftButton);
+      });
+      d->pnlWybierzClick();
+      if (!tak) d->btnWyjdzClick();
+    });
+  };
+  wybierz_innego(false);
+  Stuknij(Qt::Key_F3);
+  Klatka();
+  Czekaj(100);
+  EXPECT_EQ(pytania, std::vector<std::string>{BezPodzialow(PYTANIE_LISTA_GRACZY)});
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().stan.nr_gracza, ala);
+  EXPECT_EQ(Licznik(1, 101, "CZAS"), 0);
+  // Yes: the game ends, its 30 seconds go to Ala's record, and Bob is the player.
+  wybierz_innego(true);
+  Stuknij(Qt::Key_F3);
+  Klatka();
+  Czekaj(100);
+  EXPECT_EQ(pytania.size(), 2u);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_NE(S().stan.nr_gracza, ala);
+  EXPECT_EQ(Licznik(1, 101, "CZAS", ala), 30);
+}
+
+// Ctrl released within the same frame as the digit: the pencil mark all the same,
+// whichever of the two keys goes up first.
 TEST_F(Klawisze, CtrlDigitMakesAPencilMarkInEitherReleaseOrder) {
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
