@@ -71,7 +71,7 @@ void GraZakonczona(TSesja& s, int nr) {
     r.il_sukcesow += 1;
     if (r.najlepszy_czas == 0 || r.najlepszy_czas > czas) r.najlepszy_czas = czas;
   });
-  std::string brawo = TekstBrawo(st.zegar_godz, st.zegar_min, st.zegar_sek);
+  std::string brawo = TekstBrawo(czas);
   if (s.pomoc.uzyte > 0) brawo += "\r\nUżyte podpowiedzi: " + std::to_string(s.pomoc.uzyte);
   s.dialogi.PokazKomunikat(brawo, znaczek_brak);
 }

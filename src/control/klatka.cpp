@@ -19,9 +19,15 @@ void KrokZegara(TSesja& s) {
   const double d = teraz - st.czas_sekundy;
   if (d < 1) return;
   const double cale = std::floor(d);
-  if (!st.pauza && st.stan_gry < GRA_ZAKONCZONA && st.tryb_ekranu == ekran_gry)
+  if (!st.pauza && !s.okno_modalne && st.stan_gry < GRA_ZAKONCZONA && st.tryb_ekranu == ekran_gry)
     st.sekundy_sesji += static_cast<int>(cale);
   st.czas_sekundy += cale;
+}
+
+void OknoModalne(TSesja& s, bool jest) {
+  if (s.okno_modalne == jest) return;
+  KrokZegara(s);
+  s.okno_modalne = jest;
 }
 
 void KlawiszeGry(TSesja& s) {
@@ -158,18 +164,6 @@ std::uint32_t UstawKolorGry(const TWierszListy& w) {
   if (w.il_poddan > 0) k = 0xFF0000;
   if (w.il_sukcesow > 0) k = 0x00FF00;
   return k;
-}
-
-std::string TekstCzasu(int sekundy) {
-  sekundy = std::max(sekundy, 0);
-  const int godz = sekundy / 3600, min = sekundy % 3600 / 60, sek = sekundy % 60;
-  char t[32];
-  std::snprintf(t, sizeof t, "%3d:%02d:%02d", godz, min, sek);
-  std::string w = t;
-  for (char& c : w)
-    if (c == ' ') c = '0';
-  while (w.size() > 1 && (w.front() == '0' || w.front() == ':')) w.erase(w.begin());
-  return w;
 }
 
 }  // namespace sumora

@@ -9,9 +9,12 @@
 
 namespace sumora {
 
-// Counts whole seconds of elapsed time while a game is neither paused nor over;
-// the fraction carries over to the next second.
+// Counts whole seconds of elapsed time while a game is neither paused nor over and
+// no modal window is up; the fraction carries over to the next second.
 void KrokZegara(TSesja& s);
+// A modal window opens (jest) or the last one closes: the time up to now is booked
+// as it ran, the time under the window is not.
+void OknoModalne(TSesja& s, bool jest);
 // Play screen: menu marks, cursor keys and the latched digit (Ctrl: pencil mark).
 void KlawiszeGry(TSesja& s);
 // Board-choice screen: arrow and paging keys.
@@ -46,7 +49,5 @@ TWyswietlaczZegara ZegarGry(const TSesja& s);
 
 // Text colour (0xRRGGBB) of a row of the board list.
 std::uint32_t UstawKolorGry(const TWierszListy& w);
-// A duration as the panel shows it: 0, 1:05, 1:00:00.
-std::string TekstCzasu(int sekundy);
 
 }  // namespace sumora

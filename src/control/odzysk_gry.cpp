@@ -4,6 +4,7 @@
 
 #include "dokument.h"
 #include "przebieg_gry.h"
+#include "zasady.h"
 
 namespace sumora {
 
@@ -106,11 +107,8 @@ void UsunOdzysk(TSesja& s) {
 std::string PytanieOdzysku(const TOdzysk& o) {
   static const char* const poziomy[] = {"łatwy", "średni", "trudny"};
   const std::string rodzina = *NazwaRodzaju(o.rodzaj) ? NazwaRodzaju(o.rodzaj) : "Własne";
-  const int h = o.czas / 3600, m = o.czas % 3600 / 60, sek = o.czas % 60;
-  const auto dwie = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  const std::string czas = h > 0 ? std::to_string(h) + ":" + dwie(m) + ":" + dwie(sek) : std::to_string(m) + ":" + dwie(sek);
   return std::string(PYTANIE_ODZYSK) + "\r\n" + rodzina + ", " + poziomy[std::clamp(o.trudnosc, 0, 2)] + ", plansza " +
-         std::to_string(o.nr_planszy) + ", " + czas + " gry";
+         std::to_string(o.nr_planszy) + ", " + TekstCzasu(o.czas) + " gry";
 }
 
 void ZaproponujOdzysk(TSesja& s) {

@@ -127,7 +127,15 @@ void WrocDoPoprawnej(TSesja& s) {
         "W zasięgu historii ruchów nie ma pozycji, w której wszystkie cyfry są poprawne.", znaczek_blad);
     return;
   }
+  const int przed = s.stan.poz_historii;
   CofnijOkna(s, k);
+  s.dialogi.PokazKomunikat("Cofnięto " + IleRuchow(przed - s.stan.poz_historii) + " — Ctrl+Y przywraca", znaczek_ok);
+}
+
+std::string IleRuchow(int n) {
+  const int j = n % 10, d = n % 100;
+  const char* forma = n == 1 ? "ruch" : j >= 2 && j <= 4 && (d < 12 || d > 14) ? "ruchy" : "ruchów";
+  return std::to_string(n) + " " + forma;
 }
 
 void OdswiezPomoc(TSesja& s) {

@@ -15,8 +15,11 @@ extern const char* const PYTANIE_BLEDY;
 void NastepnyKrokOkna(TSesja& s);
 // F9: marks every placed digit that differs from the solution.
 void SprawdzBledy(TSesja& s);
-// Shift+F9: undoes back to the latest position whose digits are all right.
+// Shift+F9: undoes back to the latest position whose digits are all right and says
+// how many moves went and that Ctrl+Y brings them back.
 void WrocDoPoprawnej(TSesja& s);
+// "1 ruch", "3 ruchy", "5 ruchów", "22 ruchy", "12 ruchów".
+std::string IleRuchow(int n);
 // Each frame: a shown step and mistake marks last only while their cells stay as they were.
 void OdswiezPomoc(TSesja& s);
 

@@ -86,6 +86,7 @@ struct TSesja {
   std::set<std::pair<int, int>> zgloszone_uszkodzenia;
 
   bool reka = false;            // the pointer lies over an active rectangle
+  bool okno_modalne = false;    // a dialog or box is up over the main window: the game clock stands
   // The combinations panel held by the pointer: the pointer's place in it (x -1 when
   // not held), and whether it has moved since it was taken.
   TPunkt kombinacje_chwyt;

@@ -557,7 +557,7 @@ void FormKeyPress(TSesja& s, char32_t znak) {
   if (Wybor(s) && (dalej || wstecz)) UstawPoziom(s, (s.Poziom() + (dalej ? 1 : 2)) % 3);
   if (Wybor(s) && (znak == U'\r' || znak == U'\n')) OtworzJakDwuklik(s);
   if (Wybor(s) && !st.menu_otwarte && znak >= U'0' && znak <= U'9') {
-    const int n = znak == U'9' ? 10 : static_cast<int>(znak - U'0') + 1;
+    const int n = znak == U'0' ? 10 : static_cast<int>(znak - U'0');  // as the labels 1 .. 10
     WybierzRodzine(s, n);
   }
   if (!Gra(s)) return;

@@ -7,6 +7,7 @@
 
 #include "przebieg_gry.h"
 #include "rysunki.h"
+#include "zasady.h"
 
 namespace sumora {
 
@@ -167,7 +168,7 @@ void TfrmListaZapisow::PodczytajSzczegoly() {
   etykiety_[1]->setNum(r.il_prob);
   etykiety_[2]->setNum(r.il_sukcesow);
   etykiety_[3]->setNum(r.il_poddan);
-  etykiety_[4]->setNum(r.czas);
+  etykiety_[4]->setText(QString::fromStdString(TekstCzasu(r.czas)));
   etykiety_[5]->setNum(r.il_podpowiedzi);
   pnl_wybierz_->setVisible(r.il_zapisow > 0);
 }

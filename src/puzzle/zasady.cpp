@@ -1,6 +1,7 @@
 #include "zasady.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sumora {
 
@@ -221,11 +222,15 @@ void PokazRozwiazanie(TGra& g) {
   g.stan.menu_aktywne[MENU_DRUKUJ] = false;
 }
 
-std::string TekstBrawo(int godz, int min, int sek) {
-  std::string t = "BRAWO!\r\nPlanszę rozwiązano w ";
-  if (godz > 0) t += std::to_string(godz) + " godz. ";
-  if (godz > 0 || min > 0) t += std::to_string(min) + " min. ";
-  return t + std::to_string(sek) + " sek.";
+std::string TekstCzasu(int sekundy) {
+  sekundy = std::max(sekundy, 0);
+  const int godz = sekundy / 3600, min = sekundy % 3600 / 60, sek = sekundy % 60;
+  char t[32];
+  if (godz > 0) std::snprintf(t, sizeof t, "%d:%02d:%02d", godz, min, sek);
+  else std::snprintf(t, sizeof t, "%d:%02d", min, sek);
+  return t;
 }
+
+std::string TekstBrawo(int sekundy) { return "BRAWO!\r\nPlanszę rozwiązano w czasie " + TekstCzasu(sekundy) + "."; }
 
 }  // namespace sumora

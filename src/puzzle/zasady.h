@@ -66,7 +66,9 @@ std::vector<TPunkt> BledneWpisy(const TPlansza& p, const Siatka<std::int32_t>& r
 // position within the history's reach does.
 int CofnieciaDoPoprawnej(const TPlansza& p, const TStanGry& s, const Siatka<std::int32_t>& rozwiazanie);
 
-// "BRAWO!\r\nPlanszę rozwiązano w ..." with the game time.
-std::string TekstBrawo(int godz, int min, int sek);
+// A duration as the player reads it everywhere: 0:50, 2:59, 1:00:00.
+std::string TekstCzasu(int sekundy);
+// "BRAWO!\r\nPlanszę rozwiązano w czasie 2:59." with the game time.
+std::string TekstBrawo(int sekundy);
 
 }  // namespace sumora

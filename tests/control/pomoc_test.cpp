@@ -26,6 +26,17 @@ class Pomoc : public TSrodowiskoGry {
   int Pomocy() { return Licznik(2, 1101, "IL_PODPOWIEDZI"); }
 };
 
+// The count of moves Shift+F9 took back, in the form Polish gives each number.
+TEST(IleRuchow, PolishFormsOfTheCount) {
+  const struct {
+    int n;
+    const char* tekst;
+  } przypadki[] = {{1, "1 ruch"},     {2, "2 ruchy"},     {4, "4 ruchy"},     {5, "5 ruchów"},  {11, "11 ruchów"},
+                   {12, "12 ruchów"}, {14, "14 ruchów"},  {21, "21 ruchów"},  {22, "22 ruchy"}, {24, "24 ruchy"},
+                   {25, "25 ruchów"}, {112, "112 ruchów"}, {102, "102 ruchy"}};
+  for (const auto& p : przypadki) EXPECT_EQ(IleRuchow(p.n), p.tekst) << p.n;
+}
+
 // A random 6 x 6 board with one solution whose walk meets a step only trials make.
 TEST_F(Pomoc, WhenOnlyTrialsWouldPlaceADigitItSaysSoAndCountsNothing) {
   TSesja& s = Otworz(LosowaPlansza(2971, 6, 6));

@@ -88,10 +88,10 @@ TEST_F(Przebieg, FamilyBandsLevelsAndCharacters) {
     EXPECT_EQ(s.Gracz().ost_rodz_sud, p.rodzina) << p.y;
   }
   EXPECT_EQ(RodzinaPodKursorem(800, 360), 0);
-  FormKeyPress(s, U'1');  // "1" is family 2
+  FormKeyPress(s, U'2');  // "2" is family 2, as labelled
   EXPECT_EQ(s.stan.rodz_sud, 2);
   EXPECT_EQ(s.stan.ost_poz_listy, 2);
-  FormKeyPress(s, U'0');
+  FormKeyPress(s, U'1');
   EXPECT_EQ(s.stan.rodz_sud, 1);
   DXDrawMouseUp(s, mysz_lewy, 450, 230);  // hard
   EXPECT_EQ(s.Gracz().sud_trudnosc[1], 2);
@@ -133,7 +133,7 @@ TEST_F(Przebieg, SolvingByTypingEndsWithBrawoAndCountsTheSuccess) {
   WpiszRozwiazanie(s);
   EXPECT_EQ(s.stan.stan_gry, GRA_ZAKONCZONA);
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
-  EXPECT_EQ(dialogi.komunikaty[0].tresc, "BRAWO!\r\nPlanszę rozwiązano w 1 godz. 2 min. 5 sek.");
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, "BRAWO!\r\nPlanszę rozwiązano w czasie 1:02:05.");
   EXPECT_EQ(dialogi.komunikaty[0].znaczek, 0);
   EXPECT_EQ(Licznik(1, 103, "IL_SUKCESOW"), 1);
   zegar.teraz += 50;  // a finished game's clock stands still
@@ -152,14 +152,14 @@ TEST_F(Przebieg, BrawoTimeForms) {
   struct {
     int sekundy;
     const char* tekst;
-  } przypadki[] = {{59, "59 sek."}, {60, "1 min. 0 sek."}, {3605, "1 godz. 0 min. 5 sek."}};
+  } przypadki[] = {{59, "0:59."}, {60, "1:00."}, {3605, "1:00:05."}};
   for (const auto& p : przypadki) {
     TStanGry st;
     st.sekundy_sesji = p.sekundy - 10;
     st.czas_bazowy = 10;
     PodzielCzasGry(st);
-    EXPECT_EQ(TekstBrawo(st.zegar_godz, st.zegar_min, st.zegar_sek),
-              std::string("BRAWO!\r\nPlanszę rozwiązano w ") + p.tekst);
+    EXPECT_EQ(st.zegar_godz * 3600 + st.zegar_min * 60 + st.zegar_sek, p.sekundy);
+    EXPECT_EQ(TekstBrawo(st.czas_bazowy + st.sekundy_sesji), std::string("BRAWO!\r\nPlanszę rozwiązano w czasie ") + p.tekst);
   }
 }
 
@@ -223,7 +223,7 @@ TEST_F(Przebieg, PanelTextsAndListColours) {
   struct {
     int sekundy;
     const char* tekst;
-  } czasy[] = {{0, "0"}, {5, "5"}, {65, "1:05"}, {3600, "1:00:00"}, {36061, "10:01:01"}};
+  } czasy[] = {{0, "0:00"}, {5, "0:05"}, {65, "1:05"}, {3600, "1:00:00"}, {36061, "10:01:01"}};
   for (const auto& c : czasy) EXPECT_EQ(TekstCzasu(c.sekundy), c.tekst);
   TWierszListy w;
   EXPECT_EQ(UstawKolorGry(w), 0xC1D2BFu);

@@ -160,7 +160,7 @@ TEST_F(Rekordy, TheBestTimeIsKeptOnEverySuccess) {
     EXPECT_EQ(s.Wiersz(0).najlepszy_czas, najlepszy);
     ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
   }
-  EXPECT_EQ(TekstCzasu(s.Wiersz(0).najlepszy_czas), "30");
+  EXPECT_EQ(TekstCzasu(s.Wiersz(0).najlepszy_czas), "0:30");
   EXPECT_EQ(TekstCzasu(65), "1:05");
   // A saved game's time counts from its start: the clock it was saved with included.
   ASSERT_TRUE(OtworzNowaGre(s, 1));

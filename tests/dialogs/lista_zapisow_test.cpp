@@ -75,7 +75,7 @@ TEST_F(ListaZapisow, EachPlayerSeesHisOwnSavesInFamilyOrder) {
   sesja->stan.nr_gracza = ala;
   d = Otworz();
   EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ SAMURAI - poziom ŁATWY - nr 9101"}));
-  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5", "0"}));
+  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "0:05", "0"}));
   EXPECT_TRUE(d->pnlWybierz()->isVisible());
 
   // Enter opens the selected save where the choice screen will stand afterwards.
@@ -327,7 +327,7 @@ TEST_F(ListaZapisow, DetailsShowHintsAndADamagedRecordKeepsItsFamilyListed) {
   dialogi.komunikaty.clear();
   d = Otworz();
   EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ TRIO - poziom ŁATWY - nr 8101"}));
-  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "5", "0"}));
+  EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "0:05", "0"}));
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
   EXPECT_NE(dialogi.komunikaty[0].tresc.find(gra2.string()), std::string::npos) << dialogi.komunikaty[0].tresc;
   EXPECT_NE(dialogi.komunikaty[0].tresc.find("nr 1101."), std::string::npos) << dialogi.komunikaty[0].tresc;

@@ -283,7 +283,7 @@ std::optional<TBlad> TSwiat::Wykonaj(const TKrok& k) {
 
 void TSwiat::ZListy(const TKrok& k) {
   if (model_.ekran != ekran_wyboru) return;
-  Klawisz(k.rodz == 10 ? '9' : '0' + k.rodz - 1, false, k.rodz == 10 ? U'9' : U'0' + k.rodz - 1);
+  Klawisz(k.rodz == 10 ? '0' : '0' + k.rodz, false, k.rodz == 10 ? U'0' : U'0' + k.rodz);
   Kliknij(k.poziom == 0 ? "wybor.latwy" : k.poziom == 1 ? "wybor.sredni" : "wybor.trudny");
   const TStanGry& st = S().stan;
   int wiersz = -1;
@@ -800,7 +800,7 @@ std::optional<TBlad> TSwiat::Porownaj() {
         continue;
       }
       const TGraModelu& g = *model_.gra;
-      const std::string czas = TekstBrawo(g.Zegar() / 3600, g.Zegar() % 3600 / 60, g.Zegar() % 60);
+      const std::string czas = TekstBrawo(g.Zegar());
       const std::string znak = "\r\nUżyte podpowiedzi: ";
       const std::size_t p = m.tresc.find(znak);
       const int pomoce = p == std::string::npos ? 0 : std::stoi(m.tresc.substr(p + znak.size()));

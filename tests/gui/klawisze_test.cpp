@@ -26,6 +26,7 @@
 #include "lista_graczy.h"
 #include "lista_zapisow.h"
 #include "odzysk.h"
+#include "opcje.h"
 #include "okno_gry.h"
 #include "przebieg_gry.h"
 #include "pisarz_awaryjny.h"
@@ -33,6 +34,7 @@
 #include "plansze_testowe.h"
 #include "suma_dialog.h"
 #include "wejscie.h"
+#include "zasady.h"
 
 namespace sumora::test {
 namespace {
@@ -620,7 +622,7 @@ TEST_F(Klawisze, SplashWindowsAroundThePlayersDialog) {
     std::vector<std::string> gracze;
     std::vector<std::string> kolejno;
   } przypadki[] = {
-      {{"Ala", "Bartek"}, {"duzy", "gracze", "maly", "okno+maly"}},
+      {{"Ala", "Bartek"}, {"duzy", "okno", "gracze"}},
       {{"Ala"}, {"duzy", "okno+duzy"}},
   };
   for (const auto& p : przypadki) {
@@ -637,6 +639,158 @@ TEST_F(Klawisze, SplashWindowsAroundThePlayersDialog) {
     EXPECT_EQ(prog->SplashMini(), nullptr);
   }
   qApp->removeEventFilter(&pokazy);
+}
+
+// At start the last player's choice screen stands behind the players dialog: the main
+// window is up and its grab is the frame the choice screen shows once he is chosen.
+TEST_F(Klawisze, TheChoiceScreenStandsBehindThePlayersDialogAtStart) {
+  Gracze({"Ala", "Bartek"});
+  QImage pod_oknem;
+  bool widoczne = false;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    auto* d = dynamic_cast<TfrmListaGraczy*>(w);
+    ASSERT_NE(d, nullptr);
+    widoczne = O().isVisible();
+    QTest::qWait(100);  // the frames the timer paints under the dialog
+    pod_oknem = O().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    d->pnlWybierzClick();  // Ala, the last player
+  });
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(sekretarka->okna, std::vector<std::string>{Nazwa<TfrmListaGraczy>()});
+  EXPECT_TRUE(widoczne);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  O().Odswiez();
+  Klatka();
+  const QImage wybor = O().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(pod_oknem.size(), wybor.size());
+  EXPECT_TRUE(pod_oknem == wybor);
+  int czarne = 0;
+  for (int y = 0; y < pod_oknem.height(); y += 8)
+    for (int x = 0; x < pod_oknem.width(); x += 8) czarne += (pod_oknem.pixel(x, y) & 0xFFFFFF) == 0;
+  EXPECT_LT(czarne, pod_oknem.width() * pod_oknem.height() / 64 / 2);
+}
+
+// Keys 1 .. 9 choose the families labelled 1 .. 9, and 0 the tenth; each family's
+// list is the one read.
+TEST_F(Klawisze, DigitKeysChooseTheFamiliesAsLabelled) {
+  for (int n = 1; n <= 10; ++n)
+    PiszPlik(program / "Plansza" / ("plansza" + std::to_string(n) + ".xml"), TekstPlikuPlansz(Kopie(n * 1000 + 101, 1, 0)));
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  const struct {
+    Qt::Key klawisz;
+    int rodzina;
+  } przypadki[] = {{Qt::Key_0, 10}, {Qt::Key_1, 1}, {Qt::Key_2, 2}, {Qt::Key_3, 3}, {Qt::Key_4, 4}, {Qt::Key_5, 5},
+                   {Qt::Key_6, 6},  {Qt::Key_7, 7}, {Qt::Key_8, 8}, {Qt::Key_9, 9}, {Qt::Key_1, 1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzina);
+    Stuknij(p.klawisz);
+    Klatka();
+    EXPECT_EQ(S().stan.rodz_sud, p.rodzina);
+    EXPECT_EQ(S().Gracz().ost_rodz_sud, p.rodzina);
+    EXPECT_EQ(S().WybranyWiersz().nr_planszy, p.rodzina * 1000 + 101);
+  }
+  EXPECT_TRUE(sekretarka->okna.empty());
+}
+
+// The game clock stands while the options dialog is up, with or without frames under
+// it, and runs again once it closes.
+TEST_F(Klawisze, TheClockStandsWhileTheOptionsDialogIsUp) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  for (const bool klatki : {true, false}) {
+    SCOPED_TRACE(klatki);
+    const int przed = S().stan.sekundy_sesji;
+    sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+      EXPECT_NE(dynamic_cast<TFOpcje*>(w), nullptr);
+      zegar.teraz += 120;
+      if (klatki) {
+        Klatka();
+        Czekaj(100);
+      }
+      Stuknij(Qt::Key_Escape);
+    });
+    Stuknij(Qt::Key_F4);
+    Klatka();
+    Czekaj(50);
+    Klatka();
+    ASSERT_EQ(sekretarka->okna.back(), Nazwa<TFOpcje>());
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(S().stan.sekundy_sesji, przed);
+    zegar.teraz += 120;
+    Klatka();
+    EXPECT_EQ(S().stan.sekundy_sesji, przed + 120);
+  }
+}
+
+// One form of a time in BRAWO! and in the saved-games dialog: 0:50, 2:59, 1:00:00.
+TEST_F(Klawisze, TimesReadAlikeInBravoAndTheSavedGamesDialog) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  const struct {
+    int sekundy;
+    const char* tekst;
+  } czasy[] = {{50, "0:50"}, {179, "2:59"}, {3600, "1:00:00"}};
+  auto cyfra = [&](int x, int y, Qt::Key k) {
+    S().stan.kursor_x = x;
+    S().stan.kursor_y = y;
+    Stuknij(k);
+    Klatka();
+  };
+  for (const auto& c : czasy) {
+    SCOPED_TRACE(c.sekundy);
+    OtworzPierwsza();
+    zegar.teraz += c.sekundy;
+    Klatka();
+    cyfra(1, 1, Qt::Key_1);
+    cyfra(2, 1, Qt::Key_3);
+    cyfra(1, 2, Qt::Key_2);
+    std::string brawo;
+    sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+      brawo = Tekst(w);
+      Stuknij(Qt::Key_Return);
+    });
+    cyfra(2, 2, Qt::Key_1);
+    Klatka();
+    Czekaj(50);
+    EXPECT_NE(brawo.find(std::string("Planszę rozwiązano w czasie ") + c.tekst + "."), std::string::npos) << brawo;
+    ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  }
+
+  // A saved game of board 101 whose booked time is each of the table's.
+  OtworzPierwsza();
+  cyfra(1, 1, Qt::Key_1);
+  Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+  Stuknij(Qt::Key_S, Qt::ControlModifier);
+  Pusc(Qt::Key_Control);
+  Klatka();
+  ASSERT_EQ(Licznik(1, 101, "IL_ZAPISOW"), 1);
+  ASSERT_TRUE(ZakonczGre(S(), PYTANIE_NOWA_GRA));
+  for (const auto& c : czasy) {
+    SCOPED_TRACE(c.sekundy);
+    {
+      pugi::xml_document d;
+      ASSERT_TRUE(d.load_file(PlikGier(1).c_str()));
+      pugi::xml_node n = d.select_node("//SUDOKU[DANE/NR_PLANSZY=101]/GRACZ/CZAS").node();
+      ASSERT_TRUE(n);
+      n.text().set(c.sekundy);
+      ASSERT_TRUE(d.save_file(PlikGier(1).c_str()));
+    }
+    QString czas;
+    sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+      auto* d = dynamic_cast<TfrmListaZapisow*>(w);
+      if (d) czas = d->Szczegoly().value(4);
+      Stuknij(Qt::Key_Escape);
+    });
+    Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+    Stuknij(Qt::Key_O, Qt::ControlModifier);
+    Pusc(Qt::Key_Control);
+    Klatka();
+    Czekaj(50);
+    EXPECT_EQ(czas.toStdString(), c.tekst);
+  }
 }
 
 // The player's helpers with real keys and real boxes on MALA (solution 1 3 / 2 1).
@@ -707,7 +861,7 @@ TEST_F(Pomoce, NextStepShowsThenPlacesAndEveryHelpIsCountedUpToBravo) {
   EXPECT_EQ(Pomocy(), 2);
 
   // Back to the last correct position: the 9 is undone through the history and its mark goes.
-  EXPECT_TRUE(Klawisz(Qt::Key_F9, Qt::ShiftModifier).empty());
+  EXPECT_EQ(Klawisz(Qt::Key_F9, Qt::ShiftModifier), std::vector<std::string>{"Cofnięto 1 ruch — Ctrl+Y przywraca"});
   EXPECT_EQ(S().plansza.wartosci[2][1], 0);
   EXPECT_EQ(S().plansza.wartosci[1][1], 1);
   EXPECT_FALSE(CzyBlad(S(), 2, 1));
@@ -727,6 +881,40 @@ TEST_F(Pomoce, NextStepShowsThenPlacesAndEveryHelpIsCountedUpToBravo) {
   ASSERT_EQ(brawo.size(), 1u);
   EXPECT_EQ(brawo[0].rfind("BRAWO!", 0), 0u);
   EXPECT_NE(brawo[0].find("Użyte podpowiedzi: 3"), std::string::npos);
+}
+
+// Shift+F9 says how many moves it took back, in the right form, and Ctrl+Y brings
+// each of them back.
+TEST_F(Pomoce, StepBackSaysHowManyMovesWentAndCtrlYBringsThemBack) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  Cyfra(2, 1, Qt::Key_9);  // wrong: 3 is right
+  const struct {
+    int znaczki;  // pencil marks made after the wrong digit since the last case
+    const char* tekst;
+  } przypadki[] = {{0, "Cofnięto 1 ruch — Ctrl+Y przywraca"},
+                   {1, "Cofnięto 2 ruchy — Ctrl+Y przywraca"},
+                   {3, "Cofnięto 5 ruchów — Ctrl+Y przywraca"}};
+  int ruchy = 1, znaczek = 1;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    S().stan.kursor_x = 1;
+    S().stan.kursor_y = 2;
+    for (int i = 0; i < p.znaczki; ++i, ++ruchy, ++znaczek) {
+      Wcisnij(Qt::Key_Control, Qt::ControlModifier);
+      Stuknij(static_cast<Qt::Key>(Qt::Key_0 + znaczek), Qt::ControlModifier);
+      Pusc(Qt::Key_Control);
+      Klatka();
+    }
+    const std::string notatki = S().plansza.notatki[1][2];
+    EXPECT_EQ(Klawisz(Qt::Key_F9, Qt::ShiftModifier), std::vector<std::string>{p.tekst});
+    EXPECT_EQ(S().plansza.wartosci[2][1], 0);
+    EXPECT_EQ(S().plansza.notatki[1][2], "");
+    for (int i = 0; i < ruchy; ++i) EXPECT_TRUE(Klawisz(Qt::Key_Y, Qt::ControlModifier).empty());
+    EXPECT_EQ(S().plansza.wartosci[2][1], 9);
+    EXPECT_EQ(S().plansza.notatki[1][2], notatki);
+  }
 }
 
 TEST_F(Pomoce, CheckAndStepBackTellWhenThereIsNothingToDo) {

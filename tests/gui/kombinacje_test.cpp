@@ -111,7 +111,7 @@ TEST_F(Kombinacje, ThePanelListsTheSetsOfTheSelectedCellsRunsStruckEmphasisedAnd
       << TekstPlikuPlansz({{301, 0, Narysuj({"# 10\\ 11\\ 6\\", "\\15 . . .", "\\10 . . ."})}});
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
-  QTest::keyClicks(&O(), "2");  // family 3
+  QTest::keyClicks(&O(), "3");  // family 3
   Klatka();
   ASSERT_EQ(S().stan.rodz_sud, 3);
   Klawisz(Qt::Key_Return);
@@ -513,7 +513,7 @@ TEST_F(Podglad, FollowsTheListAndShowsTheDigitsOfASavedGame) {
   fs::copy_file(BIBLIOTEKA / "plansza6.xml", program / "Plansza" / "plansza6.xml");
   Gracze({"Ala"});
   ASSERT_TRUE(Start());
-  QTest::keyClicks(&O(), "5");  // HEART
+  QTest::keyClicks(&O(), "6");  // HEART
   Klatka();
   ASSERT_EQ(S().stan.rodz_sud, 6);
   for (int poziom : {0, 2}) {

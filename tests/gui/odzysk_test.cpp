@@ -421,6 +421,9 @@ TEST(PytanieOdzysku, NamesTheFamilyLevelBoardAndTime) {
       {10, 2, 10007, 3 * 3600 + 5, "SOHEI, trudny, plansza 10007, 3:00:05 gry"},
       {RODZAJ_WLASNY, 1, 4, 0, "Własne, średni, plansza 4, 0:00 gry"},
       {RODZAJ_GRACZY, 1, 2, 59, "Własne, średni, plansza 2, 0:59 gry"},
+      {2, 0, 1101, 50, "HOLEY, łatwy, plansza 1101, 0:50 gry"},
+      {2, 0, 1102, 179, "HOLEY, łatwy, plansza 1102, 2:59 gry"},
+      {2, 0, 1103, 3600, "HOLEY, łatwy, plansza 1103, 1:00:00 gry"},
   };
   for (const auto& p : przypadki) {
     TOdzysk o;

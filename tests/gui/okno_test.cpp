@@ -92,7 +92,7 @@ TEST_F(Okno, WholeGameWithTheKeyboardAndTheMouse) {
   Klawisz(Qt::Key_1);
   EXPECT_EQ(S().stan.stan_gry, GRA_ZAKONCZONA);
   ASSERT_FALSE(dialogi.komunikaty.empty());
-  EXPECT_EQ(dialogi.komunikaty.back().tresc, "BRAWO!\r\nPlanszę rozwiązano w 1 min. 5 sek.");
+  EXPECT_EQ(dialogi.komunikaty.back().tresc, "BRAWO!\r\nPlanszę rozwiązano w czasie 1:05.");
   EXPECT_EQ(Licznik(2, 1102, "IL_SUKCESOW"), 1);
   // The pause button of a finished game is the finished picture.
   Klatka();

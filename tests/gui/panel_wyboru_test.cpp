@@ -57,5 +57,29 @@ TEST_F(PanelWyboru, BestTimeReadsAsADurationAndHintsAreShown) {
   }
 }
 
+// The panel writes a time as every other place does: its shape is the shape of the
+// expected text written by the same painter in the name's row.
+TEST_F(PanelWyboru, TimesReadAsMinutesAndSeconds) {
+  TSesja& s = Sesja();
+  ASSERT_TRUE(ZaladujSkorkeGracza(s));
+  const QImage tlo = s.grafika.il_wybor_gry.Obraz(0);
+  const struct {
+    int sekundy;
+    const char* tekst;
+  } czasy[] = {{50, "0:50"}, {179, "2:59"}, {3600, "1:00:00"}};
+  for (const auto& c : czasy) {
+    SCOPED_TRACE(c.sekundy);
+    s.Wiersz(0).czas = c.sekundy;
+    s.Wiersz(0).najlepszy_czas = c.sekundy;
+    s.Gracz().nazwa = c.tekst;
+    QImage klatka(1024, 768, QImage::Format_RGB32);
+    RysujKlatke(klatka, s, false);
+    const auto wzor = Ksztalt(klatka, tlo, 0);
+    ASSERT_GT(wzor.size(), 10u);
+    EXPECT_EQ(Ksztalt(klatka, tlo, 7), wzor);
+    EXPECT_EQ(Ksztalt(klatka, tlo, 8), wzor);
+  }
+}
+
 }  // namespace
 }  // namespace sumora::test

@@ -170,16 +170,17 @@ TEST_F(GraTestowa, GivingUpShowsTheSolutionOfTheEmptyBoard) {
   EXPECT_FALSE(stan.menu_aktywne[4]);
 }
 
-TEST(Zasady, BravoMessageForms) {
+// One form of a duration, in BRAWO! as everywhere: minutes always, hours when there are any.
+TEST(Zasady, DurationAndBravoForms) {
   struct { int sekundy; const char* tekst; } przypadki[] = {
-      {3605, "BRAWO!\r\nPlanszę rozwiązano w 1 godz. 0 min. 5 sek."},
-      {59, "BRAWO!\r\nPlanszę rozwiązano w 59 sek."},
-      {60, "BRAWO!\r\nPlanszę rozwiązano w 1 min. 0 sek."},
-      {0, "BRAWO!\r\nPlanszę rozwiązano w 0 sek."},
-      {7384, "BRAWO!\r\nPlanszę rozwiązano w 2 godz. 3 min. 4 sek."},
+      {0, "0:00"},       {5, "0:05"},       {50, "0:50"},         {59, "0:59"},          {60, "1:00"},
+      {179, "2:59"},     {3599, "59:59"},   {3600, "1:00:00"},    {3605, "1:00:05"},     {7384, "2:03:04"},
+      {36061, "10:01:01"}, {-3, "0:00"},
   };
-  for (const auto& c : przypadki)
-    EXPECT_EQ(TekstBrawo(c.sekundy / 3600, c.sekundy / 60 % 60, c.sekundy % 60), c.tekst);
+  for (const auto& c : przypadki) {
+    EXPECT_EQ(TekstCzasu(c.sekundy), c.tekst) << c.sekundy;
+    EXPECT_EQ(TekstBrawo(c.sekundy), std::string("BRAWO!\r\nPlanszę rozwiązano w czasie ") + c.tekst + ".") << c.sekundy;
+  }
 }
 
 // The way back to the last correct position counts undo steps through digits and

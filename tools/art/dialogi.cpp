@@ -189,7 +189,7 @@ void Zapisane(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
     QPainter p(&tlo);
     Napis(p, QRectF(411, 88, 290, 22), U("Szczegóły planszy"), pl.akcent, 15, Qt::AlignLeft | Qt::AlignVCenter);
     const struct { int y; const char* napis; } podpisy[] = {
-        {122, "Autor planszy:"}, {152, "Próby:"}, {172, "Sukcesy:"}, {192, "Poddania:"}, {222, "Czas gry (s):"},
+        {122, "Autor planszy:"}, {152, "Próby:"}, {172, "Sukcesy:"}, {192, "Poddania:"}, {222, "Czas gry:"},
         {242, "Podpowiedzi:"}};
     for (const auto& n : podpisy)
       Napis(p, QRectF(405, n.y, 172, 20), U(n.napis), pl.tekst, 14, Qt::AlignRight | Qt::AlignVCenter, false);

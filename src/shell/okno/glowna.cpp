@@ -258,10 +258,13 @@ void TGlowna::focusOutEvent(QFocusEvent* e) {
 
 bool TGlowna::event(QEvent* e) {
   // A modal window over this one takes the keys: what is held here counts as released.
+  // The game clock stands until the last such window closes.
   if (e->type() == QEvent::WindowBlocked) {
     UtrataFokusu(s_);
     s_.klawisze.Zapomnij();
+    OknoModalne(s_, true);
   }
+  if (e->type() == QEvent::WindowUnblocked) OknoModalne(s_, false);
   return QWidget::event(e);
 }
 

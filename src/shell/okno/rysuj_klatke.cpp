@@ -10,6 +10,7 @@
 #include "pomoc_gry.h"
 #include "przebieg_gry.h"
 #include "uklad_ekranow.h"
+#include "zasady.h"
 
 namespace sumora {
 

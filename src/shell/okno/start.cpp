@@ -89,7 +89,10 @@ TProgram::TProgram(TFoldery f, const TZegar& zegar, TUslugiDialogow* dialogi, TU
   rysunki_.Wczytaj(foldery_.program);
   if (!dialogi_) {
     dialogi_qt_ = std::make_unique<TDialogiQt>(rysunki_, [this] { return sesja_ ? sesja_->Skorka() : 0; });
-    dialogi_qt_->przed_oknem = [this] { ZamknijPowitania(); };
+    dialogi_qt_->przed_oknem = [this] {
+      ZamknijPowitania();
+      WyborZaOknem();
+    };
     dialogi_ = dialogi_qt_.get();
   }
 }
@@ -147,13 +150,15 @@ bool TProgram::Start() {
   splash_ = Powitanie(rysunki_.Obraz("splash"), {374, 378});
 
   TSesja& s = *sesja_;
+  wybor_za_oknem_ = true;
   const bool gracz = PoczatkowaIloscGraczy(s);
+  wybor_za_oknem_ = false;
   if (!gracz || koniec_sesji_) {
     kod_wyjscia = koniec_sesji_ ? 0 : s.koniec_programu || !s.stan.wyjscie_przy_starcie ? 1 : 0;
     ZamknijPowitania();
     return false;
   }
-  if (!splash_)
+  if (!splash_ && !okno_->isVisible())
     splash_mini_ = Powitanie(rysunki_.Obraz(QString("splash_mini_%1").arg(s.Skorka())), {400, 100});
   UruchomGre(s);
   if (s.koniec_programu) {
@@ -161,8 +166,7 @@ bool TProgram::Start() {
     ZamknijPowitania();
     return false;
   }
-  if (s.Gracz().pelny_ekran) okno_->UstawPelnyEkran(true);
-  else okno_->show();
+  PokazOkno();
   FormShow();
   okno_->WlaczZegar();
   okno_->DXTimerTimer();
@@ -193,6 +197,25 @@ void TProgram::ZakonczSesje() {
 void TProgram::ZamknijPowitania() {
   splash_.reset();
   splash_mini_.reset();
+}
+
+void TProgram::PokazOkno() {
+  const bool pelny = sesja_->Gracz().pelny_ekran;
+  if (pelny || okno_->CzyPelnyEkran()) okno_->UstawPelnyEkran(pelny);
+  if (!okno_->isVisible()) okno_->show();
+}
+
+void TProgram::WyborZaOknem() {
+  if (!wybor_za_oknem_ || !sesja_ || !okno_ || okno_->isVisible()) return;
+  TSesja& s = *sesja_;
+  if (!s.magazyn.gracze.count(s.stan.nr_gracza)) return;  // no player read yet
+  wybor_za_oknem_ = false;  // once: a box on the way comes without it
+  if (!ZaladujSkorkeGracza(s)) return;
+  UruchomGre(s);
+  if (s.koniec_programu) return;
+  PokazOkno();
+  okno_->WlaczZegar();
+  okno_->DXTimerTimer();
 }
 
 void TProgram::FormShow() {

@@ -82,6 +82,11 @@ class TProgram {
  private:
   void FormShow();
   void ZamknijPowitania();
+  // The main window as the player's setting wants it: full screen or the window.
+  void PokazOkno();
+  // Before the first box or the players dialog of start-up: the main window comes up
+  // with the last player's choice screen behind them.
+  void WyborZaOknem();
 
   TFoldery foldery_;
   const TZegar& zegar_;
@@ -96,6 +101,7 @@ class TProgram {
   std::unique_ptr<QLabel> splash_, splash_mini_;
   std::unique_ptr<TKoniecSesji> straz_konca_;
   bool koniec_sesji_ = false;
+  bool wybor_za_oknem_ = false;  // start-up may still show the choice screen behind a window
   std::unique_ptr<TPisarzOdmowny> bez_zapisu_;  // the player chose to go on without saving
 };
 
