@@ -105,6 +105,8 @@ struct TSesja {
   // questions treat it as unsaved.
   bool gra_odzyskana = false;
   std::set<int> odzysk_zaproponowany;  // players whose copy has been offered this run
+  // When the last save of a game succeeded (the clock's seconds); the frame says so for a while.
+  double zapisano_o = -1e9;
 
   // The active player; a blank record while there is none.
   TGracz& Gracz();
