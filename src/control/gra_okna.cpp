@@ -67,10 +67,25 @@ void GraZakonczona(TSesja& s, int nr) {
   st.menu_aktywne[3] = st.menu_aktywne[4] = false;
   // The best time is this game's time when none is kept yet or it is shorter.
   const int czas = st.czas_bazowy + st.sekundy_sesji;
-  ZmienRekord(s, [czas](TLiczniki& r) {
-    r.il_sukcesow += 1;
-    if (r.najlepszy_czas == 0 || r.najlepszy_czas > czas) r.najlepszy_czas = czas;
-  });
+  // A solved board keeps no saved game: the success and the save's removal in one step.
+  TLiczniki po;
+  bool byl_zapis = false;
+  const TStatus w = st.rodz_gry <= 0 ? TStatus::Ok()
+                    : s.magazyn.UsunZapisGracza(st.rodz_gry, st.nr_planszy_gry, st.nr_gracza,
+                                                [czas, &byl_zapis](TLiczniki& r) {
+                                                  r.il_sukcesow += 1;
+                                                  if (r.najlepszy_czas == 0 || r.najlepszy_czas > czas)
+                                                    r.najlepszy_czas = czas;
+                                                  byl_zapis = r.il_zapisow > 0;
+                                                },
+                                                &po);
+  if (!w.ok()) {
+    ZglosBlad(s, "Nie można zapisać statystyki planszy.", w);
+  } else if (st.rodz_gry > 0) {
+    if (st.gra_wlasna) PrzepiszLiczniki(po, s.wlasna);
+    st.gra_zapisana = false;
+    if (byl_zapis) st.menu_aktywne[2] = CzySaZapisaneGry(s);
+  }
   std::string brawo = TekstBrawo(czas);
   if (s.pomoc.uzyte > 0) brawo += "\r\nUżyte podpowiedzi: " + std::to_string(s.pomoc.uzyte);
   s.dialogi.PokazKomunikat(brawo, znaczek_brak);

@@ -13,6 +13,11 @@ namespace sumora {
 
 bool ZaslonaPokazana(const TStanGry& st) { return st.zaslona_y >= ZASLONA_UKRYTA + 1; }
 
+bool NapisZapisano(const TSesja& s) {
+  const double minelo = s.zegar.Teraz() - s.zapisano_o;
+  return s.stan.tryb_ekranu == ekran_gry && minelo >= 0 && minelo < CZAS_NAPISU_ZAPISANO;
+}
+
 void KrokZegara(TSesja& s) {
   TStanGry& st = s.stan;
   const double teraz = s.zegar.Teraz();

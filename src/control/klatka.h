@@ -37,6 +37,11 @@ bool ZaslonaPokazana(const TStanGry& st);
 // or not the cover has come down yet (the frame moves it later).
 inline bool Wstrzymana(const TStanGry& st) { return st.pauza; }
 
+// How long the frame says "Zapisano" after a save, in seconds.
+inline constexpr double CZAS_NAPISU_ZAPISANO = 2.0;
+// The play screen says "Zapisano": a save succeeded less than two seconds ago.
+bool NapisZapisano(const TSesja& s);
+
 struct TWyswietlaczZegara {
   int tryb = 0;        // the player's wyswietl_czas, 0..2
   int prawa = 0;       // right pair: seconds, or minutes of the time of day

@@ -465,6 +465,7 @@ void ZapiszGre(TSesja& s) {
   WyczyscHistorie(st);
   st.mozna_cofnac = st.mozna_powtorzyc = false;
   st.gra_zapisana = true;
+  s.zapisano_o = s.zegar.Teraz();
   UsunOdzysk(s);
 }
 
@@ -626,7 +627,7 @@ bool UstawNaPlanszy(TSesja& s, int rodz, int trudnosc, int nr_planszy, bool* zna
 
 }  // namespace
 
-bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
+bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz, bool nowa) {
   TStanGry& st = s.stan;
   TMagazyn& m = s.magazyn;
   if (wiersz < 0 || wiersz >= static_cast<int>(m.lista_zapisow_okna.size())) return false;
@@ -641,7 +642,30 @@ bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz) {
                      {TKodStatusu::poza_lista, "brak planszy nr " + std::to_string(r.nr_planszy)}),
            false;
   ZapiszGracza(s);
-  return OtworzZapisanaGre(s, st.poz_listy);
+  return nowa ? OtworzNowaGre(s, st.poz_listy) : OtworzZapisanaGre(s, st.poz_listy);
+}
+
+std::string PytanieUsunZapis(const TZapisNaLiscie& r) {
+  return std::string("Czy na pewno usunąć zapisaną grę?\r\n") + NazwaRodzaju(r.rodzaj_sud) + ", poziom " +
+         NazwaPoziomu(r.trudnosc) + ", plansza nr " + std::to_string(r.nr_planszy) +
+         "\r\nWyniki planszy zostają.";
+}
+
+bool UsunZapisZListy(TSesja& s, int wiersz) {
+  TStanGry& st = s.stan;
+  const auto& lista = s.magazyn.lista_zapisow_okna;
+  if (wiersz < 0 || wiersz >= static_cast<int>(lista.size())) return false;
+  const TZapisNaLiscie r = lista[wiersz];
+  if (r.rodzaj_sud < 1 || r.rodzaj_sud > RODZIN || r.il_zapisow <= 0) return false;
+  if (!Zapytaj(s, PytanieUsunZapis(r))) return false;
+  const TStatus w = s.magazyn.UsunZapisGracza(r.rodzaj_sud, r.nr_planszy, st.nr_gracza);
+  ZglosNaprawy(s);
+  if (!w.ok()) return ZglosBlad(s, "Nie udało się usunąć zapisanej gry.", w), false;
+  // The game on screen goes on as a game not saved.
+  if (st.tryb_ekranu == ekran_gry && st.rodz_gry == r.rodzaj_sud && st.nr_planszy_gry == r.nr_planszy)
+    st.gra_zapisana = false;
+  st.menu_aktywne[2] = CzySaZapisaneGry(s);
+  return true;
 }
 
 bool PrzywrocGre(TSesja& s, const TOdzysk& o) {

@@ -107,9 +107,15 @@ bool EdytujPlanszeZListy(TSesja& s, int wiersz);
 int WypelnijZapisyProducenta(TSesja& s);
 int WypelnijZapisyWlasne(TSesja& s);
 // Opens row `wiersz` of the dialog's list: a maker's board at its family, level and
-// list place, or an own board through the creator. A game on screen is left first as
-// ZakonczGre leaves it; false when the player stays in it or nothing was opened.
-bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz);
+// list place (its save, or with `nowa` a new game on it), or an own board through the
+// creator. A game on screen is left first as ZakonczGre leaves it; false when the
+// player stays in it or nothing was opened.
+bool OtworzZListyZapisow(TSesja& s, bool wlasne, int wiersz, bool nowa = false);
+// The maker's tab's Usuń on row `wiersz`: the player's saved game of that board goes
+// after a question naming the board; its results stay. False when nothing happened.
+bool UsunZapisZListy(TSesja& s, int wiersz);
+// The question UsunZapisZListy asks about a row.
+std::string PytanieUsunZapis(const TZapisNaLiscie& wiersz);
 
 // Loads the active player's skin when it is not loaded yet; false on #328.
 bool ZaladujSkorkeGracza(TSesja& s);

@@ -110,6 +110,8 @@ struct TSesja {
   // The creator's grid as last saved or loaded, and as an empty one: leaving another
   // grid asks first.
   std::vector<std::int32_t> kreator_zapisany, kreator_pusty;
+  // When the last save of a game succeeded (the clock's seconds); the frame says so for a while.
+  double zapisano_o = -1e9;
 
   // The active player; a blank record while there is none.
   TGracz& Gracz();

@@ -57,10 +57,7 @@ void Opcje(TSesja& s) {
   PrzelaczTrybEkranu(s);
 }
 
-void ZapiszZGry(TSesja& s) {
-  if (s.stan.gra_wlasna) return;
-  ZapiszGre(s);
-}
+void ZapiszZGry(TSesja& s) { ZapiszGre(s); }
 
 void OtworzZListy(TSesja& s, bool nowa) {
   ZapiszGracza(s);

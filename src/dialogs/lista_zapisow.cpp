@@ -111,9 +111,8 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   pnl_wybierz_->UstawObraz(obraz("2"), "Otwórz");
   auto* wyjdz = new TPrzyciskObrazkowy(this, {563, 347, 134, 37}, [this] { reject(); });
   wyjdz->UstawObraz(obraz("3"), "Wyjdź");
-  // Shown as on the maker's dialog; on the own tab Edytuj takes the place of Nowa gra
-  // and Usuń removes a board the players made.
-  pnl_nowa_ = new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, {});
+  // On the own tab Edytuj takes the place of Nowa gra and Usuń removes a board the players made.
+  pnl_nowa_ = new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, [this] { pnlNowaClick(); });
   pnl_nowa_->UstawObraz(obraz("5"), "Nowa gra");
   pnl_edytuj_ = new TPrzyciskObrazkowy(this, {410, 297, 134, 37}, [this] { pnlEdytujClick(); });
   pnl_edytuj_->UstawObraz(obraz("9"), "Edytuj");
@@ -180,10 +179,18 @@ void TfrmListaZapisow::pnlWybierzClick() {
   if (OtworzZListyZapisow(s_, wlasne_, k)) accept();
 }
 
+void TfrmListaZapisow::pnlNowaClick() {
+  const int k = lista_->currentRow();
+  if (wlasne_ || k < 0 || k >= FIloscZapisow) return;
+  if (OtworzZListyZapisow(s_, false, k, true)) accept();
+}
+
 void TfrmListaZapisow::pnlUsunClick() {
   const int k = lista_->currentRow();
-  if (!wlasne_ || k < 0 || k >= FIloscZapisow || !UsunPlanszeZListy(s_, k)) return;
-  wlasne_aClick();
+  if (k < 0 || k >= FIloscZapisow) return;
+  if (!(wlasne_ ? UsunPlanszeZListy(s_, k) : UsunZapisZListy(s_, k))) return;
+  if (wlasne_) wlasne_aClick();
+  else producenta_aClick();
   lista_->setCurrentRow(std::min(k, FIloscZapisow - 1));
   PodczytajSzczegoly();
 }
@@ -206,6 +213,10 @@ bool TfrmListaZapisow::eventFilter(QObject* o, QEvent* e) {
       reject();
       return true;
     }
+    if (kl == Qt::Key_Delete) {
+      pnlUsunClick();
+      return true;
+    }
   }
   return QDialog::eventFilter(o, e);
 }
@@ -216,6 +227,7 @@ void TfrmListaZapisow::showEvent(QShowEvent* e) {
 }
 
 QWidget* TfrmListaZapisow::pnlWybierz() const { return pnl_wybierz_; }
+QWidget* TfrmListaZapisow::pnlNowa() const { return pnl_nowa_; }
 QWidget* TfrmListaZapisow::pnlUsun() const { return pnl_usun_; }
 QWidget* TfrmListaZapisow::pnlEdytuj() const { return pnl_edytuj_; }
 QWidget* TfrmListaZapisow::Zakladka(bool wlasne) const { return wlasne ? wlasne_a_ : producenta_a_; }

@@ -21,10 +21,13 @@ class TfrmListaZapisow : public QDialog {
   void producenta_aClick();
   void wlasne_aClick();
   void pnlWybierzClick();
-  // Own tab: removes the selected board the players made (after a question), or opens
-  // it in the creator.
+  // Maker's tab: a new game on the selected board. Usuń (and Delete) removes the
+  // player's saved game of the row on the maker's tab, the board the players made on
+  // the own tab, each after a question; Edytuj opens an own board in the creator.
+  void pnlNowaClick();
   void pnlUsunClick();
   void pnlEdytujClick();
+  QWidget* pnlNowa() const;
   QWidget* pnlUsun() const;
   QWidget* pnlEdytuj() const;
   void PodczytajSzczegoly();

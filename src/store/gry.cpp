@@ -586,11 +586,46 @@ TStatus TMagazyn::ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int g
   if (TStatus st = ZapiszRazem(zapisy, *pisarz); !st.ok()) return st;
   if (zmien && po) *po = l;
   if (zmien && rodzaj == rodzaj_gier) OdswiezGry(nr_planszy, l);
-  if (rodzaj == rodzaj_zapisanych && OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj), *czytelnik) == plik_otwarty)
+  OdswiezZapisane(rodzaj);
+  return TStatus::Ok();
+}
+
+void TMagazyn::OdswiezZapisane(int rodzaj) {
+  if (rodzaj != rodzaj_zapisanych) return;
+  if (OtworzGier(dok_zapisanych, PlikZapisanych(rodzaj), *czytelnik) == plik_otwarty)
     zapisane_poziomu = ListaRodziny(dok_zapisanych, rodzaj, poziomy_zapisanych_[0], poziomy_zapisanych_[1],
                                     poziomy_zapisanych_[2]);
-  else if (rodzaj == rodzaj_zapisanych)
+  else
     zapisane_poziomu.clear();
+}
+
+TStatus TMagazyn::UsunZapisGracza(int rodzaj, std::int32_t nr_planszy, int gracz,
+                                  const std::function<void(TLiczniki&)>& zmien, TLiczniki* po) {
+  TDokument d, d_gier;
+  pugi::xml_node s, rekordy;
+  if (TStatus st = OtworzDoZmiany(rodzaj, true, nr_planszy, d, s); !st.ok()) return st;
+  if (TStatus st = OtworzDoZmiany(rodzaj, false, nr_planszy, d_gier, rekordy); !st.ok()) return st;
+  std::vector<TPlikRazem> zapisy;
+  // The saved board goes first, as it came first when it was saved.
+  if (pugi::xml_node g = RekordGracza(s, gracz)) {
+    s.remove_child(g);
+    zapisy.push_back({PlikZapisanych(rodzaj), TekstDoZapisu(d), CzyZdrowyPlikGier});
+  }
+  TOdczyt o;
+  TLiczniki l = CzytajLiczniki(o, RekordGracza(rekordy, gracz));
+  l.nr_gracza = gracz;
+  // A player who never played the board gets no record for it.
+  if (zmien || l.il_zapisow != 0) {
+    l = ZmienRekord(rekordy, gracz, [&zmien](TLiczniki& r) {
+      if (zmien) zmien(r);
+      r.il_zapisow = 0;
+    });
+    zapisy.push_back({PlikGier(rodzaj), TekstDoZapisu(d_gier), CzyZdrowyPlikGier});
+  }
+  if (TStatus st = ZapiszRazem(zapisy, *pisarz); !st.ok()) return st;
+  if (po) *po = l;
+  if (rodzaj == rodzaj_gier) OdswiezGry(nr_planszy, l);
+  OdswiezZapisane(rodzaj);
   return TStatus::Ok();
 }
 

@@ -208,6 +208,11 @@ class TMagazyn {
   // `zmien` his counters change in the same step (both files change or neither).
   TStatus ZapiszPlanszeGracza(int rodzaj, std::int32_t nr_planszy, int gracz, const TPlansza& p, int pomoce = 0,
                               const std::function<void(TLiczniki&)>& zmien = {}, TLiczniki* po = nullptr);
+  // Removes the player's saved game of that board: his record in the saved-boards file
+  // goes and IL_ZAPISOW becomes 0, the other counters staying; with `zmien` they
+  // change in the same step. Both files change or neither.
+  TStatus UsunZapisGracza(int rodzaj, std::int32_t nr_planszy, int gracz,
+                          const std::function<void(TLiczniki&)>& zmien = {}, TLiczniki* po = nullptr);
   // From the open saved-boards document.
   TStatus WczytajZapisanaPlansze(std::int32_t nr_planszy, int gracz, TPlansza& p, int* pomoce = nullptr) const;
   bool CzySaWlasnePlansze();
@@ -298,6 +303,8 @@ class TMagazyn {
   TStatus OtworzDoZmiany(int rodzaj, bool zapisane, std::int32_t nr_planszy, TDokument& d, pugi::xml_node& plansza);
   // The open games document again after a change on disk; the row of that board with `l`.
   void OdswiezGry(std::int32_t nr_planszy, const TLiczniki& l);
+  // The open saved-boards document again after a change on disk, when it is that family's.
+  void OdswiezZapisane(int rodzaj);
   TStatus ZapiszKolekcjeGraczy(const TDokument& plansze, const std::vector<std::int32_t>& bez_rekordow);
   // Makes both files of the family sound and in agreement; true when a file changed.
   TStatus NaprawPare(int rodzaj, bool& zmiana);

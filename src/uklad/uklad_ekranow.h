@@ -34,6 +34,7 @@ inline constexpr TMiejsce UKLAD[] = {
     {"gora.naroznik", 946, 1, 78, 30},
     {"gora.zamknij", 999, 5, 20, 20},
     {"gora.pasek", 0, 0, 1024, 22},
+    {"gra.zapisano", 638, 3, 66, 16},  // between the menus and the news, clear of both
     // Gra menu: drop-downs and entries.
     {"menu.lista_gry", 109, 20, 343, 226},
     {"menu.lista_wyboru", 109, 20, 343, 114},

@@ -72,6 +72,7 @@ TKrok WyczyscKreator() { return K(R::wyczysc_kreator); }
 TKrok WyjdzZKreatora() { return K(R::wyjdz_z_kreatora); }
 TKrok Edytuj(const std::string& opis) { return ZTekstem(R::edytuj, opis); }
 TKrok Usun(const std::string& opis) { return ZTekstem(R::usun, opis); }
+TKrok UsunZapis(int rodz, int nr) { return Plansza(R::usun_zapis, rodz, 0, nr); }
 TKrok Gracz(const std::string& nazwa) { return ZTekstem(R::gracz, nazwa); }
 TKrok Zamknij(const std::string& nazwa) { return ZTekstem(R::zamknij, nazwa); }
 TKrok Sigterm(const std::string& nazwa) { return ZTekstem(R::sigterm, nazwa); }
@@ -138,6 +139,7 @@ std::string Tekst(const TKrok& k) {
     case R::wyjdz_z_kreatora: t = "WyjdzZKreatora()"; break;
     case R::edytuj: t = "Edytuj(" + Cudzyslow(k.tekst) + ")"; break;
     case R::usun: t = "Usun(" + Cudzyslow(k.tekst) + ")"; break;
+    case R::usun_zapis: t = "UsunZapis(" + Liczby({k.rodz, k.nr}) + ")"; break;
     case R::gracz: t = "Gracz(" + Cudzyslow(k.tekst) + ")"; break;
     case R::zamknij: t = "Zamknij(" + Cudzyslow(k.tekst) + ")"; break;
     case R::sigterm: t = "Sigterm(" + Cudzyslow(k.tekst) + ")"; break;
@@ -205,9 +207,9 @@ TKrok LosujKrok(const TModel& m, std::mt19937_64& los, int& opisy) {
     else wlasne.push_back(&p);
     if (p.id.rodzaj == RODZAJ_GRACZY) graczy.push_back(&p);
   }
-  std::vector<TId> zapisane;
+  std::vector<TId> zapisane;  // the maker's boards the player has saved
   for (const auto& [klucz, z] : m.zapisy)
-    if (klucz.first == m.gracz) zapisane.push_back(klucz.second);
+    if (klucz.first == m.gracz && klucz.second.rodzaj < RODZAJ_WLASNY) zapisane.push_back(klucz.second);
   std::vector<std::pair<int, TId>> rekordy;
   for (const auto& [klucz, r] : m.rekordy)
     if (r.il_prob > 0) rekordy.push_back(klucz);
@@ -244,6 +246,10 @@ TKrok LosujKrok(const TModel& m, std::mt19937_64& los, int& opisy) {
   w.Dodaj(wybor ? 3 : gra ? 1.2 : 0, [&] { return ZapisWlasny(wlasna()->opis); });
   w.Dodaj(!kreator && sa_graczy ? (wybor ? 1 : 0.4) : 0, [&] { return Edytuj(wlasna()->opis); });
   w.Dodaj(!kreator && sa_graczy ? 1.5 : 0, [&] { return Usun(wlasna()->opis); });
+  w.Dodaj(!kreator && sa_zapisy ? 1 : 0, [&] {
+    const TPlanszaModelu p = zapisana();
+    return UsunZapis(p.id.rodzaj, p.id.nr);
+  });
   w.Dodaj(wybor ? 3 : 0, [&] { return Kreator(); });
 
   w.Dodaj(trwa ? 7 : 0, [&] {
@@ -264,7 +270,7 @@ TKrok LosujKrok(const TModel& m, std::mt19937_64& los, int& opisy) {
     return PodpowiedzWPolu(p.x, p.y);
   });
   w.Dodaj(trwa ? 0.7 : 0, [&] { return Cofnij(); });
-  w.Dodaj(trwa ? (m.gra->id.rodzaj < RODZAJ_WLASNY ? 2.5 : 0.3) : 0, [&] { return Zapisz(); });
+  w.Dodaj(trwa ? 2.5 : 0, [&] { return Zapisz(); });
   w.Dodaj(trwa ? 0.5 : 0, [&] { return Poddaj(); });
   w.Dodaj(trwa ? 1.5 : 0, [&] { return Rozwiaz(); });
   w.Dodaj(gra ? 0.6 : 0, [&] { return OdNowa(); });

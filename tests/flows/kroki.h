@@ -40,6 +40,7 @@ enum class TRodzajKroku {
   wyjdz_z_kreatora,    // the creator's exit button
   edytuj,              // Ctrl+O, own tab: Edytuj on the row of that description
   usun,                // Ctrl+O, own tab: Usuń on the row of that description
+  usun_zapis,          // Ctrl+O, maker's tab: Usuń on the row of that family and number
   gracz,               // F3: the players dialog picks that player
   zamknij,             // the window's close box; the program starts again as that player
   sigterm,             // the end of the session; the program starts again
@@ -94,6 +95,7 @@ TKrok WyczyscKreator();
 TKrok WyjdzZKreatora();
 TKrok Edytuj(const std::string& opis);
 TKrok Usun(const std::string& opis);
+TKrok UsunZapis(int rodz, int nr);
 TKrok Gracz(const std::string& nazwa);
 TKrok Zamknij(const std::string& nazwa);
 TKrok Sigterm(const std::string& nazwa);

@@ -132,7 +132,14 @@ bool TModel::Rozwiazana() {
   TRekord& r = Rekord(gra->id);
   r.il_sukcesow += 1;
   if (r.najlepszy_czas == 0 || r.najlepszy_czas > gra->Zegar()) r.najlepszy_czas = gra->Zegar();
+  UsunZapis(gra->id);
   return true;
+}
+
+void TModel::UsunZapis(TId id) {
+  zapisy.erase({gracz, id});
+  Rekord(id).il_zapisow = 0;
+  if (gra && gra->id == id) gra->zapisana = false;
 }
 
 void TModel::Pomoc() {

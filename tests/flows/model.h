@@ -4,16 +4,18 @@
 // screen and the creator's grid. Its rules:
 //  - every record belongs to its board by family and NR_PLANSZY, never by a place in a list;
 //  - opening a game counts a try; a saved game opens with its entries and its clock
-//    from CZAS_OST_ZAPIS; the own tab opens a board that way too (own boards keep no
-//    saved entries, so they open empty);
+//    from CZAS_OST_ZAPIS; the own tab opens a board that way too (empty when the
+//    player has no save of it);
 //  - CZAS gains the seconds played whenever the game's time is booked (leaving it,
 //    restarting it, closing or ending the program, giving up on a board that cannot
 //    be solved); a game with a save books its clock into CZAS_OST_ZAPIS then too;
-//  - a save counts in IL_ZAPISOW and keeps the entries and the clock (CZAS_OST_ZAPIS);
-//    games on own boards are not saved;
+//  - a save counts in IL_ZAPISOW and keeps the entries and the clock (CZAS_OST_ZAPIS),
+//    on every board; removing a save (asked) drops it and sets IL_ZAPISOW to 0, the
+//    other counters staying, and a game on screen on that board goes on unsaved;
 //  - each help the program gives (a step shown, a mistake check, a step back, a hint)
 //    counts once in IL_PODPOWIEDZI;
-//  - solving counts a success and keeps the shortest clock in NAJLEPSZY_CZAS; BRAWO!
+//  - solving counts a success, keeps the shortest clock in NAJLEPSZY_CZAS and removes
+//    the player's save of the board as above; BRAWO!
 //    names the game's clock and the helps used in that game since its new start,
 //    carried through saves and recovery copies;
 //  - giving up counts a surrender;
@@ -158,6 +160,8 @@ struct TModel {
   bool Rozwiazana();
   void Pomoc();
   void UsunPlansze(TId id);
+  // The player's save of the board gone, its other counters kept.
+  void UsunZapis(TId id);
 };
 
 }  // namespace sumora::przeplywy

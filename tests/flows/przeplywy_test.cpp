@@ -41,7 +41,8 @@ TEST(Przeplywy, RandomSequencesFromFixedSeedsKeepEveryRecordWithItsBoard) {
   }
 }
 
-// Sequences that once ended in a difference, each named after what went wrong.
+// Sequences that once ended in a difference, each named after what went wrong, and
+// the paths of the saves on own boards and of removing a save.
 struct TSciezka {
   const char* nazwa;
   std::vector<TKrok> kroki;
@@ -85,6 +86,18 @@ TEST(Przeplywy, KnownSequencesKeepEveryRecordWithItsBoard) {
        {NowaZListy(1, 0, 101), UszkodzLicznik(1, 101, "Ala", "IL_PROB"), Zakoncz()}},
       {"the own board in play opened again from the own tab",
        {ZapisWlasny("Gwiazdka"), Czekaj(7), ZapisWlasny("Gwiazdka")}},
+      {"a game on a shipped own board saved and opened again from the own tab",
+       {ZapisWlasny("Gwiazdka"), Cyfra(1, 1, 1), Czekaj(7), Zapisz(), Zakoncz(), ZapisWlasny("Gwiazdka"),
+        Cyfra(2, 1, 3), Zapisz()}},
+      {"a game on a player board saved, opened again and solved",
+       Razem(Plansze({"pierwsza"}), {ZapisWlasny("pierwsza"), PodpowiedzLosowa(), Zapisz(), Zakoncz(),
+                                     ZapisWlasny("pierwsza"), Czekaj(3), Rozwiaz(), Zakoncz(), ZapisWlasny("pierwsza")})},
+      {"a save removed during the game on its board, which is saved again",
+       {NowaZListy(1, 0, 101), Cyfra(1, 1, 1), Czekaj(3), Zapisz(), UsunZapis(1, 101), Czekaj(3), Cyfra(2, 1, 3),
+        Zapisz(), Zakoncz()}},
+      {"removing a save refused, then done, beside another board's save",
+       {NowaZListy(1, 0, 101), Cyfra(1, 1, 1), Zapisz(), Zakoncz(), NowaZListy(2, 0, 1102), Cyfra(1, 1, 1), Zapisz(),
+        Zakoncz(), UsunZapis(1, 101).Nie(), UsunZapis(1, 101), ZapisProducenta(2, 1102)}},
   };
   for (const TSciezka& s : sciezki) {
     const TWynik w = Odtworz(s.kroki);

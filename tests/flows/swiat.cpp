@@ -242,7 +242,8 @@ std::optional<TBlad> TSwiat::Wykonaj(const TKrok& k) {
     case R::zapis_producenta:
     case R::zapis_wlasny:
     case R::edytuj:
-    case R::usun: OknoZapisow(k); break;
+    case R::usun:
+    case R::usun_zapis: OknoZapisow(k); break;
     case R::nastepny_krok:
     case R::sprawdz_bledy:
     case R::wroc_do_poprawnej:
@@ -359,7 +360,7 @@ std::vector<std::string> TSwiat::WierszeWlasne() const {
 
 void TSwiat::OknoZapisow(const TKrok& k) {
   if (model_.ekran == ekran_kreatora) return;
-  const bool wlasne = k.rodzaj != R::zapis_producenta;
+  const bool wlasne = k.rodzaj != R::zapis_producenta && k.rodzaj != R::usun_zapis;
   const TPlanszaModelu* p = wlasne ? model_.PlanszaOOpisie(k.tekst) : model_.Plansza({k.rodz, k.nr});
   if (!p) return;
   const TId id = p->id;
@@ -403,6 +404,11 @@ void TSwiat::OknoZapisow(const TKrok& k) {
       case R::zapis_producenta: OtworzZListyZapisow(S(), false, wiersz); break;
       case R::zapis_wlasny: OtworzZListyZapisow(S(), true, wiersz); break;
       case R::edytuj: EdytujPlanszeZListy(S(), wiersz); break;
+      case R::usun_zapis:
+        // Usuń on the maker's tab: the dialog stays and fills that tab again.
+        usunieta = UsunZapisZListy(S(), wiersz);
+        if (usunieta) po_usunieciu = wiersze(WypelnijZapisyProducenta(S()));
+        break;
       default:
         // Usuń: the dialog stays and fills its own tab again.
         usunieta = UsunPlanszeZListy(S(), wiersz);
@@ -415,6 +421,16 @@ void TSwiat::OknoZapisow(const TKrok& k) {
   if (!znaleziony) return;
 
   const bool graczy = id.rodzaj == RODZAJ_GRACZY;
+  if (k.rodzaj == R::usun_zapis) {
+    // Asked first; the save goes, the board's results stay, and a game on screen on
+    // that board goes on as not saved.
+    const bool usun = !d_.Odmowa("Czy na pewno usunąć zapisaną grę");
+    if (usun != usunieta)
+      return Blad("remove a save", "the save of " + Nazwa(id) + " was " + (usunieta ? "removed" : "not removed"));
+    if (!usun) return;
+    model_.UsunZapis(id);
+    return porownaj(po_usunieciu);
+  }
   if (k.rodzaj == R::usun) {
     // Refused for a shipped board and for the board in play; asked first.
     const bool grana = model_.gra && model_.gra->id == id;
@@ -435,6 +451,8 @@ void TSwiat::OknoZapisow(const TKrok& k) {
     model_.Opusc();
   }
   if (k.rodzaj == R::zapis_producenta) return OtworzZapisana(id);
+  // An own board opens with the player's save, or empty from the clock of its last save.
+  if (k.rodzaj == R::zapis_wlasny && model_.zapisy.count({model_.gracz, id})) return OtworzZapisana(id);
   if (k.rodzaj == R::zapis_wlasny) return model_.Otworz(id, true, model_.Rekord(id).czas_ost_zapis, {}, {});
   model_.ekran = ekran_kreatora;
   model_.kreator = {p->wzor, false, id.nr, false, p->wzor};
@@ -475,9 +493,9 @@ void TSwiat::WGrze(const TKrok& k) {
     case R::zapisz: {
       const bool ruchy = SaNiezapisaneRuchy(S());
       Klawisz('S', true, U'\x13');
-      // Only a running game on a maker's board with moves to save is saved; a
-      // save over an earlier one asks first.
-      if (g.id.rodzaj >= RODZAJ_WLASNY || g.koniec || !ruchy || d_.Odmowa(PYTANIE_ZASTAPIC)) return;
+      // Only a running game with moves to save is saved; a save over an earlier one
+      // asks first.
+      if (g.koniec || !ruchy || d_.Odmowa(PYTANIE_ZASTAPIC)) return;
       TRekord& r = model_.Rekord(g.id);
       r.il_zapisow += 1;
       r.czas_ost_zapis = g.Zegar();

@@ -7,9 +7,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <typeinfo>
 
 #include <pugixml.hpp>
@@ -33,6 +36,7 @@
 #include "pomoc_gry.h"
 #include "plansze_testowe.h"
 #include "suma_dialog.h"
+#include "uklad_ekranow.h"
 #include "wejscie.h"
 #include "zasady.h"
 
@@ -1142,24 +1146,28 @@ class PlanszeWlasne : public Klawisze {
     TMagazyn m(program, uzytkownik);
     for (const char* opis : {"pierwsza", "druga", "trzecia"})
       ASSERT_TRUE(m.DodajPlanszeGraczy(Narysuj(MALA), 0, "Ala", opis).ok());
+    Przygotuj();
     ASSERT_TRUE(Start());
   }
+  // More files before the program starts.
+  virtual void Przygotuj() {}
   void Ctrl(Qt::Key k) {
     Wcisnij(Qt::Key_Control, Qt::ControlModifier);
     Stuknij(k, Qt::ControlModifier);
     Pusc(Qt::Key_Control);
     Klatka();
   }
-  // Ctrl+O, the own tab, the row of that description selected; then `co` in the dialog.
-  void WOknieZapisow(const QString& opis, std::function<void(TfrmListaZapisow*)> co) {
-    sekretarka->odpowiedzi.push_front([this, opis, co](QWidget* w) {
+  // Ctrl+O, the own tab (or the maker's), the row of that text selected; then `co` in the dialog.
+  void WOknieZapisow(const QString& opis, std::function<void(TfrmListaZapisow*)> co, bool wlasne = true) {
+    sekretarka->odpowiedzi.push_front([this, opis, co, wlasne](QWidget* w) {
       auto* d = dynamic_cast<TfrmListaZapisow*>(w);
       if (!d) {
         ADD_FAILURE() << "no saved-games dialog";
         w->close();
         return;
       }
-      QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+      if (wlasne) QTest::mouseClick(d->Zakladka(true), Qt::LeftButton);
+      if (opis.isEmpty()) return co(d);
       const auto wiersze = d->ListBoxZapisow()->findItems(opis, Qt::MatchExactly);
       if (wiersze.size() != 1) {
         ADD_FAILURE() << "no row " << opis.toStdString();
@@ -1330,6 +1338,322 @@ TEST_F(PlanszeWlasne, ClearingTheCreatorStartsANewBoardAndSavingAnEditedOneAsksH
   sekretarka->odpowiedzi.clear();
   EXPECT_EQ(plansze(), (std::vector<std::string>{"pierwsza", "druga", "trzecia", "Plansza A", "Plansza B", "Plansza C"}));
   EXPECT_EQ(S().stan.edytowana_plansza, 6);
+}
+
+// Saved games of Ala (player 1) on two maker's boards and of player 2 on one of them,
+// two shipped own boards and the player boards: what the saved-games dialog's buttons
+// and keys, BRAWO! and Ctrl+S do to them, read from the files.
+class ZapisaneGry : public PlanszeWlasne {
+ protected:
+  static constexpr int ALA = 1, INNY = 2;
+  void Przygotuj() override {
+    std::string t = TekstPlikuPlansz(Kopie(1, 2, 0));
+    for (const char* opis : {"<OPIS>Moja pierwsza</OPIS>", "<OPIS>Moja druga</OPIS>"})
+      t.replace(t.find("<OPIS/>"), 7, opis);
+    PiszPlik(program / "Plansza" / "plansza11.xml", t);
+    TMagazyn m(program, uzytkownik);
+    TPlansza p = Narysuj(MALA);
+    p.wartosci[1][1] = 1;  // a right digit in the first cell
+    for (const auto& [rodz, nr, gracz] :
+         {std::tuple{1, 101, ALA}, std::tuple{1, 101, INNY}, std::tuple{2, 1101, ALA}, std::tuple{1, 102, INNY}})
+      ASSERT_TRUE(m.ZapiszPlanszeGracza(rodz, nr, gracz, p, 1, [&, gracz = gracz](TLiczniki& l) {
+                     l = {gracz, 50 + gracz, 20 + gracz, 40, 1, 3 + gracz, 1, 2, 2};
+                   }).ok());
+  }
+  fs::path PlikZapisanych(int rodz) const {
+    return uzytkownik / "Gra" / ("gra_tl" + std::to_string(rodz) + ".xml");
+  }
+  // The player's saved board in the saved-boards file.
+  bool MaZapis(int rodz, int nr, int gracz) const {
+    pugi::xml_document d;
+    if (!d.load_file(PlikZapisanych(rodz).c_str())) return false;
+    return d.select_node(("//SUDOKU[DANE/NR_PLANSZY=" + std::to_string(nr) + "]/GRACZ[NR_GRACZA=" +
+                          std::to_string(gracz) + "]/PLANSZA").c_str())
+        .node();
+  }
+  // Every counter of the player's record of the board, by name.
+  std::map<std::string, std::string> Rekord(int rodz, int nr, int gracz) const {
+    std::map<std::string, std::string> r;
+    pugi::xml_document d;
+    if (!d.load_file(PlikGier(rodz).c_str())) return r;
+    const pugi::xml_node g = d.select_node(("//SUDOKU[DANE/NR_PLANSZY=" + std::to_string(nr) +
+                                            "]/GRACZ[NR_GRACZA=" + std::to_string(gracz) + "]").c_str())
+                                 .node();
+    for (pugi::xml_node e : g.children()) r[e.name()] = e.text().as_string();
+    return r;
+  }
+  static std::map<std::string, std::string> BezZapisow(std::map<std::string, std::string> r) {
+    r["IL_ZAPISOW"] = "0";
+    return r;
+  }
+  // The next box answered with Escape; its text kept.
+  void Anuluj(std::string& tekst) {
+    sekretarka->odpowiedzi.push_back([this, &tekst](QWidget* w) {
+      tekst = BezPodzialow(Tekst(w));
+      Stuknij(Qt::Key_Escape);
+    });
+  }
+  void Tak(std::string& tekst) {
+    sekretarka->odpowiedzi.push_back([&tekst](QWidget* w) {
+      tekst = BezPodzialow(Tekst(w));
+      if (auto* p = dynamic_cast<TPytanieTakAnuluj*>(w)) QTest::mouseClick(p->prz_tak(), Qt::LeftButton);
+      else w->close();
+    });
+  }
+  static QStringList Wiersze(TfrmListaZapisow* d) {
+    QStringList w;
+    for (int i = 0; i < d->ListBoxZapisow()->count(); ++i) w << d->ListBoxZapisow()->item(i)->text();
+    return w;
+  }
+  void Wybierz(TfrmListaZapisow* d, const QString& wiersz) {
+    const auto w = d->ListBoxZapisow()->findItems(wiersz, Qt::MatchExactly);
+    ASSERT_EQ(w.size(), 1) << wiersz.toStdString();
+    d->ListBoxZapisow()->setCurrentItem(w[0]);
+  }
+  // The player focuses the dialog again after a box closed.
+  void Fokus(TfrmListaZapisow* d) {
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([d] { return QGuiApplication::focusWindow() == d->windowHandle(); }, 2000));
+  }
+  void Cyfra(int x, int y, Qt::Key k) {
+    S().stan.kursor_x = x;
+    S().stan.kursor_y = y;
+    Stuknij(k);
+    Klatka();
+  }
+};
+
+double Luminancja(QRgb c) {
+  auto k = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * k(qRed(c)) + 0.7152 * k(qGreen(c)) + 0.0722 * k(qBlue(c));
+}
+
+// The share of the ground's pixels against which the text's colour (the pixel that
+// changed most) reaches a contrast of 4.5 : 1.
+double Czytelnosc(const QImage& tlo, const QImage& z_tekstem) {
+  QRgb tekst = 0;
+  int najwiecej = -1;
+  for (int y = 0; y < tlo.height(); ++y)
+    for (int x = 0; x < tlo.width(); ++x) {
+      const QRgb a = tlo.pixel(x, y), b = z_tekstem.pixel(x, y);
+      const int roznica = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      if (roznica > najwiecej) najwiecej = roznica, tekst = b;
+    }
+  int dobre = 0;
+  const double lt = Luminancja(tekst);
+  for (int y = 0; y < tlo.height(); ++y)
+    for (int x = 0; x < tlo.width(); ++x) {
+      const double lp = Luminancja(tlo.pixel(x, y));
+      dobre += (std::max(lt, lp) + 0.05) / (std::min(lt, lp) + 0.05) >= 4.5;
+    }
+  return static_cast<double>(dobre) / (tlo.width() * tlo.height());
+}
+
+const QString STANDARD_101 = "typ STANDARD - poziom ŁATWY - nr 101";
+const QString HOLEY_1101 = "typ HOLEY - poziom ŁATWY - nr 1101";
+
+// Usuń and Delete on the maker's tab: a question naming family, level and number; on
+// Anuluj nothing changes; on Tak that player's saved board goes and IL_ZAPISOW becomes
+// 0, his other counters, other boards and other players staying as they were.
+TEST_F(ZapisaneGry, UsunAndDeleteOnTheMakersTabRemoveOnlyThatSave) {
+  const auto ala_101 = Rekord(1, 101, ALA), inny_101 = Rekord(1, 101, INNY), ala_1101 = Rekord(2, 1101, ALA);
+  ASSERT_EQ(ala_101.at("IL_ZAPISOW"), "2");
+  const struct {
+    QString wiersz;
+    bool klawisz;  // Delete, or a click on Usuń
+    int rodz, nr;
+    std::string pytanie;
+  } przypadki[] = {
+      {STANDARD_101, true, 1, 101, "Czy na pewno usunąć zapisaną grę?\nSTANDARD, poziom ŁATWY, plansza nr 101\nWyniki planszy zostają."},
+      {HOLEY_1101, false, 2, 1101, "Czy na pewno usunąć zapisaną grę?\nHOLEY, poziom ŁATWY, plansza nr 1101\nWyniki planszy zostają."},
+  };
+  std::vector<QStringList> listy;
+  WOknieZapisow(
+      "", [&](TfrmListaZapisow* d) {
+        listy.push_back(Wiersze(d));
+        for (const auto& p : przypadki) {
+          SCOPED_TRACE(p.wiersz.toStdString());
+          Wybierz(d, p.wiersz);
+          auto usun = [&] {
+            if (p.klawisz) Stuknij(Qt::Key_Delete);
+            else QTest::mouseClick(d->pnlUsun(), Qt::LeftButton);
+            Fokus(d);
+          };
+          const std::string tl = CzytajCaly(PlikZapisanych(p.rodz)), gry = CzytajCaly(PlikGier(p.rodz));
+          std::string pytanie;
+          Anuluj(pytanie);
+          usun();
+          EXPECT_EQ(pytanie, p.pytanie);
+          EXPECT_TRUE(MaZapis(p.rodz, p.nr, ALA));
+          EXPECT_EQ(CzytajCaly(PlikZapisanych(p.rodz)), tl);
+          EXPECT_EQ(CzytajCaly(PlikGier(p.rodz)), gry);
+          Tak(pytanie);
+          usun();
+          EXPECT_EQ(pytanie, p.pytanie);
+          EXPECT_FALSE(MaZapis(p.rodz, p.nr, ALA));
+          listy.push_back(Wiersze(d));
+        }
+        Stuknij(Qt::Key_Escape);
+      },
+      false);
+  ASSERT_EQ(listy.size(), 3u);
+  EXPECT_EQ(listy[0], (QStringList{STANDARD_101, HOLEY_1101}));
+  EXPECT_EQ(listy[1], QStringList{HOLEY_1101});
+  EXPECT_TRUE(listy[2].isEmpty());
+  EXPECT_EQ(Rekord(1, 101, ALA), BezZapisow(ala_101));
+  EXPECT_EQ(Rekord(2, 1101, ALA), BezZapisow(ala_1101));
+  // The other player's saves, on the same board and on another, are untouched.
+  EXPECT_EQ(Rekord(1, 101, INNY), inny_101);
+  EXPECT_TRUE(MaZapis(1, 101, INNY));
+  EXPECT_TRUE(MaZapis(1, 102, INNY));
+  // The choice screen's row of the board shows no save any more.
+  EXPECT_EQ(S().Wiersz(0).nr_planszy, 101);
+  EXPECT_EQ(S().Wiersz(0).il_zapisow, 0);
+}
+
+// Nowa gra on the maker's tab leaves the game on screen (asked) and starts the
+// selected board afresh: no digit of its save, one try more, the save kept.
+TEST_F(ZapisaneGry, NowaGraOnTheMakersTabStartsTheBoardAfreshAndKeepsItsSave) {
+  OtworzPierwsza();
+  Cyfra(2, 1, Qt::Key_3);
+  const auto przed = Rekord(2, 1101, ALA);
+  std::string pytanie;
+  WOknieZapisow(
+      "", [&](TfrmListaZapisow* d) {
+        Wybierz(d, HOLEY_1101);
+        Tak(pytanie);
+        QTest::mouseClick(d->pnlNowa(), Qt::LeftButton);
+      },
+      false);
+  EXPECT_EQ(pytanie, BezPodzialow(PYTANIE_NOWA_GRA));
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().stan.rodz_gry, 2);
+  EXPECT_EQ(S().stan.nr_planszy_gry, 1101);
+  EXPECT_FALSE(S().stan.gra_zapisana);
+  EXPECT_EQ(S().plansza.wartosci[1][1], 0);
+  auto po = przed;
+  po["IL_PROB"] = std::to_string(std::stoi(przed.at("IL_PROB")) + 1);
+  EXPECT_EQ(Rekord(2, 1101, ALA), po);
+  EXPECT_TRUE(MaZapis(2, 1101, ALA));
+}
+
+// BRAWO! on a board whose save was opened removes that save with the success in one
+// step; the other player's save of it stays.
+TEST_F(ZapisaneGry, BrawoOnABoardWithASaveRemovesIt) {
+  const auto przed = Rekord(1, 101, ALA), inny = Rekord(1, 101, INNY);
+  OtworzPierwsza();  // Enter on a row with a save opens the save
+  ASSERT_TRUE(S().stan.gra_zapisana);
+  ASSERT_EQ(S().plansza.wartosci[1][1], 1);
+  Cyfra(2, 1, Qt::Key_3);
+  Cyfra(1, 2, Qt::Key_2);
+  std::string brawo;
+  sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+    brawo = Tekst(w);
+    Stuknij(Qt::Key_Return);
+  });
+  Cyfra(2, 2, Qt::Key_1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !brawo.empty(); }, 3000));
+  EXPECT_EQ(brawo.rfind("BRAWO!", 0), 0u) << brawo;
+  EXPECT_FALSE(MaZapis(1, 101, ALA));
+  auto po = BezZapisow(przed);
+  po["IL_PROB"] = std::to_string(std::stoi(przed.at("IL_PROB")) + 1);
+  po["IL_SUKCESOW"] = std::to_string(std::stoi(przed.at("IL_SUKCESOW")) + 1);
+  po["NAJLEPSZY_CZAS"] = "21";  // the save's clock, shorter than the 40 kept
+  EXPECT_EQ(Rekord(1, 101, ALA), po);
+  EXPECT_EQ(Rekord(1, 101, INNY), inny);
+  EXPECT_TRUE(MaZapis(1, 101, INNY));
+  EXPECT_FALSE(S().stan.gra_zapisana);
+  Ctrl(Qt::Key_N);  // a finished game leaves without a question
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(S().Wiersz(0).il_zapisow, 0);
+  EXPECT_FALSE(MaZapis(1, 101, ALA));
+}
+
+// Ctrl+S in a game on a shipped own board and on a player board saves it like any
+// other; the own tab opens it again with its digit and its clock, and Delete there
+// does what its Usuń does.
+TEST_F(ZapisaneGry, GamesOnOwnAndPlayerBoardsAreSavedAndOpenAgain) {
+  const struct {
+    QString opis;
+    int rodz, nr;
+  } przypadki[] = {{"Moja druga", RODZAJ_WLASNY, 2}, {"druga", RODZAJ_GRACZY, 2}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis.toStdString());
+    Otworz(p.opis);
+    ASSERT_EQ(S().stan.rodz_gry, p.rodz);
+    ASSERT_EQ(S().stan.nr_planszy_gry, p.nr);
+    const int bazowy = S().stan.czas_bazowy;
+    Cyfra(1, 1, Qt::Key_1);
+    zegar.teraz += 6;
+    Klatka();
+    Ctrl(Qt::Key_S);  // no box: an unexpected one fails the test
+    EXPECT_TRUE(MaZapis(p.rodz, p.nr, ALA));
+    EXPECT_EQ(Rekord(p.rodz, p.nr, ALA).at("IL_ZAPISOW"), "1");
+    EXPECT_EQ(Rekord(p.rodz, p.nr, ALA).at("CZAS_OST_ZAPIS"), std::to_string(bazowy + 6));
+    EXPECT_TRUE(NapisZapisano(S()));
+    Ctrl(Qt::Key_N);  // saved: leaves without a question
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+    Otworz(p.opis);
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+    EXPECT_EQ(S().stan.rodz_gry, p.rodz);
+    EXPECT_EQ(S().plansza.wartosci[1][1], 1);
+    EXPECT_EQ(S().stan.czas_bazowy, bazowy + 6);
+    EXPECT_TRUE(S().stan.gra_zapisana);
+    Ctrl(Qt::Key_N);
+  }
+  // Delete on the own tab asks as Usuń does and removes the player board.
+  std::string pytanie;
+  WOknieZapisow("pierwsza", [&](TfrmListaZapisow* d) {
+    Tak(pytanie);
+    Stuknij(Qt::Key_Delete);
+    Fokus(d);
+    EXPECT_TRUE(d->ListBoxZapisow()->findItems("pierwsza", Qt::MatchExactly).isEmpty());
+    Stuknij(Qt::Key_Escape);
+  });
+  EXPECT_EQ(pytanie, "Czy na pewno usunąć planszę „pierwsza”\nrazem z jej wynikami i zapisanymi grami?");
+  EXPECT_EQ(S().magazyn.IlePlanszGraczy(), 2);
+}
+
+// "Zapisano" in the top bar for two seconds of the game's clock after a save, over
+// nothing but the bar; every skin, with SUMORA_ZRZUTY set written there as PNG files.
+TEST_F(ZapisaneGry, ZapisanoShowsForTwoSecondsAfterASave) {
+  const char* folder = std::getenv("SUMORA_ZRZUTY");
+  const auto& m = uklad::Miejsce("gra.zapisano");
+  const QRect r(m.x, m.y, m.w, m.h);
+  for (int skorka = 0; skorka < 3; ++skorka) {
+    SCOPED_TRACE(skorka);
+    S().Gracz().skorka = skorka;
+    ASSERT_TRUE(ZaladujSkorkeGracza(S()));
+    Stuknij(Qt::Key_Down);  // 102, 103, 104: Ala has no save of them
+    OtworzPierwsza();
+    ASSERT_FALSE(S().stan.gra_zapisana);
+    Cyfra(1, 1, Qt::Key_1);
+    const QImage bez = O().Bufor().copy(r);
+    Ctrl(Qt::Key_S);
+    ASSERT_EQ(Rekord(1, S().stan.nr_planszy_gry, ALA).at("IL_ZAPISOW"), "1");
+    const QImage z_napisem = O().Bufor().copy(r);
+    EXPECT_NE(z_napisem, bez);
+    EXPECT_GE(Czytelnosc(bez, z_napisem), 0.95);
+    if (folder) O().Bufor().save(QString("%1/zapisano_%2.png").arg(folder).arg(skorka));
+    zegar.teraz += 1.9;
+    Klatka();
+    EXPECT_EQ(O().Bufor().copy(r), z_napisem);
+    zegar.teraz += 0.2;
+    Klatka();
+    EXPECT_EQ(O().Bufor().copy(r), bez);
+    Ctrl(Qt::Key_N);
+    ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  }
+  // The text's place lies in the top bar, clear of its click areas and of every cell.
+  for (const char* obszar : {"gora.inne", "gora.inne.2", "gora.wiadomosc_nowa", "gora.wiadomosc_nowa.2",
+                             "gora.wiadomosci", "gora.wiadomosci.2"}) {
+    const auto& o = uklad::Miejsce(obszar, 2);
+    EXPECT_FALSE(r.intersects(QRect(o.x, o.y, o.w, o.h))) << obszar;
+  }
+  EXPECT_LT(r.bottom(), 22);  // above the largest board, whose cells start at y 35
 }
 
 }  // namespace

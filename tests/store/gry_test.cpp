@@ -410,6 +410,61 @@ TEST_F(GameRecords, TwoPlayersSaveOneBoardAndEachReadsHisOwn) {
   EXPECT_EQ(m->ZapiszPlanszeGracza(1, 999, 3, p3).kod, TKodStatusu::poza_lista);  // no board of that number
 }
 
+// Removing a save: the player's record leaves the saved-boards file and IL_ZAPISOW
+// becomes 0 (with `zmien`, the other counters change in the same step); both files
+// change or neither; another player, another board and a player with no record of the
+// board keep their files as they were.
+TEST_F(GameRecords, RemovingASaveDropsOnlyThatPlayersSavedBoardInOneStep) {
+  OtworzRodzine(1);
+  const TPlansza wzor = test::Narysuj({"#   4\\ 3\\", "\\3 .   .", "\\4 .   ."});
+  const auto liczniki = [](int gracz) {
+    return [gracz](TLiczniki& l) { l = {gracz, 50, 20, 40, 1, 3, 1, 2, 2}; };
+  };
+  for (const auto& [nr, gracz] : {std::pair{101, 3}, std::pair{101, 7}, std::pair{102, 3}})
+    ASSERT_TRUE(m->ZapiszPlanszeGracza(1, nr, gracz, wzor, 0, liczniki(gracz)).ok());
+  const std::string gry = CzytajPlik(Gra("gra1.xml")), zapisane = CzytajPlik(Gra("gra_tl1.xml"));
+  auto rekord = [&](int nr, int gracz) {
+    TLiczniki l;
+    EXPECT_TRUE(m->CzytajLicznikiPlanszy(1, nr, gracz, l).ok());
+    return l;
+  };
+  auto ma_zapis = [&](int nr, int gracz) {
+    TDokument d;
+    EXPECT_EQ(d.Otworz(Gra("gra_tl1.xml")), plik_otwarty);
+    for (pugi::xml_node g : RekordyGraczy(PlanszaONumerze(d.Korzen(), nr)))
+      if (CzytajLiczbe(g, "NR_GRACZA") == gracz) return true;
+    return false;
+  };
+
+  test::TPisarzAwaryjny awaryjny;
+  awaryjny.Ustaw(test::TAwaria::brak_miejsca, "gra1.xml");
+  m->pisarz = &awaryjny;
+  EXPECT_EQ(m->UsunZapisGracza(1, 101, 3).kod, TKodStatusu::blad_zapisu);
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), gry);
+  EXPECT_EQ(CzytajPlik(Gra("gra_tl1.xml")), zapisane);
+  m->pisarz = &PisarzSystemowy();
+  EXPECT_EQ(m->UsunZapisGracza(1, 999, 3).kod, TKodStatusu::poza_lista);
+  ASSERT_TRUE(m->UsunZapisGracza(1, 101, 5).ok());  // no record of that player: nothing to write
+  EXPECT_EQ(CzytajPlik(Gra("gra1.xml")), gry);
+  EXPECT_EQ(CzytajPlik(Gra("gra_tl1.xml")), zapisane);
+
+  TLiczniki po;
+  ASSERT_TRUE(m->UsunZapisGracza(1, 101, 3, {}, &po).ok());
+  TLiczniki bez_zapisu{3, 50, 20, 40, 1, 3, 1, 2, 0};
+  EXPECT_EQ(po, bez_zapisu);
+  EXPECT_EQ(rekord(101, 3), bez_zapisu);
+  EXPECT_FALSE(ma_zapis(101, 3));
+  EXPECT_TRUE(ma_zapis(101, 7));
+  EXPECT_TRUE(ma_zapis(102, 3));
+  EXPECT_EQ(rekord(101, 7), (TLiczniki{7, 50, 20, 40, 1, 3, 1, 2, 2}));
+  EXPECT_EQ(rekord(102, 3).il_zapisow, 2);
+
+  // With a change of the counters (a success), in the same step.
+  ASSERT_TRUE(m->UsunZapisGracza(1, 102, 3, [](TLiczniki& l) { l.il_sukcesow += 1; }).ok());
+  EXPECT_EQ(rekord(102, 3), (TLiczniki{3, 50, 20, 40, 1, 3, 2, 2, 0}));
+  EXPECT_FALSE(ma_zapis(102, 3));
+}
+
 TEST_F(GameRecords, SavedBoardKeepsCluesAndRefusesBadValues) {
   OtworzRodzine(1);
   const TPlansza wzor = test::Narysuj({"#   4\\ 3\\", "\\3 .   .", "\\4 .   ."});

@@ -31,6 +31,7 @@ enum : int {
   gr_lista = gr_wybor + 16,        // + 0..14 list numbers
   gr_panel = gr_lista + 15,        // + 0..8 panel texts
   gr_kombinacje = gr_panel + 9,    // + 0 plate, 1 across, 2 down
+  gr_zapisano = gr_kombinacje + 3,
 };
 
 QFont Czcionka(int punkty) {
@@ -202,6 +203,16 @@ void Kombinacje(TRysownik& p, const TSesja& s) {
   }
 }
 
+// "Zapisano" for a while after a save, in the top bar's free stretch between the menus
+// and the news icon: it covers no click area and no cell of any board. The bar is dark
+// in every skin, so the text is light as its menu labels are.
+void Zapisano(TRysownik& p, const TSesja& s) {
+  p.Grupa(gr_zapisano);
+  if (!NapisZapisano(s)) return;
+  const auto& m = uklad::Miejsce("gra.zapisano");
+  p.Napis(QString::fromUtf8("Zapisano"), m.x, m.y, 9, 0xFFF6E0);
+}
+
 void EkranGry(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TGracz& g = s.Gracz();
@@ -246,6 +257,7 @@ void EkranGry(TRysownik& p, const TSesja& s) {
   GornyPasek(p, s);
   MenuGra(p, s);
   Zegar(p, s);
+  Zapisano(p, s);
 }
 
 void EkranKreatora(TRysownik& p, const TSesja& s) {
