@@ -26,44 +26,28 @@ TWynikOtwarcia TDokument::Otworz(const fs::path& plik, TCzytelnikPlikow& czyteln
 }
 
 TOdczytPliku TCzytelnikPlikow::Czytaj(const fs::path& plik) {
-  TOdczytPliku o;
   // O_NONBLOCK: a pipe in the file's place must not stop the game.
   const int fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    o.blad = errno;
-    o.stan = o.blad == ENOENT ? plik_brak : o.blad == EISDIR ? plik_nie_plik : plik_nieczytelny;
-    return o;
-  }
+  if (fd < 0)
+    return {errno == ENOENT ? plik_brak : errno == EISDIR ? plik_nie_plik : plik_nieczytelny, {}, errno};
+  auto porazka = [fd](TWynikOtwarcia stan, int blad) {
+    ::close(fd);
+    return TOdczytPliku{stan, {}, blad};
+  };
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    o.blad = errno;
-    o.stan = plik_nieczytelny;
-    ::close(fd);
-    return o;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    o.blad = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    o.stan = plik_nie_plik;
-    ::close(fd);
-    return o;
-  }
+  if (::fstat(fd, &st) != 0) return porazka(plik_nieczytelny, errno);
+  if (!S_ISREG(st.st_mode)) return porazka(plik_nie_plik, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  TOdczytPliku o{plik_otwarty, {}, 0};
   if (st.st_size > 0) o.tekst.reserve(static_cast<std::size_t>(st.st_size));
   char bufor[65536];
   for (;;) {
     const ssize_t n = ::read(fd, bufor, sizeof bufor);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      o.blad = errno;
-      o.stan = plik_nieczytelny;
-      o.tekst.clear();
-      ::close(fd);
-      return o;
-    }
+    if (n < 0) return porazka(plik_nieczytelny, errno);
     if (n == 0) break;
     o.tekst.append(bufor, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  o.stan = plik_otwarty;
   return o;
 }
 
@@ -101,6 +85,8 @@ std::string PrzyczynaBledu(int kod) {
 std::string OpisNieczytelnego(const fs::path& plik, int kod) {
   return plik.string() + ": nie można odczytać pliku: " + PrzyczynaBledu(kod);
 }
+
+TStatus Nieczytelny(const fs::path& plik, int kod) { return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, kod)}; }
 
 namespace {
 
@@ -395,7 +381,7 @@ TStatus PrzywrocZKopii(const fs::path& plik, TSprawdzenie zdrowy, TPisarzPlikow&
   if (!kopia || !zdrowy(*kopia)) return TStatus::Ok();
   // The damaged text is kept before the file changes: a crash in between only repeats this.
   const TOdczytPliku zly = czytelnik.Czytaj(plik);
-  if (zly.stan == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, zly.blad)};
+  if (zly.stan == plik_nieczytelny) return Nieczytelny(plik, zly.blad);
   if (zly.stan == plik_otwarty) {
     const fs::path cel = WolnyPlikUszkodzony(plik);
     if (gdzie) *gdzie = cel;

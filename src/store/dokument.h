@@ -53,6 +53,8 @@ TCzytelnikPlikow& CzytelnikSystemowy();
 std::string PrzyczynaBledu(int kod);
 // "<file>: nie można odczytać pliku: <cause>" for a file that is there but cannot be read.
 std::string OpisNieczytelnego(const std::filesystem::path& plik, int kod);
+// The store's status for such a file (nieczytelny_plik with that text).
+TStatus Nieczytelny(const std::filesystem::path& plik, int kod);
 
 // Whether a file's text is sound in its structure.
 using TSprawdzenie = bool (*)(std::string_view tekst);

@@ -133,7 +133,7 @@ TStatus TMagazyn::NaprawPlikGraczy(TWynikOtwarcia status) {
   }
   for (int runda = 0; runda < 2 && status != plik_otwarty; ++runda) {
     if (status == plik_nieczytelny)
-      return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, dok_graczy.BladOdczytu())};
+      return Nieczytelny(plik, dok_graczy.BladOdczytu());
     std::error_code ec;
     fs::create_directories(plik.parent_path(), ec);
     if (ec) return {TKodStatusu::blad_zapisu, plik.parent_path().string() + ": " + PrzyczynaBledu(ec.value())};

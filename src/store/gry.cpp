@@ -256,7 +256,7 @@ TStatus TMagazyn::UzgodnijRodzine(int rodzaj, const TDokument& plansze, const st
     TDokument stary;
     // A damaged one has come back or been rebuilt before this; an unreadable one stays as it is.
     if (stary.Otworz(plik, *czytelnik) == plik_nieczytelny)
-      return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, stary.BladOdczytu())};
+      return Nieczytelny(plik, stary.BladOdczytu());
     const TWezly dawne = Dzieci(stary.Korzen());
     if (stary.Korzen() && WZgodzie(z_planszy, dawne, bez_rekordow, zapisane)) continue;
     std::map<std::int32_t, pugi::xml_node> rekordy;
@@ -300,7 +300,7 @@ TStatus TMagazyn::UzgodnijRodzine(int rodzaj, const TDokument& plansze, const st
 TStatus TMagazyn::PrzywrocPlik(const fs::path& plik, TWynikOtwarcia st, int blad, TSprawdzenie zdrowy,
                                bool& przywrocono) {
   przywrocono = false;
-  if (st == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, blad)};
+  if (st == plik_nieczytelny) return Nieczytelny(plik, blad);
   if (st == plik_otwarty) return TStatus::Ok();
   const std::string data = DataPliku(PlikZPrzyrostkiem(plik, ".bak"));
   fs::path kopia;
@@ -337,9 +337,9 @@ TStatus TMagazyn::NaprawPare(int rodzaj, bool& zmiana) {
   TWynikOtwarcia st_gry = OtworzGier(d_gry, gry, *czytelnik);
   TWynikOtwarcia st_zapisane = OtworzGier(d_zapisane, zapisane, *czytelnik);
   // A file that cannot be read is left as it is, and so is the other of the pair.
-  if (st_gry == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(gry, d_gry.BladOdczytu())};
+  if (st_gry == plik_nieczytelny) return Nieczytelny(gry, d_gry.BladOdczytu());
   if (st_zapisane == plik_nieczytelny)
-    return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(zapisane, d_zapisane.BladOdczytu())};
+    return Nieczytelny(zapisane, d_zapisane.BladOdczytu());
   if (TStatus s = UtworzFolder(gry.parent_path()); !s.ok()) return s;
   auto przywroc = [&](const fs::path& plik, TDokument& d, TWynikOtwarcia& st) -> TStatus {
     bool przywrocono = false;

@@ -46,7 +46,7 @@ TStatus CzytajOdzysk(const fs::path& plik, TOdzysk& o) {
   TDokument d;
   const TWynikOtwarcia w = d.Otworz(plik);
   if (w == plik_brak || w == plik_nie_plik) return {TKodStatusu::brak_pliku, plik.string() + ": brak pliku"};
-  if (w == plik_nieczytelny) return {TKodStatusu::nieczytelny_plik, OpisNieczytelnego(plik, d.BladOdczytu())};
+  if (w == plik_nieczytelny) return Nieczytelny(plik, d.BladOdczytu());
   const pugi::xml_node k = d.Korzen();
   if (w == plik_uszkodzony || std::string(k.name()) != "ODZYSK" || !Element(k, "PLANSZA") || !Element(k, "NOTATKI"))
     return {TKodStatusu::uszkodzony_plik, plik.string() + ": to nie jest kopia gry"};
