@@ -88,7 +88,11 @@ void GraZakonczona(TSesja& s, int nr) {
   }
   std::string brawo = TekstBrawo(czas);
   if (s.pomoc.uzyte > 0) brawo += "\r\nUżyte podpowiedzi: " + std::to_string(s.pomoc.uzyte);
-  s.dialogi.PokazKomunikat(brawo, znaczek_brak);
+  switch (s.dialogi.PytanieBrawo(brawo)) {
+    case TUslugiDialogow::brawo_nastepna: OtworzNastepnaPlansze(s); break;
+    case TUslugiDialogow::brawo_lista: WrocDoListy(s); break;
+    default: break;
+  }
 }
 
 void WpiszCyfreOkna(TSesja& s, int d) {

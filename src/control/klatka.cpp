@@ -18,6 +18,22 @@ bool NapisZapisano(const TSesja& s) {
   return s.stan.tryb_ekranu == ekran_gry && minelo >= 0 && minelo < CZAS_NAPISU_ZAPISANO;
 }
 
+std::string TytulGry(const TSesja& s) {
+  const TStanGry& st = s.stan;
+  if (st.tryb_ekranu != ekran_gry) return {};
+  static const char* const poziomy[] = {"łatwy", "średni", "trudny"};
+  const char* const kropka = " · ";
+  if (st.gra_wlasna) {
+    const TZapisNaLiscie& w = s.wlasna;
+    const std::string opis = w.opis.empty() ? "nr " + std::to_string(w.nr_planszy) : "„" + w.opis + "”";
+    return std::string(st.rodz_gry == RODZAJ_GRACZY ? "Plansza gracza: " : "Plansza własna: ") + opis;
+  }
+  const int r = st.rodz_gry >= 1 && st.rodz_gry <= RODZIN ? st.rodz_gry : 0;
+  if (r == 0) return {};
+  return std::to_string(r) + ". " + NazwaRodzaju(r) + kropka + poziomy[std::clamp(s.Gracz().sud_trudnosc[r], 0, 2)] +
+         kropka + "plansza " + std::to_string(st.nr_planszy_gry);
+}
+
 void KrokZegara(TSesja& s) {
   TStanGry& st = s.stan;
   const double teraz = s.zegar.Teraz();

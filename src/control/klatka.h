@@ -41,6 +41,9 @@ inline bool Wstrzymana(const TStanGry& st) { return st.pauza; }
 inline constexpr double CZAS_NAPISU_ZAPISANO = 2.0;
 // The play screen says "Zapisano": a save succeeded less than two seconds ago.
 bool NapisZapisano(const TSesja& s);
+// What is played, for the line over the board: "1. STANDARD · łatwy · plansza 37", or
+// an own board's description; "" off the play screen.
+std::string TytulGry(const TSesja& s);
 
 struct TWyswietlaczZegara {
   int tryb = 0;        // the player's wyswietl_czas, 0..2

@@ -417,6 +417,61 @@ bool OtworzZapisanaGre(TSesja& s, int nr) {
   return OtworzGre(s, nr, true);
 }
 
+bool OtworzJakDwuklik(TSesja& s, int nr) {
+  if (!CzyPozycjaNaLiscie(s, nr)) return false;
+  s.stan.zaslona_y = ZASLONA_UKRYTA;
+  if (s.Gracz().dwuklik_listy_gier == 1 || s.Wiersz(nr).il_zapisow <= 0) return OtworzNowaGre(s, nr);
+  return OtworzZapisanaGre(s, nr);
+}
+
+bool OtworzNastepnaPlansze(TSesja& s) {
+  TStanGry& st = s.stan;
+  if (st.tryb_ekranu != ekran_gry || st.stan_gry < GRA_ZAKONCZONA) return false;
+  const bool wlasna = st.gra_wlasna;
+  const int rodz = st.rodz_gry, nr_planszy = st.nr_planszy_gry;
+  if (!ZakonczGre(s, "")) return false;
+  const char* const wszystkie = "Wszystkie plansze tej listy są już rozwiązane.";
+  if (wlasna) {
+    // The own boards in the saved-games dialog's order, found by family and number.
+    const int ile = WypelnijZapisyWlasne(s);
+    const auto& w = s.magazyn.lista_zapisow_okna;
+    int od = -1;
+    for (int k = 0; k < ile && k < static_cast<int>(w.size()); ++k)
+      if (RodzajWlasnej(w[k]) == rodz && w[k].nr_planszy == nr_planszy) od = k;
+    for (int i = 1; i <= ile && i <= static_cast<int>(w.size()); ++i) {
+      const int k = (od + i + ile) % ile;
+      if (k == od || w[k].il_sukcesow > 0) continue;
+      const TZapisNaLiscie wiersz = w[k];
+      return wiersz.il_zapisow > 0 && s.Gracz().dwuklik_listy_gier != 1 ? OtworzZapisanaGreKreator(s, wiersz)
+                                                                         : OtworzNowaGreKreator(s, wiersz);
+    }
+    s.dialogi.PokazKomunikat(wszystkie, znaczek_ok);
+    return false;
+  }
+  // The family's rows read afresh: the board just solved counts as solved.
+  ZaladujPlikZSudoku(s);
+  const int ile = st.ost_poz_listy + 1, od = st.poz_listy;
+  for (int i = 1; i <= ile; ++i) {
+    const int k = (od + i) % ile;
+    s.magazyn.DoczytajWiersz(st.nr_gracza, k);
+    const TWierszListy& r = s.Wiersz(k);
+    if (r.nr_planszy == nr_planszy || r.il_sukcesow > 0) continue;
+    UstawNaPozycji(s, k);
+    UstawSuwak(s);
+    return OtworzJakDwuklik(s, k);
+  }
+  s.dialogi.PokazKomunikat(wszystkie, znaczek_ok);
+  return false;
+}
+
+void WrocDoListy(TSesja& s) {
+  const bool wlasna = s.stan.gra_wlasna;
+  if (s.stan.tryb_ekranu != ekran_gry || !ZakonczGre(s, "")) return;
+  if (wlasna) return okienko_zapisow(s);
+  ZaladujPlikZSudoku(s);
+  UstawSuwak(s);
+}
+
 bool WczytajPlanszeOdNowa(TSesja& s) {
   TStanGry& st = s.stan;
   TPlansza nowa;

@@ -49,6 +49,16 @@ void ZapamietajPozycje(TSesja& s);
 // Both return false when the game could not be opened (the choice screen stays).
 bool OtworzNowaGre(TSesja& s, int nr);
 bool OtworzZapisanaGre(TSesja& s, int nr);
+// Enter and double click on the list: a new game, or the saved one when the board has
+// one and the player prefers it.
+bool OtworzJakDwuklik(TSesja& s, int nr);
+// After a solved board: the next board of its list the player has not solved (after
+// it, round from the top) opened as a double click opens it; the list of own boards
+// for an own board. When every board is solved the choice screen says so. False when
+// nothing was opened.
+bool OtworzNastepnaPlansze(TSesja& s);
+// After a solved board: the choice screen on it, or the own boards' list for an own one.
+void WrocDoListy(TSesja& s);
 // Reloads the board of the game without the player's entries (giving up).
 bool WczytajPlanszeOdNowa(TSesja& s);
 // Saves the game on screen on its board (the player's saved game and its counters).

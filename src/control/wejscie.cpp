@@ -66,13 +66,6 @@ void OtworzZListy(TSesja& s, bool nowa) {
   else OtworzZapisanaGre(s, s.stan.poz_listy);
 }
 
-// Enter and double click: a new game, or the saved one when the player prefers it.
-void OtworzJakDwuklik(TSesja& s) {
-  if (!CzyPozycjaNaLiscie(s, s.stan.poz_listy)) return;
-  s.stan.zaslona_y = ZASLONA_UKRYTA;
-  if (s.Gracz().dwuklik_listy_gier == 1 || s.WybranyWiersz().il_zapisow <= 0) OtworzNowaGre(s, s.stan.poz_listy);
-  else OtworzZapisanaGre(s, s.stan.poz_listy);
-}
 
 void OknoZapisowGdyJest(TSesja& s) {
   if (CzySaZapisaneGry(s)) okienko_zapisow(s);
@@ -156,6 +149,10 @@ void KliknijPanelGry(TSesja& s, int przycisk, int x, int y) {
   else if (o == "cofnij" && st.mozna_cofnac && Czynna(s)) CofnijOkna(s);
   else if (o == "powtorz" && st.mozna_powtorzyc && Czynna(s)) PowtorzOkna(s);
   else if (o == "pauza" && st.stan_gry < GRA_ZAKONCZONA) st.pauza = !st.pauza;
+  else if (o == "krok" && Czynna(s)) NastepnyKrokOkna(s);
+  else if (o == "bledy" && Czynna(s)) SprawdzBledy(s);
+  else if (o == "wstecz" && Czynna(s)) WrocDoPoprawnej(s);
+  else if (o == "sumy") KombinacjeGracza(s);
   if (!Gra(s)) return;  // an action above may have left the game
   if (przycisk == mysz_lewy && !Wstrzymana(st)) {
     const TPunkt p = PolePodKursorem(s.plansza, x, y);
@@ -270,6 +267,7 @@ void KliknijWybor(TSesja& s, int x, int y) {
 void Najazd(TSesja& s, int x, int y) {
   TStanGry& st = s.stan;
   st.nad_przyciskiem = {};
+  st.nad_pomocnikiem = {};
   st.nad_rodzajem = 0;
   st.nad_wyborem = {};
   st.nad_menu = {};
@@ -335,7 +333,9 @@ void Najazd(TSesja& s, int x, int y) {
     st.nad_przyciskiem[6] = o == "cofnij" && st.mozna_cofnac && czynna;
     st.nad_przyciskiem[7] = o == "powtorz" && st.mozna_powtorzyc && czynna;
     st.nad_przyciskiem[8] = o == "pauza" && st.stan_gry < GRA_ZAKONCZONA;
+    st.nad_pomocnikiem = {o == "krok" && czynna, o == "bledy" && czynna, o == "wstecz" && czynna, o == "sumy"};
     for (bool b : st.nad_przyciskiem) reka = reka || b;
+    for (bool b : st.nad_pomocnikiem) reka = reka || b;
     reka = reka || o == "zegar0" || o == "zegar1" || o == "zegar2";
   } else if (kr && !st.menu_otwarte) {
     for (int k = 0; k < 7; ++k) st.nad_kreatorem[k] = W("kreator_jasny." + std::to_string(k + 1), x, y);
@@ -452,7 +452,7 @@ void DXDrawDblClick(TSesja& s) {
   st.poz_listy = st.pierwszy_wiersz + k;
   ZapamietajPozycje(s);
   UstawSuwak(s);
-  OtworzJakDwuklik(s);
+  OtworzJakDwuklik(s, s.stan.poz_listy);
 }
 
 void FormKeyDown(TSesja& s, int kl, bool ctrl, bool alt, bool shift) {
@@ -552,7 +552,7 @@ void FormKeyPress(TSesja& s, char32_t znak) {
     ZapiszGracza(s);
   }
   if (Wybor(s) && (dalej || wstecz)) UstawPoziom(s, (s.Poziom() + (dalej ? 1 : 2)) % 3);
-  if (Wybor(s) && (znak == U'\r' || znak == U'\n')) OtworzJakDwuklik(s);
+  if (Wybor(s) && (znak == U'\r' || znak == U'\n')) OtworzJakDwuklik(s, s.stan.poz_listy);
   if (Wybor(s) && !st.menu_otwarte && znak >= U'0' && znak <= U'9') {
     const int n = znak == U'0' ? 10 : static_cast<int>(znak - U'0');  // as the labels 1 .. 10
     WybierzRodzine(s, n);

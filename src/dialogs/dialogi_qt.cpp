@@ -48,6 +48,8 @@ int TDialogiQt::PytanieZastapNowaAnuluj(const std::string& tresc) {
   return Zapytaj<TPytanieZastapNowaAnuluj>(tresc);
 }
 
+int TDialogiQt::PytanieBrawo(const std::string& tresc) { return Zapytaj<TPytanieBrawo>(tresc); }
+
 void TDialogiQt::OknoGraczy(TMagazyn& magazyn, TStanGry& stan) {
   if (przed_oknem) przed_oknem();
   TfrmListaGraczy d(magazyn, stan, *this, rysunki_, skorka_(), rodzic_);

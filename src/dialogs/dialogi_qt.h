@@ -37,6 +37,7 @@ class TDialogiQt : public TUslugiDialogow {
   void PokazKomunikat(const std::string& tresc, int znaczek) override;
   int PytanieTakAnuluj(const std::string& tresc) override;
   int PytanieZastapNowaAnuluj(const std::string& tresc) override;
+  int PytanieBrawo(const std::string& tresc) override;
   void OknoGraczy(TMagazyn& magazyn, TStanGry& stan) override;
   // The session the options and saved-games dialogs change; without it they open nothing.
   void UstawSesje(TSesja& s) { sesja_ = &s; }

@@ -184,9 +184,10 @@ void TKomunikat::showEvent(QShowEvent* e) {
 }
 
 TPytanie::TPytanie(const TFRys& rysunki, int skorka, const std::string& tresc,
-                   std::initializer_list<TOdpowiedz> odpowiedzi, int domyslna, QWidget* rodzic)
+                   std::initializer_list<TOdpowiedz> odpowiedzi, int domyslna, QWidget* rodzic,
+                   const char* przedrostek)
     : QDialog(rodzic), domyslna_(domyslna) {
-  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, "pyt", skorka, tresc, 361, 73);
+  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, przedrostek, skorka, tresc, 361, 73);
   lbl1_ = napis;
   lbl2_ = cien;
   lbl2_->setGeometry(32, 40, 361, 73 + dodatek);
@@ -196,7 +197,7 @@ TPytanie::TPytanie(const TFRys& rysunki, int skorka, const std::string& tresc,
   for (const TOdpowiedz& o : odpowiedzi) {
     const int wynik = o.wynik;
     auto* b = new TPrzyciskObrazkowy(this, {o.x, 129 + dodatek, o.szer, 31}, [this, wynik] { Odpowiedz(wynik); });
-    b->UstawObraz(rysunki.Obraz(TFRys::Nazwa("pyt", skorka, o.obraz)), QString::fromUtf8(o.napis));
+    b->UstawObraz(rysunki.Obraz(TFRys::Nazwa(przedrostek, skorka, o.obraz)), QString::fromUtf8(o.napis));
     const auto [ramka, ramka_jasna] = KoloryRamki(skorka);
     b->PrzyjmujKlawiature(ramka, ramka_jasna);
     if (wynik == domyslna) b->setFocus();
@@ -255,5 +256,16 @@ TPytanieZastapNowaAnuluj::TPytanieZastapNowaAnuluj(const TFRys& rysunki, int sko
 QWidget* TPytanieZastapNowaAnuluj::prz_zastap() const { return Przycisk(TUslugiDialogow::zastap_zastap); }
 QWidget* TPytanieZastapNowaAnuluj::prz_nowa() const { return Przycisk(TUslugiDialogow::zastap_nowa); }
 QWidget* TPytanieZastapNowaAnuluj::prz_anuluj() const { return Przycisk(TUslugiDialogow::zastap_anuluj); }
+
+TPytanieBrawo::TPytanieBrawo(const TFRys& rysunki, int skorka, const std::string& tresc, QWidget* rodzic)
+    : TPytanie(rysunki, skorka, tresc,
+               {{TUslugiDialogow::brawo_nastepna, "5", "Następna plansza", Qt::Key_N, 14, 124},
+                {TUslugiDialogow::brawo_lista, "6", "Lista", Qt::Key_L, 146, 124},
+                {TUslugiDialogow::brawo_zostan, "7", "Zamknij", Qt::Key_Z, 278, 124}},
+               TUslugiDialogow::brawo_zostan, rodzic, "kom") {}
+
+QWidget* TPytanieBrawo::prz_nastepna() const { return Przycisk(TUslugiDialogow::brawo_nastepna); }
+QWidget* TPytanieBrawo::prz_lista() const { return Przycisk(TUslugiDialogow::brawo_lista); }
+QWidget* TPytanieBrawo::prz_zamknij() const { return Przycisk(TUslugiDialogow::brawo_zostan); }
 
 }  // namespace sumora

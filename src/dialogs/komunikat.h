@@ -46,13 +46,13 @@ class TPytanie : public QDialog {
  protected:
   struct TOdpowiedz {
     int wynik;
-    const char* obraz;  // picture name after "pyt" and the skin
+    const char* obraz;  // picture name after the box's prefix and the skin
     const char* napis;  // shown when the picture is missing
     Qt::Key litera;
     int x, szer;        // place in the button row
   };
   TPytanie(const TFRys& rysunki, int skorka, const std::string& tresc, std::initializer_list<TOdpowiedz> odpowiedzi,
-           int domyslna, QWidget* rodzic);
+           int domyslna, QWidget* rodzic, const char* przedrostek = "pyt");
   QWidget* Przycisk(int wynik) const;
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -80,6 +80,16 @@ class TPytanieZastapNowaAnuluj : public TPytanie {
   QWidget* prz_zastap() const;
   QWidget* prz_nowa() const;
   QWidget* prz_anuluj() const;
+};
+
+// A board solved: the result over Następna plansza / Lista / Zamknij (the answers of
+// TUslugiDialogow::TOdpowiedzBrawo); Enter and Escape stay on the solved board.
+class TPytanieBrawo : public TPytanie {
+ public:
+  TPytanieBrawo(const TFRys& rysunki, int skorka, const std::string& tresc, QWidget* rodzic = nullptr);
+  QWidget* prz_nastepna() const;
+  QWidget* prz_lista() const;
+  QWidget* prz_zamknij() const;
 };
 
 }  // namespace sumora

@@ -25,6 +25,14 @@ class TUslugiDialogow {
   // (also when closed any other way).
   enum TOdpowiedzZastap : int { zastap_anuluj = 0, zastap_zastap = 1, zastap_nowa = 2 };
   virtual int PytanieZastapNowaAnuluj(const std::string& tresc) = 0;
+  // A board solved: on to the next unsolved board of its list, back to the list, or stay
+  // on the solved board (also when closed any other way). Without a box of its own the
+  // text is shown as a message and the player stays.
+  enum TOdpowiedzBrawo : int { brawo_zostan = 0, brawo_nastepna = 1, brawo_lista = 2 };
+  virtual int PytanieBrawo(const std::string& tresc) {
+    PokazKomunikat(tresc, znaczek_brak);
+    return brawo_zostan;
+  }
   // The players dialog, modal; changes the players file, nr_gracza and
   // wyjscie_przy_starcie. Before the active player changes in it (chosen, added or
   // removed) it calls przed_zmiana_gracza when set; false keeps the player.

@@ -64,6 +64,7 @@ struct TStanGry {
 
   // Pointer hover and menus
   std::array<bool, 9> nad_przyciskiem{};
+  std::array<bool, 4> nad_pomocnikiem{};  // the helpers' row: step, mistakes, back, combinations
   int nad_rodzajem = 0;
   std::array<bool, 3> nad_wyborem{};
   bool menu_otwarte = false;

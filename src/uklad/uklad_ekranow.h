@@ -35,6 +35,11 @@ inline constexpr TMiejsce UKLAD[] = {
     {"gora.zamknij", 999, 5, 20, 20},
     {"gora.pasek", 0, 0, 1024, 22},
     {"gra.zapisano", 638, 3, 66, 16},  // between the menus and the news, clear of both
+    // What is played: a line between the top bar and the cells of the largest board.
+    {"gra.tytul", 8, 22, 786, 13},
+    // The helpers' row in the side panel's head: W, F9, Shift+F9, K.
+    {"gra.pomocnicy", 812, 33, 201, 31},
+    {"gra.pomocnik", 0, 0, 48, 31},
     // Gra menu: drop-downs and entries.
     {"menu.lista_gry", 109, 20, 343, 226},
     {"menu.lista_wyboru", 109, 20, 343, 114},
@@ -123,6 +128,8 @@ const TMiejsce& Miejsce(std::string_view nazwa, int skorka = 0);
 // Y of the side buttons 1..7 on the play and creator screens.
 inline constexpr int Y_PRZYCISKOW[7] = {67, 147, 227, 307, 387, 467, 547};
 inline constexpr int Y_PRZYCISKOW_KREATORA[7] = {67, 147, 227, 307, 387, 467, 693};
+// X of the helpers' buttons in their row (the click areas gra.krok .. gra.sumy).
+inline constexpr int X_POMOCNIKOW[4] = {812, 863, 914, 965};
 // Clock digit places (drawn one pixel above y 686).
 inline constexpr int X_CYFR_ZEGARA[4] = {855, 880, 921, 946};
 inline constexpr int Y_CYFR_ZEGARA = 685;
@@ -203,6 +210,10 @@ inline constexpr TObszar OBSZARY[] = {
     {"gra.zegar0", 830, 662, 906, 678},
     {"gra.zegar1", 936, 662, 996, 678},
     {"gra.zegar2", 830, 736, 917, 752},
+    {"gra.krok", 812, 33, 859, 63},
+    {"gra.bledy", 863, 33, 910, 63},
+    {"gra.wstecz", 914, 33, 961, 63},
+    {"gra.sumy", 965, 33, 1012, 63},
     // Board choice.
     {"wybor.rodzaj1", 703, 49, 1012, 75},
     {"wybor.rodzaj2", 703, 89, 1012, 115},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "plansza.h"
 #include "uklad_ekranow.h"
 
 namespace sumora::uklad {
@@ -34,7 +35,9 @@ constexpr TOczekiwany OCZEKIWANE[] = {
     {"gra.poddaj", 812, 467, 1012, 528},   {"gra.cofnij", 812, 548, 907, 585},
     {"gra.powtorz", 917, 548, 1012, 585},  {"gra.pauza", 812, 604, 1012, 641},
     {"gra.zegar0", 830, 662, 906, 678},    {"gra.zegar1", 936, 662, 996, 678},
-    {"gra.zegar2", 830, 736, 917, 752},    {"wybor.rodzaj1", 703, 49, 1012, 75},
+    {"gra.zegar2", 830, 736, 917, 752},    {"gra.krok", 812, 33, 859, 63},
+    {"gra.bledy", 863, 33, 910, 63},       {"gra.wstecz", 914, 33, 961, 63},
+    {"gra.sumy", 965, 33, 1012, 63},       {"wybor.rodzaj1", 703, 49, 1012, 75},
     {"wybor.rodzaj2", 703, 89, 1012, 115}, {"wybor.rodzaj3", 703, 129, 1012, 155},
     {"wybor.rodzaj4", 703, 169, 1012, 195}, {"wybor.rodzaj5", 703, 209, 1012, 235},
     {"wybor.rodzaj6", 703, 249, 1012, 275}, {"wybor.rodzaj7", 703, 289, 1012, 315},
@@ -91,6 +94,35 @@ TEST(ObszaryKlikniec, TheHitTestFindsEachAreaAtItsCornersOnly) {
   EXPECT_EQ(ObszarPod("menu_gry", 200, 218), "9");
   EXPECT_EQ(ObszarPod("menu_gry", 200, 153), "");
   EXPECT_EQ(ObszarPod("gra", 912, 560), "");  // between undo and redo
+}
+
+// The line naming the board in play covers nothing a player clicks while no menu is
+// open (the menus' own areas lie under their drop-downs, drawn over it) and no cell of
+// a board of any size, the largest included.
+TEST(ObszaryKlikniec, TheCaptionCoversNoAreaAndNoCell) {
+  const TMiejsce& t = Miejsce("gra.tytul");
+  auto przecina = [&](int x1, int y1, int x2, int y2) {
+    return t.x <= x2 && x1 <= t.Prawo() && t.y <= y2 && y1 <= t.Dol();
+  };
+  for (const TObszar& o : OBSZARY) {
+    const std::string n(o.nazwa);
+    const bool tylko_z_menu = n.starts_with("menu") || n == "pasek.zamknij_menu";
+    if (tylko_z_menu || n.starts_with("wybor.") || n.starts_with("kreator")) continue;
+    EXPECT_FALSE(przecina(o.x1, o.y1, o.x2, o.y2)) << n;
+  }
+  EXPECT_TRUE(przecina(100, 30, 100, 30)) << "the check sees the caption's own rows";
+  for (int bok : {9, 12, 13, 16, 17, 21}) {
+    TPlansza p;
+    WyczyscPlansze(p);
+    for (int x = 0; x < bok; ++x)
+      for (int y = 0; y < bok; ++y) p.kwadrat[x][y] = 1;
+    UstawGeometrie(p);
+    for (int x = 0; x < bok; ++x)
+      for (int y = 0; y < bok; ++y) {
+        const TPozycjaPola& q = p.pola[x][y];
+        ASSERT_FALSE(przecina(q.x, q.y, q.x + q.bok - 1, q.y + q.bok - 1)) << bok << " cells: " << x << "," << y;
+      }
+  }
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ class Klawisze : public TOknoGry {
   }
   static std::string Tekst(QWidget* w) {
     if (auto* k = dynamic_cast<TKomunikat*>(w)) return (k->lbl1()->text() + k->lbl2()->text()).toStdString();
-    if (auto* p = dynamic_cast<TPytanieTakAnuluj*>(w)) return p->lbl1()->text().toStdString();
+    if (auto* p = dynamic_cast<TPytanie*>(w)) return p->lbl1()->text().toStdString();
     return {};
   }
 
@@ -421,7 +421,8 @@ TEST_F(Klawisze, TheWinningDigitShowsUnderBrawo) {
   Klatka();
   EXPECT_NE(pod_brawo, pusta);
   EXPECT_EQ(pod_brawo, Pole(2, 2));
-  EXPECT_EQ(sekretarka->okna, std::vector<std::string>{Nazwa<TKomunikat>()});
+  EXPECT_EQ(sekretarka->okna, std::vector<std::string>{Nazwa<TPytanieBrawo>()});
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry) << "Enter stays on the solved board";
 }
 
 // Ctrl+S held when saving fails: the box takes both releases, and a character typed
@@ -1654,6 +1655,173 @@ TEST_F(ZapisaneGry, ZapisanoShowsForTwoSecondsAfterASave) {
     EXPECT_FALSE(r.intersects(QRect(o.x, o.y, o.w, o.h))) << obszar;
   }
   EXPECT_LT(r.bottom(), 22);  // above the largest board, whose cells start at y 35
+}
+
+// The helpers' row in the side panel's head does what W, F9, Shift+F9 and K do, each
+// lit under the mouse; once the board is solved only the combinations act.
+TEST_F(Pomoce, TheHelpersRowActsAsItsKeys) {
+  Gracze({"Ala"});
+  ASSERT_TRUE(Start());
+  OtworzPierwsza();
+  const auto srodek = [](const char* n) {
+    const uklad::TObszar& o = uklad::Obszar(n);
+    return QPoint((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2);
+  };
+  const QRect glowa(812, 33, 201, 31);
+  const QImage spokojna = O().Bufor().copy(glowa);
+  QTest::mouseMove(&O(), srodek("gra.krok"));
+  Klatka();
+  EXPECT_NE(O().Bufor().copy(glowa), spokojna) << "lit under the mouse";
+  EXPECT_TRUE(S().reka);
+  QTest::mouseMove(&O(), QPoint(700, 700));
+  Klatka();
+  EXPECT_EQ(O().Bufor().copy(glowa), spokojna);
+
+  // W: the next step is shown and told.
+  std::vector<std::string> teksty;
+  auto czytaj = [&] {
+    sekretarka->odpowiedzi.push_back([&](QWidget* w) {
+      teksty.push_back(Tresc(w));
+      Stuknij(Qt::Key_Escape);
+    });
+  };
+  czytaj();
+  Klik(srodek("gra.krok").x(), srodek("gra.krok").y());
+  Czekaj(50);
+  EXPECT_TRUE(S().pomoc.krok_pokazany);
+  ASSERT_EQ(teksty.size(), 1u);
+  teksty.clear();
+  Cyfra(1, 1, Qt::Key_1);
+  czytaj();
+  Klik(srodek("gra.bledy").x(), srodek("gra.bledy").y());
+  Czekaj(50);
+  Cyfra(2, 1, Qt::Key_5);  // wrong
+  Cyfra(1, 2, Qt::Key_2);  // right, typed after it
+  czytaj();
+  Klik(srodek("gra.wstecz").x(), srodek("gra.wstecz").y());
+  Czekaj(50);
+  EXPECT_EQ(teksty, (std::vector<std::string>{"Wszystkie wpisane cyfry są poprawne.",
+                                              "Cofnięto 2 ruchy — Ctrl+Y przywraca"}));
+  EXPECT_EQ(S().plansza.wartosci[2][1], 0);
+  EXPECT_EQ(S().plansza.wartosci[1][2], 0);
+  const bool kombinacje = S().Gracz().kombinacje;
+  Klik(srodek("gra.sumy").x(), srodek("gra.sumy").y());
+  EXPECT_NE(S().Gracz().kombinacje, kombinacje);
+
+  // Solved: the first three rest, the combinations still switch.
+  sekretarka->odpowiedzi.push_back([&](QWidget*) { Stuknij(Qt::Key_Escape); });
+  for (auto [x, y, k] : {std::tuple{2, 1, Qt::Key_3}, {1, 2, Qt::Key_2}, {2, 2, Qt::Key_1}}) Cyfra(x, y, k);
+  Czekaj(50);
+  ASSERT_EQ(S().stan.stan_gry, GRA_ZAKONCZONA);
+  const int pomocy = Pomocy();
+  for (const char* n : {"gra.krok", "gra.bledy", "gra.wstecz"}) Klik(srodek(n).x(), srodek(n).y());
+  Czekaj(50);
+  EXPECT_EQ(Pomocy(), pomocy);
+  EXPECT_FALSE(S().pomoc.krok_pokazany);
+  Klik(srodek("gra.sumy").x(), srodek("gra.sumy").y());
+  EXPECT_EQ(S().Gracz().kombinacje, kombinacje);
+}
+
+// BRAWO! and its ways on, answered with real clicks in the real box.
+class Brawo : public PlanszeWlasne {
+ protected:
+  void Przygotuj() override {
+    TMagazyn m(program, uzytkownik);
+    ASSERT_TRUE(m.ZmienLiczniki(1, 102, 1, [](TLiczniki& l) { l.il_sukcesow = 1; }).ok());
+  }
+  // Types MALA's solution into the board on screen; the BRAWO! box that follows is
+  // answered with a click on the button `przycisk` picks, a box after it by `potem`.
+  // Returns BRAWO!'s text.
+  std::string Rozwiaz(std::function<QWidget*(TPytanieBrawo*)> przycisk, std::function<void(QWidget*)> potem = {}) {
+    std::string tresc;
+    sekretarka->odpowiedzi.push_back([&tresc, przycisk](QWidget* w) {
+      tresc = Tekst(w);
+      auto* b = dynamic_cast<TPytanieBrawo*>(w);
+      if (!b) {
+        ADD_FAILURE() << "no BRAWO! box";
+        w->close();
+        return;
+      }
+      QTest::mouseClick(przycisk(b), Qt::LeftButton);
+    });
+    if (potem) sekretarka->odpowiedzi.push_back(potem);
+    for (auto [x, y, k] : {std::tuple{1, 1, Qt::Key_1}, {2, 1, Qt::Key_3}, {1, 2, Qt::Key_2}, {2, 2, Qt::Key_1}}) {
+      S().stan.kursor_x = x;
+      S().stan.kursor_y = y;
+      Stuknij(k);
+      Klatka();
+    }
+    (void)QTest::qWaitFor([&] { return !tresc.empty(); }, 3000);
+    Klatka();
+    return tresc;
+  }
+  static QWidget* Nastepna(TPytanieBrawo* b) { return b->prz_nastepna(); }
+  static QWidget* Lista(TPytanieBrawo* b) { return b->prz_lista(); }
+  static QWidget* Zamknij(TPytanieBrawo* b) { return b->prz_zamknij(); }
+};
+
+// Następna plansza passes over a board solved before; Lista returns to the choice
+// screen on the board just solved; Zamknij stays on it. The caption names each board.
+TEST_F(Brawo, NextBoardPassesOverSolvedOnesAndListReturnsToTheSolvedBoard) {
+  OtworzPierwsza();
+  ASSERT_EQ(S().stan.nr_planszy_gry, 101);
+  EXPECT_EQ(TytulGry(S()), "1. STANDARD · łatwy · plansza 101");
+  const std::string t = Rozwiaz(Nastepna);
+  EXPECT_EQ(t.rfind("BRAWO!", 0), 0u) << t;
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().stan.nr_planszy_gry, 103);
+  EXPECT_LT(S().stan.stan_gry, GRA_ZAKONCZONA);
+  EXPECT_EQ(TytulGry(S()), "1. STANDARD · łatwy · plansza 103");
+  EXPECT_EQ(Licznik(1, 101, "IL_SUKCESOW"), 1);
+  EXPECT_EQ(Licznik(1, 103, "IL_PROB"), 1);
+  EXPECT_EQ(Licznik(1, 102, "IL_PROB"), 0);
+
+  Rozwiaz(Zamknij);
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().stan.stan_gry, GRA_ZAKONCZONA);
+  EXPECT_EQ(S().stan.nr_planszy_gry, 103);
+  // The same solved board again: Lista.
+  Ctrl(Qt::Key_N);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  ASSERT_EQ(S().WybranyWiersz().nr_planszy, 103);
+  OtworzPierwsza();
+  ASSERT_EQ(S().stan.nr_planszy_gry, 103);
+  Rozwiaz(Lista);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(S().WybranyWiersz().nr_planszy, 103);
+  EXPECT_EQ(S().WybranyWiersz().il_sukcesow, 2);
+  EXPECT_EQ(TytulGry(S()), "");
+}
+
+// With every other board of the list solved, Następna plansza says so and leaves the
+// player on the list.
+TEST_F(Brawo, WhenEveryBoardIsSolvedTheListSaysSo) {
+  for (int nr = 103; nr <= 120; ++nr)
+    ASSERT_TRUE(S().magazyn.ZmienLiczniki(1, nr, 1, [](TLiczniki& l) { l.il_sukcesow = 1; }).ok());
+  OtworzPierwsza();
+  ASSERT_EQ(S().stan.nr_planszy_gry, 101);
+  std::string slowo;
+  Rozwiaz(Nastepna, [&](QWidget* w) {
+    if (auto* k = dynamic_cast<TKomunikat*>(w)) slowo = k->lbl1()->text().toStdString();
+    Stuknij(Qt::Key_Return);
+  });
+  Czekaj(50);
+  EXPECT_EQ(slowo, "Wszystkie plansze tej listy są już rozwiązane.");
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_EQ(S().WybranyWiersz().nr_planszy, 101);
+}
+
+// On an own board the next unsolved own board opens, by the own tab's order.
+TEST_F(Brawo, OnAnOwnBoardTheNextOwnBoardOpens) {
+  Otworz("pierwsza");
+  ASSERT_TRUE(S().stan.gra_wlasna);
+  EXPECT_EQ(TytulGry(S()), "Plansza gracza: „pierwsza”");
+  Rozwiaz(Nastepna);
+  ASSERT_EQ(S().stan.tryb_ekranu, ekran_gry);
+  EXPECT_EQ(S().wlasna.opis, "druga");
+  EXPECT_EQ(S().stan.rodz_gry, RODZAJ_GRACZY);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 1, "IL_SUKCESOW"), 1);
+  EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 1);
 }
 
 }  // namespace

@@ -94,17 +94,18 @@ TEST_F(Okno, WholeGameWithTheKeyboardAndTheMouse) {
   ASSERT_FALSE(dialogi.komunikaty.empty());
   EXPECT_EQ(dialogi.komunikaty.back().tresc, "BRAWO!\r\nPlanszę rozwiązano w czasie 1:05.");
   EXPECT_EQ(Licznik(2, 1102, "IL_SUKCESOW"), 1);
-  // The pause button of a finished game is the finished picture.
+  // The pause place of a finished game holds its words on the panel, not a button.
   Klatka();
   const int s = S().Skorka() == 0 ? 0 : 1;
-  QImage pauza(S().grafika.il_do_gry.Obraz(35).size(), QImage::Format_RGB32);
+  const QImage& napis = S().grafika.il_do_gry.Obraz(32);
+  QImage pauza(napis.size(), QImage::Format_RGB32);
   {
     QPainter p(&pauza);
-    p.drawImage(0, 0, O().Bufor(), 812 + s, 604 + s);
-    S().grafika.il_do_gry.Rysuj(p, 35, 0, 0);
+    p.drawImage(0, 0, S().grafika.il_do_gry.Obraz(0), 812 + s, 604 + s);
     S().grafika.il_do_gry.Rysuj(p, 32, 0, 0);
   }
-  EXPECT_EQ(Piksel(812 + s + 100, 604 + s + 20), pauza.pixel(100, 20));
+  EXPECT_EQ(O().Bufor().copy(812 + s, 604 + s, napis.width(), napis.height()).convertToFormat(QImage::Format_RGB32),
+            pauza);
   // Back to the list: no question for a finished game.
   Klik(150, 10);
   Klik(200, 65);

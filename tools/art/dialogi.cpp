@@ -140,6 +140,10 @@ void KomunikatIPytanie(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   Dodaj(k, Nazwa("kom", s, "2"), Znak(pl, false));
   Dodaj(k, Nazwa("kom", s, "3"), Znak(pl, true));
   Dodaj(k, Nazwa("kom", s, "4"), Pasek(pl, 201, 31, "OK"));
+  // The ways on from a solved board.
+  Dodaj(k, Nazwa("kom", s, "5"), Pasek(pl, 124, 31, U("Następna plansza")));
+  Dodaj(k, Nazwa("kom", s, "6"), Pasek(pl, 124, 31, "Lista"));
+  Dodaj(k, Nazwa("kom", s, "7"), Pasek(pl, 124, 31, "Zamknij"));
   Dodaj(k, Nazwa("pyt", s, "1"), Okno(pl, 416, 178, U("Sprytne SUMORA – pytanie")));
   Dodaj(k, Nazwa("pyt", s, "2"), Pasek(pl, 177, 31, "Tak"));
   Dodaj(k, Nazwa("pyt", s, "3"), Pasek(pl, 177, 31, "Anuluj"));

@@ -107,7 +107,6 @@ QImage Tlo(const TPaleta& pl) {
   p.setRenderHint(QPainter::Antialiasing);
   const TMiejsce& panel = Miejsce("gra.panel");
   Plyta(p, QRectF(panel.x, panel.y, panel.w - 6, panel.h - 6), pl, 10);
-  Napis(p, QRectF(812, 36, 201, 26), "SUMORA", pl.akcent, 20);
   // Clock: mode labels, dark window with unlit segments.
   for (int t = 0; t < 3; ++t) {
     const TMiejsce& m = Miejsce(QString("gra.tryb%1").arg(t).toStdString(), pl.skorka);
@@ -174,6 +173,37 @@ QImage CofnijPowtorz(const TPaleta& pl, bool cofnij, TStan stan) {
     Strzalka(p, QPointF(m.w - 16, m.h / 2.0), 6, false, kolor);
     Napis(p, QRectF(4, 0, m.w - 28, m.h), napis, kolor, Dopasuj(napis, m.w - 32, 16));
   }
+  return o;
+}
+
+// A helper of the panel's head row: its key over what it does; with Shift, the key's
+// outlined arrow before it.
+QImage Pomocnik(const TPaleta& pl, const QString& klawisz, bool shift, const QString& slowo, TStan stan) {
+  const TMiejsce& m = Miejsce("gra.pomocnik");
+  QImage o = NowyObraz(m);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  art::Przycisk(p, QRectF(0, 0, m.w, m.h), pl, stan, "");
+  const QColor kolor = KolorNapisu(pl, stan);
+  if (shift) {
+    const qreal x = 11, y = 4;
+    QPainterPath a;
+    a.moveTo(x + 4.5, y);
+    a.lineTo(x + 9, y + 5.5);
+    a.lineTo(x + 6.5, y + 5.5);
+    a.lineTo(x + 6.5, y + 10);
+    a.lineTo(x + 2.5, y + 10);
+    a.lineTo(x + 2.5, y + 5.5);
+    a.lineTo(x, y + 5.5);
+    a.closeSubpath();
+    p.setPen(QPen(kolor, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(a);
+    Napis(p, QRectF(x + 11, 2, m.w - x - 13, 15), klawisz, kolor, 13, Qt::AlignLeft | Qt::AlignVCenter);
+  } else {
+    Napis(p, QRectF(0, 2, m.w, 15), klawisz, kolor, Dopasuj(klawisz, m.w - 8, 13));
+  }
+  Napis(p, QRectF(0, 15, m.w, 13), slowo, kolor, Dopasuj(slowo, m.w - 6, 10, false), Qt::AlignCenter, false);
   return o;
 }
 
@@ -417,6 +447,14 @@ TKolekcjaObrazow MalujDoGry(int skorka) {
     const std::string_view n = KSZTALTY_KOMBINACJI[i].obrazek;
     k.Dodaj(Element(QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())), PanelKombinacji(pl, KSZTALTY_KOMBINACJI[i])));
   }
+  // The helpers' row, found by name: plain, lit, disabled.
+  const struct { const char* nazwa; const char* klawisz; bool shift; const char* slowo; } pomocnicy[] = {
+      {"pomocnik_krok", "W", false, "krok"}, {"pomocnik_bledy", "F9", false, "błędy"},
+      {"pomocnik_wstecz", "F9", true, "wstecz"}, {"pomocnik_sumy", "K", false, "zestawy"}};
+  for (const auto& h : pomocnicy)
+    for (const auto& [stan, dopisek] : {std::pair{TStan::zwykly, ""}, std::pair{TStan::podswietlony, "_lit"},
+                                        std::pair{TStan::wylaczony, "_wylaczony"}})
+      k.Dodaj(Element(U(h.nazwa) + dopisek, Pomocnik(pl, U(h.klawisz), h.shift, U(h.slowo), stan)));
   return k;
 }
 

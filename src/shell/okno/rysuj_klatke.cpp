@@ -32,6 +32,8 @@ enum : int {
   gr_panel = gr_lista + 15,        // + 0..8 panel texts
   gr_kombinacje = gr_panel + 9,    // + 0 plate, 1 across, 2 down
   gr_zapisano = gr_kombinacje + 3,
+  gr_tytul,
+  gr_pomocnicy,                    // + 0..3
 };
 
 QFont Czcionka(int punkty) {
@@ -213,6 +215,35 @@ void Zapisano(TRysownik& p, const TSesja& s) {
   p.Napis(QString::fromUtf8("Zapisano"), m.x, m.y, 9, 0xFFF6E0);
 }
 
+// The line naming the board in play, centred over the board's area; cut with an
+// ellipsis when it would not fit.
+void Tytul(TRysownik& p, const TSesja& s) {
+  p.Grupa(gr_tytul);
+  const QString t = QString::fromStdString(TytulGry(s));
+  if (t.isEmpty()) return;
+  const auto& m = uklad::Miejsce("gra.tytul");
+  const QFontMetrics& f = Metryka(8);
+  const QString napis = f.elidedText(t, Qt::ElideRight, m.w);
+  const int x = m.x + (m.w - f.horizontalAdvance(napis)) / 2;
+  p.Napis(napis, x, m.y, 8, KolorSkorki(s.Skorka()));
+}
+
+// The helpers' row: next step, mistake check and step back while the game runs, the
+// combinations always; each lit under the mouse.
+void Pomocnicy(TRysownik& p, const TSesja& s) {
+  const TStanGry& st = s.stan;
+  const TKolekcjaObrazow& d = s.grafika.il_do_gry;
+  const bool czynna = st.stan_gry < GRA_ZAKONCZONA && !ZaslonaPokazana(st);
+  const auto& m = uklad::Miejsce("gra.pomocnicy");
+  static const char* const nazwy[4] = {"pomocnik_krok", "pomocnik_bledy", "pomocnik_wstecz", "pomocnik_sumy"};
+  for (int i = 0; i < 4; ++i) {
+    p.Grupa(gr_pomocnicy + i);
+    const bool ok = i == 3 || czynna;
+    const QString n = QString::fromLatin1(nazwy[i]) + (!ok ? "_wylaczony" : st.nad_pomocnikiem[i] ? "_lit" : "");
+    if (const int obraz = d.Indeks(n); obraz >= 0) p.Rysuj(d, obraz, uklad::X_POMOCNIKOW[i], m.y);
+  }
+}
+
 void EkranGry(TRysownik& p, const TSesja& s) {
   const TStanGry& st = s.stan;
   const TGracz& g = s.Gracz();
@@ -237,7 +268,6 @@ void EkranGry(TRysownik& p, const TSesja& s) {
   przycisk(30, 28, 29, 917, 547, czynna && st.mozna_powtorzyc, np[7]);
   p.Grupa(gr_przycisk + nr);
   if (st.stan_gry > 2) {
-    p.Rysuj(d, 35, 812 + sk, 604 + sk);
     p.Rysuj(d, 32, 812 + sk, 604 + sk);
   } else if (st.pauza) {
     p.Rysuj(d, np[8] ? 36 : 34, 812 + sk, 604 + sk);
@@ -258,6 +288,8 @@ void EkranGry(TRysownik& p, const TSesja& s) {
   MenuGra(p, s);
   Zegar(p, s);
   Zapisano(p, s);
+  Tytul(p, s);
+  Pomocnicy(p, s);
 }
 
 void EkranKreatora(TRysownik& p, const TSesja& s) {
