@@ -57,7 +57,11 @@ TKrok PodpowiedzWPolu(int x, int y) { return WPolu(R::podpowiedz_w_polu, x, y, 0
 TKrok Cofnij() { return K(R::cofnij); }
 TKrok Zapisz() { return K(R::zapisz); }
 TKrok Poddaj() { return K(R::poddaj); }
-TKrok Rozwiaz() { return K(R::rozwiaz); }
+TKrok Rozwiaz(int brawo) {
+  TKrok k = K(R::rozwiaz);
+  k.brawo = brawo;
+  return k;
+}
 TKrok OdNowa() { return K(R::od_nowa); }
 TKrok Zakoncz() { return K(R::zakoncz); }
 TKrok Kreator() { return K(R::kreator); }
@@ -126,7 +130,7 @@ std::string Tekst(const TKrok& k) {
     case R::cofnij: t = "Cofnij()"; break;
     case R::zapisz: t = "Zapisz()"; break;
     case R::poddaj: t = "Poddaj()"; break;
-    case R::rozwiaz: t = "Rozwiaz()"; break;
+    case R::rozwiaz: t = k.brawo ? "Rozwiaz(" + Liczby({k.brawo}) + ")" : "Rozwiaz()"; break;
     case R::od_nowa: t = "OdNowa()"; break;
     case R::zakoncz: t = "Zakoncz()"; break;
     case R::kreator: t = "Kreator()"; break;
@@ -272,7 +276,7 @@ TKrok LosujKrok(const TModel& m, std::mt19937_64& los, int& opisy) {
   w.Dodaj(trwa ? 0.7 : 0, [&] { return Cofnij(); });
   w.Dodaj(trwa ? 2.5 : 0, [&] { return Zapisz(); });
   w.Dodaj(trwa ? 0.5 : 0, [&] { return Poddaj(); });
-  w.Dodaj(trwa ? 1.5 : 0, [&] { return Rozwiaz(); });
+  w.Dodaj(trwa ? 1.5 : 0, [&] { return Rozwiaz(liczba(0, 2)); });
   w.Dodaj(gra ? 0.6 : 0, [&] { return OdNowa(); });
   w.Dodaj(gra ? (trwa ? 2 : 5) : 0, [&] { return Zakoncz(); });
 

@@ -60,6 +60,7 @@ struct TKrok {
   std::string licznik;               // a counter's element name
   bool tak = true;                   // the answer to the step's yes/cancel questions
   int zastap = 0;                    // the answer to the replace/new/cancel question
+  int brawo = 0;                     // BRAWO!'s answer: stay, the next unsolved board, the list
 
   // The same step answering "cancel" to its questions.
   TKrok Nie() const;
@@ -84,7 +85,8 @@ TKrok PodpowiedzWPolu(int x, int y);
 TKrok Cofnij();
 TKrok Zapisz();
 TKrok Poddaj();
-TKrok Rozwiaz();
+// The solution typed; BRAWO! answered with `brawo` (TUslugiDialogow::TOdpowiedzBrawo).
+TKrok Rozwiaz(int brawo = 0);
 TKrok OdNowa();
 TKrok Zakoncz();
 TKrok Kreator();

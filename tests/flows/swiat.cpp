@@ -29,6 +29,7 @@ bool Zaczyna(std::string_view t, std::string_view poczatek) { return t.substr(0,
 void TOdpowiadajacy::Zacznij(const TKrok& k) {
   tak_ = k.tak;
   zastap_ = k.zastap;
+  brawo_ = k.brawo;
   zastap_pytano_ = false;
   opis_ = k.rodzaj == R::zapisz_kreator ? k.tekst : "";
   zadane_.clear();
@@ -50,6 +51,12 @@ int TOdpowiadajacy::PytanieZastapNowaAnuluj(const std::string& tresc) {
   zastap_pytano_ = true;
   zadane_.push_back({tresc, zastap_});
   return zastap_;
+}
+
+// BRAWO! is read as a message is, then answered as the step says.
+int TOdpowiadajacy::PytanieBrawo(const std::string& tresc) {
+  PokazKomunikat(tresc, znaczek_brak);
+  return brawo_;
 }
 
 // As the players dialog's Wybierz: the player of that name becomes the active one.
@@ -460,8 +467,38 @@ void TSwiat::OknoZapisow(const TKrok& k) {
 
 // ---- the play screen ----
 
+// BRAWO!'s way on. Następna plansza: the next board of the solved one's list (its
+// family and level, or the own tab: shipped boards, then the players') that the player
+// has not solved, round from the top, opened as Enter opens it; none left, the list.
+// Lista: the choice screen, or the own tab's dialog (closed at once).
+void TSwiat::PoBrawie(int odpowiedz) {
+  if (odpowiedz == TUslugiDialogow::brawo_zostan) return;
+  const TId id = model_.gra->id;
+  model_.Opusc();
+  if (odpowiedz != TUslugiDialogow::brawo_nastepna) return;
+  std::vector<TId> lista;
+  const bool wlasna = id.rodzaj == RODZAJ_WLASNY || id.rodzaj == RODZAJ_GRACZY;
+  if (wlasna) {
+    for (int r : {RODZAJ_WLASNY, RODZAJ_GRACZY})
+      for (const auto& p : model_.plansze)
+        if (p.id.rodzaj == r) lista.push_back(p.id);
+  } else if (const TPlanszaModelu* p = model_.Plansza(id)) {
+    for (int nr : model_.Poziom(id.rodzaj, p->poziom)) lista.push_back({id.rodzaj, nr});
+  }
+  const auto gdzie = std::find(lista.begin(), lista.end(), id);
+  const std::size_t od = gdzie == lista.end() ? lista.size() - 1 : static_cast<std::size_t>(gdzie - lista.begin());
+  for (std::size_t i = 1; i <= lista.size(); ++i) {
+    const TId n = lista[(od + i) % lista.size()];
+    if (n == id || model_.Rekord(n).il_sukcesow > 0) continue;
+    if (model_.zapisy.count({model_.gracz, n})) return OtworzZapisana(n);
+    return model_.Otworz(n, false, 0, {}, {});
+  }
+}
+
 void TSwiat::Rozwiazana() {
-  if (model_.Rozwiazana()) brawo_ = true;
+  if (!model_.Rozwiazana()) return;
+  brawo_ = true;
+  brawo_gra_ = model_.gra;
 }
 
 void TSwiat::PrzejmijCyfry() {
@@ -523,6 +560,7 @@ void TSwiat::WGrze(const TKrok& k) {
         WpiszCyfre(c);
         g.cyfry[i] = c;
         Rozwiazana();
+        if (brawo_) return PoBrawie(k.brawo);
       }
       return;
     case R::od_nowa: {
@@ -817,7 +855,7 @@ std::optional<TBlad> TSwiat::Porownaj() {
         Blad("BRAWO", "an unexpected \"" + m.tresc + "\"");
         continue;
       }
-      const TGraModelu& g = *model_.gra;
+      const TGraModelu& g = *brawo_gra_;
       const std::string czas = TekstBrawo(g.Zegar());
       const std::string znak = "\r\nUżyte podpowiedzi: ";
       const std::size_t p = m.tresc.find(znak);
@@ -833,7 +871,7 @@ std::optional<TBlad> TSwiat::Porownaj() {
     const bool wolno = std::any_of(dozwolone_.begin(), dozwolone_.end(), [&](const std::string& d) { return Zaczyna(m.tresc, d); });
     if (blad && !wolno) Blad("message", "the program says: " + m.tresc);
   }
-  if (brawo_ && brawa == 0) Blad("BRAWO", "the game on " + Nazwa(model_.gra->id) + " was solved without BRAWO!");
+  if (brawo_ && brawa == 0) Blad("BRAWO", "the game on " + Nazwa(brawo_gra_->id) + " was solved without BRAWO!");
   if (!blad_) blad_ = PorownajPliki(model_, foldery_.uzytkownik);
   return blad_;
 }

@@ -26,6 +26,7 @@ class TOdpowiadajacy : public test::TDialogiSkryptowe {
   void Zacznij(const TKrok& k);
   int PytanieTakAnuluj(const std::string& tresc) override;
   int PytanieZastapNowaAnuluj(const std::string& tresc) override;
+  int PytanieBrawo(const std::string& tresc) override;
   void OknoGraczy(TMagazyn& m, TStanGry& s) override;
   void OknoZapisow() override;
   bool OknoSumKreatora(int& poziom, int& pion) override;
@@ -48,6 +49,7 @@ class TOdpowiadajacy : public test::TDialogiSkryptowe {
   std::vector<TPytanie> zadane_;
   bool tak_ = true;
   int zastap_ = 0;
+  int brawo_ = 0;
   bool zastap_pytano_ = false;
   std::string opis_;
 };
@@ -94,6 +96,7 @@ class TSwiat {
   void PrzejmijCyfry();
   void OtworzZapisana(TId id);
   void Rozwiazana();
+  void PoBrawie(int odpowiedz);
   std::vector<std::string> WierszeProducenta() const;
   std::vector<std::string> WierszeWlasne() const;
 
@@ -113,6 +116,7 @@ class TSwiat {
   std::optional<TBlad> blad_;
   std::vector<std::string> dozwolone_;  // error messages this step may show
   bool brawo_ = false;                 // the model solved the game in this step
+  std::optional<TGraModelu> brawo_gra_;  // that game as it was solved
 };
 
 }  // namespace sumora::przeplywy
