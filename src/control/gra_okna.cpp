@@ -33,7 +33,10 @@ bool Rozwiazywalna(TSesja& s) {
 
 void Wskazowka(TSesja& s, bool losowe) {
   if (!Rozwiazywalna(s)) {
-    s.dialogi.PokazKomunikat("Ta plansza sumora nie jest do rozwiązania.\r\nNie mogę wykonać tej operacji.", znaczek_blad);
+    s.dialogi.PokazKomunikat(
+        "Z wpisanymi cyframi planszy nie da się rozwiązać,\r\nwięc podpowiedź nic tu nie pomoże.\r\n"
+        "F9 pokaże błędne cyfry, a Shift+F9 wróci do ostatniej poprawnej pozycji.",
+        znaczek_blad);
     return;
   }
   TGra g = s.Gra();
@@ -108,8 +111,8 @@ void CzySudokuJestDoRozwiazania(TSesja& s) {
     TGra g = s.Gra();
     OdswiezPodpowiedzi(g);
   }
-  if (tak) s.dialogi.PokazKomunikat("Ta plansza sumora\r\njest do rozwiązania.", znaczek_ok);
-  else s.dialogi.PokazKomunikat("Ta plansza sumora\r\njest nie do rozwiązania.", znaczek_blad);
+  if (tak) s.dialogi.PokazKomunikat("Z wpisanymi cyframi\r\nplanszę da się rozwiązać.", znaczek_ok);
+  else s.dialogi.PokazKomunikat("Z wpisanymi cyframi\r\nplanszy nie da się rozwiązać.\r\nF9 pokaże błędne cyfry.", znaczek_blad);
 }
 
 void PokazWLosowymPolu(TSesja& s) { Wskazowka(s, true); }

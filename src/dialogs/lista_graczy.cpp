@@ -187,11 +187,17 @@ void TfrmListaGraczy::btnAnulujClick() {
   Strona(0);
 }
 
+std::string PytanieUsunGracza(const std::string& nazwa) {
+  return "Czy na pewno chcesz usunąć gracza „" + nazwa +
+         "”?\r\nZnikną jego ustawienia, a jego wyniki plansz\r\ni zapisane gry nie będą już dostępne.";
+}
+
 void TfrmListaGraczy::pnlUsunClick() {
   if (s_.ilosc_graczy < 2) return;
-  if (dialogi_.PytanieTakAnuluj("Czy na pewno chcesz usunąć \n\rtego gracza?") != 1) return;
   const int k = std::max(lista_->currentRow(), 0);
   const int usuwany = GraczWiersza();
+  const auto g = m_.gracze.find(usuwany);
+  if (dialogi_.PytanieTakAnuluj(PytanieUsunGracza(g == m_.gracze.end() ? "" : g->second.nazwa)) != 1) return;
   const int nowy = m_.lista_graczy[k == 0 ? 1 : k - 1].id_gracza;
   if (!MoznaZmienicGracza(nowy, usuwany)) return;
   m_.UsunGracza(usuwany, nowy, s_);

@@ -13,6 +13,9 @@
 
 namespace sumora {
 
+// The question before a player is removed, naming him and what goes with him.
+std::string PytanieUsunGracza(const std::string& nazwa);
+
 class TfrmListaGraczy : public QDialog {
  public:
   TfrmListaGraczy(TMagazyn& magazyn, TStanGry& stan, TUslugiDialogow& dialogi, const TFRys& rysunki,

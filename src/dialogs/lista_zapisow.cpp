@@ -149,7 +149,7 @@ void TfrmListaZapisow::WypelnijListeZapisow() {
   for (int k = 0; k < FIloscZapisow; ++k) {
     const TZapisNaLiscie& r = s_.magazyn.lista_zapisow_okna[k];
     lista_->addItem(wlasne_ ? QString::fromStdString(r.opis)
-                            : QString("typ %1 - poziom %2 - nr %3")
+                            : QString("rodzaj %1 - poziom %2 - nr %3")
                                   .arg(QString::fromUtf8(NazwaRodzaju(r.rodzaj_sud)),
                                        QString::fromUtf8(NazwaPoziomu(r.trudnosc)), QString::number(r.nr_planszy)));
   }

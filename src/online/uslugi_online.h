@@ -74,7 +74,7 @@ inline const QString kTekstAktualnejWersji =
     QStringLiteral("Posiadasz aktualną wersję programu.");
 inline const QString kTekstBrakuPolaczenia = QStringLiteral(
     "Nie można nawiązać połączenia z Centrum Serwisowym ON-LINE.\r\n"
-    "Sprawdz swoje połączenie lub spróbuj ponownie później.");
+    "Sprawdź swoje połączenie lub spróbuj ponownie później.");
 inline const QString kTekstBrakuSerwera = QStringLiteral(
     "Nie ustawiono adresu serwera aktualizacji.\r\n"
     "Adres zapisuje się w pliku settings.ini, w sekcji [Serwery] (klucz Aktualizacje).");

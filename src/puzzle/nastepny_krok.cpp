@@ -46,10 +46,13 @@ std::string Cyfry(MaskaCyfr m) {
   return w;
 }
 
+// A set never breaks across lines: non-breaking spaces around its pluses.
+constexpr const char* ZNAK_PLUS = "\u00A0+\u00A0";
+
 std::string Zestaw(MaskaCyfr z) {
   std::string w;
   for (int d = 1; d <= 9; ++d)
-    if (z & Bit(d)) w += (w.empty() ? "" : " + ") + std::to_string(d);
+    if (z & Bit(d)) w += (w.empty() ? "" : ZNAK_PLUS) + std::to_string(d);
   return w;
 }
 
@@ -83,7 +86,7 @@ std::string Zbiory(const TCzescPowodu& c) {
 }
 
 std::string Zdanie(const TCzescPowodu& c, TPunkt cel) {
-  const std::string w_przebiegu = "w przebiegu o sumie " + Przebieg(c.przebieg);
+  const std::string w_przebiegu = "w ciągu o sumie " + Przebieg(c.przebieg);
   const std::string pasuje = w_przebiegu + " do kandydatów pasuje już tylko " + Zestawy(c.zestawy);
   switch (c.stopien) {
     case 1: return Zbiory(c) + ".";
@@ -167,7 +170,7 @@ std::string ZdanieKroku(const TUzasadnienie& u) {
     case TNastepnyKrok::utknal: return "Następnej cyfry nie da się teraz ustalić bez prób.";
     case TNastepnyKrok::sprzecznosc:
       if (!u.czesci.empty() && u.czesci[0].przebieg.dlugosc > 0)
-        return "Wpisanych cyfr nie da się dokończyć: przebiegu o sumie " + Przebieg(u.czesci[0].przebieg) +
+        return "Wpisanych cyfr nie da się dokończyć: ciągu o sumie " + Przebieg(u.czesci[0].przebieg) +
                " nie można już wypełnić.";
       return "Wpisanych cyfr nie da się dokończyć: w jednym z pól nie zostaje żadna cyfra.";
     case TNastepnyKrok::krok: break;

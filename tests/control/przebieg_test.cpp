@@ -414,7 +414,7 @@ TEST_F(Przebieg, HintsCheckAndGivingUp) {
   ASSERT_TRUE(OtworzNowaGre(s, 0));
   DXDrawMouseUp(s, mysz_lewy, 900, 250);  // solvability check
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
-  EXPECT_EQ(dialogi.komunikaty[0].tresc, "Ta plansza sumora\r\njest do rozwiązania.");
+  EXPECT_EQ(dialogi.komunikaty[0].tresc, "Z wpisanymi cyframi\r\nplanszę da się rozwiązać.");
   EXPECT_EQ(dialogi.komunikaty[0].znaczek, znaczek_ok);
   DXDrawMouseUp(s, mysz_lewy, 900, 320);  // random cell
   int pelne = 0;
@@ -429,6 +429,16 @@ TEST_F(Przebieg, HintsCheckAndGivingUp) {
   s.stan.kursor_x = 1;
   s.stan.kursor_y = 1;
   WpiszCyfreOkna(s, 3);
+  // The check and a hint say so, and name the way on.
+  const std::size_t przed = dialogi.komunikaty.size();
+  DXDrawMouseUp(s, mysz_lewy, 900, 250);
+  DXDrawMouseUp(s, mysz_lewy, 900, 320);
+  ASSERT_EQ(dialogi.komunikaty.size(), przed + 2);
+  EXPECT_EQ(dialogi.komunikaty[przed].tresc, "Z wpisanymi cyframi\r\nplanszy nie da się rozwiązać.\r\nF9 pokaże błędne cyfry.");
+  EXPECT_EQ(dialogi.komunikaty[przed + 1].tresc,
+            "Z wpisanymi cyframi planszy nie da się rozwiązać,\r\nwięc podpowiedź nic tu nie pomoże.\r\n"
+            "F9 pokaże błędne cyfry, a Shift+F9 wróci do ostatniej poprawnej pozycji.");
+  EXPECT_EQ(dialogi.komunikaty[przed + 1].znaczek, znaczek_blad);
   dialogi.odpowiedzi = {1, 0};
   DXDrawMouseUp(s, mysz_lewy, 900, 480);
   ASSERT_EQ(dialogi.pytania.size(), 2u);

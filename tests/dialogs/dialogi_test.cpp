@@ -123,9 +123,11 @@ TEST_F(Dialogi, PlayersDuplicateRemoveAndEscape) {
     d.btnAnulujClick();
     // Remove the first of three: the second becomes active.
     d.ListBoxGraczy()->setCurrentRow(0);
+    const std::string usuwany = d.ListBoxGraczy()->item(0)->text().toStdString();
     dialogi.odpowiedzi = {1};
     QTest::keyClick(d.ListBoxGraczy(), Qt::Key_Delete);
-    EXPECT_EQ(dialogi.pytania.back(), "Czy na pewno chcesz usunąć \n\rtego gracza?");
+    EXPECT_EQ(dialogi.pytania.back(), "Czy na pewno chcesz usunąć gracza „" + usuwany +
+                                          "”?\r\nZnikną jego ustawienia, a jego wyniki plansz\r\ni zapisane gry nie będą już dostępne.");
     EXPECT_EQ(st.ilosc_graczy, 2);
     EXPECT_EQ(d.ListBoxGraczy()->currentItem()->text(), "Bartek");
     EXPECT_NE(st.nr_gracza, anna);

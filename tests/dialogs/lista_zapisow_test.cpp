@@ -71,10 +71,10 @@ TEST_F(ListaZapisow, EachPlayerSeesHisOwnSavesInFamilyOrder) {
   Zapisz(1);
   auto d = Otworz();
   EXPECT_EQ(d->size(), QSize(716, 402));
-  EXPECT_EQ(Wiersze(*d), QStringList{"typ STANDARD - poziom ŁATWY - nr 101"});
+  EXPECT_EQ(Wiersze(*d), QStringList{"rodzaj STANDARD - poziom ŁATWY - nr 101"});
   sesja->stan.nr_gracza = ala;
   d = Otworz();
-  EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ SAMURAI - poziom ŁATWY - nr 9101"}));
+  EXPECT_EQ(Wiersze(*d), (QStringList{"rodzaj HOLEY - poziom ŁATWY - nr 1101", "rodzaj SAMURAI - poziom ŁATWY - nr 9101"}));
   EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "0:05", "0"}));
   EXPECT_TRUE(d->pnlWybierz()->isVisible());
 
@@ -309,7 +309,7 @@ TEST_F(ListaZapisow, DetailsShowHintsAndADamagedRecordKeepsItsFamilyListed) {
   ASSERT_TRUE(ZakonczGre(s, PYTANIE_NOWA_GRA));
   Zapisz(2);
   auto d = Otworz();
-  ASSERT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ TRIO - poziom ŁATWY - nr 8101"}));
+  ASSERT_EQ(Wiersze(*d), (QStringList{"rodzaj HOLEY - poziom ŁATWY - nr 1101", "rodzaj TRIO - poziom ŁATWY - nr 8101"}));
   d->ListBoxZapisow()->setCurrentRow(1);
   EXPECT_EQ(d->Szczegoly()[5], "2");
   d->ListBoxZapisow()->setCurrentRow(0);
@@ -326,7 +326,7 @@ TEST_F(ListaZapisow, DetailsShowHintsAndADamagedRecordKeepsItsFamilyListed) {
   std::ofstream(gra2, std::ios::binary) << t;
   dialogi.komunikaty.clear();
   d = Otworz();
-  EXPECT_EQ(Wiersze(*d), (QStringList{"typ HOLEY - poziom ŁATWY - nr 1101", "typ TRIO - poziom ŁATWY - nr 8101"}));
+  EXPECT_EQ(Wiersze(*d), (QStringList{"rodzaj HOLEY - poziom ŁATWY - nr 1101", "rodzaj TRIO - poziom ŁATWY - nr 8101"}));
   EXPECT_EQ(d->Szczegoly(), (QStringList{"test", "1", "0", "0", "0:05", "0"}));
   ASSERT_EQ(dialogi.komunikaty.size(), 1u);
   EXPECT_NE(dialogi.komunikaty[0].tresc.find(gra2.string()), std::string::npos) << dialogi.komunikaty[0].tresc;

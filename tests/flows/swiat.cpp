@@ -344,7 +344,7 @@ void TSwiat::Losuj(const TKrok& k) {
 namespace {
 // A row of the maker's tab as the dialog writes it.
 std::string TekstProducenta(int rodzaj, int poziom, int nr) {
-  return std::string("typ ") + NazwaRodzaju(rodzaj) + " - poziom " + NazwaPoziomu(poziom) + " - nr " + std::to_string(nr);
+  return std::string("rodzaj ") + NazwaRodzaju(rodzaj) + " - poziom " + NazwaPoziomu(poziom) + " - nr " + std::to_string(nr);
 }
 }  // namespace
 

@@ -838,7 +838,7 @@ TEST_F(Pomoce, NextStepShowsThenPlacesAndEveryHelpIsCountedUpToBravo) {
 
   // First use: the target and its reason are marked, one sentence, no digit placed.
   EXPECT_EQ(Klawisz(Qt::Key_W),
-            std::vector<std::string>{"Suma 4 w dwóch polach to zawsze 1 + 3, a suma 3 w dwóch polach to zawsze 1 + 2."});
+            std::vector<std::string>{"Suma 4 w dwóch polach to zawsze 1\u00A0+\u00A03, a suma 3 w dwóch polach to zawsze 1\u00A0+\u00A02."});
   Klatka();
   EXPECT_TRUE(CzyCelKroku(S(), 1, 1));
   EXPECT_NE(Pole(1, 1), cel_przed);
@@ -1453,8 +1453,8 @@ double Czytelnosc(const QImage& tlo, const QImage& z_tekstem) {
   return static_cast<double>(dobre) / (tlo.width() * tlo.height());
 }
 
-const QString STANDARD_101 = "typ STANDARD - poziom ŁATWY - nr 101";
-const QString HOLEY_1101 = "typ HOLEY - poziom ŁATWY - nr 1101";
+const QString STANDARD_101 = "rodzaj STANDARD - poziom ŁATWY - nr 101";
+const QString HOLEY_1101 = "rodzaj HOLEY - poziom ŁATWY - nr 1101";
 
 // Usuń and Delete on the maker's tab: a question naming family, level and number; on
 // Anuluj nothing changes; on Tak that player's saved board goes and IL_ZAPISOW becomes

@@ -26,7 +26,7 @@ TEST(NastepnyKrok, TheFirstStepIsTheCellTwoUniqueSetsMeetInWithItsReason) {
   EXPECT_EQ(k.cel, (TPunkt{1, 1}));
   EXPECT_EQ(k.cyfra, 1);
   EXPECT_EQ(k.najtrudniejszy, 1);
-  EXPECT_EQ(k.zdanie, "Suma 3 w dwóch polach to zawsze 1 + 2, a suma 4 w dwóch polach to zawsze 1 + 3.");
+  EXPECT_EQ(k.zdanie, "Suma 3 w dwóch polach to zawsze 1\u00A0+\u00A02, a suma 4 w dwóch polach to zawsze 1\u00A0+\u00A03.");
   // The reason it is made from: both runs of the target with their only set.
   ASSERT_EQ(k.uzasadnienie.czesci.size(), 2u);
   EXPECT_EQ(k.uzasadnienie.technika, 1);
@@ -62,12 +62,12 @@ TEST(NastepnyKrok, BrokenRulesAndAFullBoardAreToldApart) {
     std::string zdanie;
   } const przypadki[] = {
       {{1, 1, 0, 0}, TWynik::sprzecznosc,  // a digit twice in a run
-       "Wpisanych cyfr nie da się dokończyć: przebiegu o sumie 3 w dwóch polach nie można już wypełnić."},
+       "Wpisanych cyfr nie da się dokończyć: ciągu o sumie 3 w dwóch polach nie można już wypełnić."},
       {{1, 2, 3, 1}, TWynik::rozwiazana, "Plansza jest już rozwiązana."},
       {{2, 1, 2, 2}, TWynik::sprzecznosc,  // full, wrong sums
-       "Wpisanych cyfr nie da się dokończyć: przebiegu o sumie 4 w dwóch polach nie można już wypełnić."},
+       "Wpisanych cyfr nie da się dokończyć: ciągu o sumie 4 w dwóch polach nie można już wypełnić."},
       {{0, 0, 2, 2}, TWynik::sprzecznosc,
-       "Wpisanych cyfr nie da się dokończyć: przebiegu o sumie 4 w dwóch polach nie można już wypełnić."},
+       "Wpisanych cyfr nie da się dokończyć: ciągu o sumie 4 w dwóch polach nie można już wypełnić."},
   };
   for (const auto& c : przypadki) {
     TPlansza p = Narysuj(MALA);
@@ -139,34 +139,34 @@ TEST(NastepnyKrok, EachMechanismOfTheLadderHasItsOwnSentence) {
     std::string zdanie;
   } const przypadki[] = {
       {{Czesc(1, 0, 10, 3, {M({1, 2, 7}), M({1, 3, 6}), M({1, 4, 5})}, 0, {}, M({8, 9}))},
-       "Suma 10 w trzech polach to przy wpisanych cyfrach już tylko 1 + 2 + 7 albo 1 + 3 + 6 albo 1 + 4 + 5."},
+       "Suma 10 w trzech polach to przy wpisanych cyfrach już tylko 1\u00A0+\u00A02\u00A0+\u00A07 albo 1\u00A0+\u00A03\u00A0+\u00A06 albo 1\u00A0+\u00A04\u00A0+\u00A05."},
       {{Czesc(1, 0, 6, 3, {M({1, 2, 3})}, 0, {}, M({4, 5})), Czesc(1, 0, 17, 2, {M({8, 9})}, 0, {}, M({1}))},
-       "Suma 6 w trzech polach to zawsze 1 + 2 + 3, a suma 17 w dwóch polach to zawsze 8 + 9."},
+       "Suma 6 w trzech polach to zawsze 1\u00A0+\u00A02\u00A0+\u00A03, a suma 17 w dwóch polach to zawsze 8\u00A0+\u00A09."},
       {{Czesc(2, plansze::przyciecie, 12, 3, {M({1, 2, 9}), M({2, 3, 7})}, 0, {}, M({4, 5}))},
-       "W przebiegu o sumie 12 w trzech polach do kandydatów pasuje już tylko 1 + 2 + 9 albo 2 + 3 + 7, więc "
+       "W ciągu o sumie 12 w trzech polach do kandydatów pasuje już tylko 1\u00A0+\u00A02\u00A0+\u00A09 albo 2\u00A0+\u00A03\u00A0+\u00A07, więc "
        "odpadają cyfry 4 i 5."},
       {{Czesc(2, plansze::jedno_miejsce, 12, 3, {M({1, 2, 9}), M({2, 3, 7})}, M({2}), {cel}, M({4, 6}))},
-       "W przebiegu o sumie 12 w trzech polach do kandydatów pasuje już tylko 1 + 2 + 9 albo 2 + 3 + 7; cyfra, "
+       "W ciągu o sumie 12 w trzech polach do kandydatów pasuje już tylko 1\u00A0+\u00A02\u00A0+\u00A09 albo 2\u00A0+\u00A03\u00A0+\u00A07; cyfra, "
        "której potrzebuje każdy z nich, może stanąć już tylko w zaznaczonym polu, więc odpadają cyfry 4 i 6 w tym "
        "polu."},
       {{Czesc(2, plansze::jedno_miejsce, 12, 3, {M({1, 2, 9})}, M({2}), {inne}, M({4}))},
-       "W przebiegu o sumie 12 w trzech polach do kandydatów pasuje już tylko 1 + 2 + 9; cyfra 2, której "
+       "W ciągu o sumie 12 w trzech polach do kandydatów pasuje już tylko 1\u00A0+\u00A02\u00A0+\u00A09; cyfra 2, której "
        "potrzebuje ten zestaw, może stanąć już tylko w jednym polu, więc odpada cyfra 4 w tym polu."},
       {{Czesc(3, plansze::wspolne_cyfry, 23, 4, {}, M({6, 8}), {inne, cel}, M({6}))},
-       "W przebiegu o sumie 23 w czterech polach 2 pola mają razem tylko cyfry 6 i 8, więc z pozostałych pól odpada "
+       "W ciągu o sumie 23 w czterech polach 2 pola mają razem tylko cyfry 6 i 8, więc z pozostałych pól odpada "
        "cyfra 6."},
       {{Czesc(3, plansze::potrzebne_cyfry, 21, 6, {M({1, 2, 3, 4, 5, 6})}, M({5, 6}), {inne, cel}, M({1, 2, 3}))},
-       "W przebiegu o sumie 21 w sześciu polach do kandydatów pasuje już tylko 1 + 2 + 3 + 4 + 5 + 6; ten zestaw "
+       "W ciągu o sumie 21 w sześciu polach do kandydatów pasuje już tylko 1\u00A0+\u00A02\u00A0+\u00A03\u00A0+\u00A04\u00A0+\u00A05\u00A0+\u00A06; ten zestaw "
        "potrzebuje cyfr 5 i 6, a mogą one stanąć tylko w 2 polach, więc z tych pól odpadają cyfry 1, 2 i 3."},
       {{Czesc(4, 0, 20, 4,
               {M({1, 2, 8, 9}), M({1, 3, 7, 9}), M({1, 4, 6, 9}), M({2, 3, 6, 9}), M({2, 4, 5, 9})}, 0, {},
               M({7}))},
-       "W przebiegu o sumie 20 w czterech polach pełne wypełnienie zgodne z kandydatami daje już tylko 5 zestawów z "
+       "W ciągu o sumie 20 w czterech polach pełne wypełnienie zgodne z kandydatami daje już tylko 5 zestawów z "
        "cyframi 1, 2, 3, 4, 5, 6, 7, 8 i 9, więc odpada cyfra 7."},
       {{Czesc(5, 0, 0, 0, {}, M({4}), {inne}, M({4})),
         Czesc(2, plansze::przyciecie, 12, 3, {M({1, 2, 9})}, 0, {}, M({3}))},
-       "Cyfra 4 w jednym z zaznaczonych pól prowadzi do sprzeczności, więc tam odpada. W przebiegu o sumie 12 w "
-       "trzech polach do kandydatów pasuje już tylko 1 + 2 + 9, więc odpada cyfra 3."},
+       "Cyfra 4 w jednym z zaznaczonych pól prowadzi do sprzeczności, więc tam odpada. W ciągu o sumie 12 w "
+       "trzech polach do kandydatów pasuje już tylko 1\u00A0+\u00A02\u00A0+\u00A09, więc odpada cyfra 3."},
   };
   for (const auto& c : przypadki) {
     TUzasadnienie u;
