@@ -20,7 +20,8 @@ TPrzelacznik* Wybor(QWidget* rodzic, const QString& napis, const QRect& miejsce,
   f.setPixelSize(piksele);
   rb->setFont(f);
   rb->setCursor(Qt::PointingHandCursor);
-  // Dark text on the light skin, white on the green and the chestnut one.
+  // Dark text on the light skin, white on the green and the chestnut one; a choice that
+  // does not apply is dimmer and still readable.
   const char* kolor = skorka == 0 ? "#312920" : "#FFFFFF";
   const QString klasa = TPrzelacznik::staticMetaObject.className();
   rb->setStyleSheet(QString("%1 { color:%2; background:transparent; spacing:8px; }"
@@ -28,7 +29,7 @@ TPrzelacznik* Wybor(QWidget* rodzic, const QString& napis, const QRect& miejsce,
                             "%1::indicator:checked { background:%2; }"
                             "%1:disabled { color:%4; } %1::indicator:disabled { border-color:%4; }"
                             "%1::indicator:checked:disabled { background:%4; }")
-                        .arg(klasa, kolor, klasa == "QCheckBox" ? "2" : "8", skorka == 0 ? "#6E6257" : "#C8C8C8"));
+                        .arg(klasa, kolor, klasa == "QCheckBox" ? "2" : "8", skorka == 0 ? "#5A4E44" : "#C8C8C8"));
   return rb;
 }
 

@@ -179,13 +179,14 @@ void TDrukujPlansze::DodajPoleGry(const QRectF& pole, const QString& cyfra) {
 
 void TDrukujPlansze::DodajPoleNotatek(const QRectF& pole, const std::string& notatki) {
   FPrepRaport.DodajObiekt(*plansza_, Ramka(pole));
-  const double F = pole.width();
+  // The keypad keeps a twentieth of the cell from its frame.
+  const double F = pole.width(), t = 0.3 * F;
   TObiektRaportu o;
-  o.rozmiar = std::floor(F / 4);
+  o.rozmiar = F / 5;
   o.wyrownanie = Qt::AlignCenter;
   for (int d = 1; d <= 9; ++d) {
     if (notatki.find(char('0' + d)) == std::string::npos) continue;
-    o.ramka = QRectF(pole.left() + (d - 1) % 3 * F / 3, pole.top() + (d - 1) / 3 * F / 3, F / 3, F / 3);
+    o.ramka = QRectF(pole.left() + F / 20 + (d - 1) % 3 * t, pole.top() + F / 20 + (d - 1) / 3 * t, t, t);
     o.tekst = QString::number(d);
     FPrepRaport.DodajObiekt(*plansza_, o);
   }

@@ -59,7 +59,7 @@ class TDrukujPlansze {
   // A play cell: a frame and a digit (empty: none).
   void DodajPoleGry(const QRectF& pole, const QString& cyfra);
   // A frame and the cell's pencil marks, each in its ninth of the cell as on a keypad
-  // (1 top-left .. 9 bottom-right).
+  // (1 top-left .. 9 bottom-right), at a fifth of the cell's size in points.
   void DodajPoleNotatek(const QRectF& pole, const std::string& notatki);
 
  private:

@@ -22,7 +22,7 @@ namespace {
 struct TWydruk {
   int ile = 0;
   bool cyfry = false;    // the digit 8 of cell (3, 4) is on the page
-  bool notatki = false;  // a pencil mark is
+  bool notatki = false;  // the pencil mark 5 of cell (2, 2) is
 };
 
 TWydruk Uruchom(int rodzaj, const std::function<void(TFrmDrukujOpcje&)>& akcja, int* wynik = nullptr) {
@@ -34,7 +34,7 @@ TWydruk Uruchom(int rodzaj, const std::function<void(TFrmDrukujOpcje&)>& akcja, 
     ++w.ile;
     for (const auto& [o, miejsce] : UlozStrone(d.Raport())) {
       w.cyfry |= o->tekst == "8" && o->rozmiar == 28;
-      w.notatki |= o->tekst == "5" && o->rozmiar == 14;
+      w.notatki |= o->tekst == "5" && !o->pogrubiona;
     }
   };
   okno.show();

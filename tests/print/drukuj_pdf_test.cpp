@@ -105,10 +105,10 @@ TEST_F(DrukPdf, FilledSheetShowsHeaderCluesDigitsAndEveryMark) {
     ASSERT_TRUE(d == 3 || d == 5 || d == 7) << s.tekst.toStdString();
     EXPECT_TRUE(test::Dziewiata(p, d).contains(s.ramka.center())) << d;
   }
-  // Font heights follow 12.75 (17 units), 28 and 14 points.
+  // Font heights follow 12.75 (17 units), 28 and F / 5 = 11.3 points.
   const double clue = W(slowa, Pole(5, 0))[0].ramka.height();
   EXPECT_NEAR(osiem[0].ramka.height() / clue, 28.0 / 12.75, 0.3);
-  EXPECT_NEAR(notatki[0].ramka.height() / clue, 14.0 / 12.75, 0.15);
+  EXPECT_NEAR(notatki[0].ramka.height() / clue, 680.3 / 12 / 5 / 12.75, 0.1);
   EXPECT_NEAR(clue, 12.75 * WYSOKOSC_WIERSZA, 12.75 * 0.1);
 }
 

@@ -154,12 +154,12 @@ TEST(RysujPlansze, TwelveByTwelveCellsAndFontSizes) {
   EXPECT_EQ(cyfra[0]->rozmiar, 28);
   EXPECT_TRUE(cyfra[0]->pogrubiona);
   EXPECT_EQ(cyfra[0]->wyrownanie, int(Qt::AlignCenter));
-  // Every pencil mark at 14 points, centred in its keypad ninth: 3, 5 and 7 of "357".
+  // Every pencil mark at F / 5 points, centred in its keypad ninth: 3, 5 and 7 of "357".
   const auto notatki = pola.at({2, 2}).Teksty();
   ASSERT_EQ(notatki.size(), 3u);
   for (auto* o : notatki) {
     const int znak = o->tekst.toInt();
-    EXPECT_EQ(o->rozmiar, 14);
+    EXPECT_DOUBLE_EQ(o->rozmiar, F / 5);
     EXPECT_FALSE(o->pogrubiona);
     EXPECT_EQ(o->wyrownanie, int(Qt::AlignCenter));
     EXPECT_EQ(o->ramka, test::Dziewiata(kwadrat(2, 2), znak)) << znak;
@@ -225,9 +225,10 @@ TEST(RysujPlansze, ShapeAwayFromTheCornerStartsAtTheAreasCorner) {
   EXPECT_EQ(pola.at({1, 0}).Obraz(), "imgPoleTlo");
   EXPECT_EQ(pola.count({3, 3}), 0u);
   for (auto* o : pola.at({0, 0}).obiekty) EXPECT_GE(o->ramka.left(), 18.9 - 1e-9);
-  for (auto* o : pola.at({0, 1}).obiekty) {
-    if (o->obramowanie) EXPECT_EQ(o->ramka.topLeft(), QPointF(18.9, 26.2 + F));
-  }
+  for (auto* o : pola.at({0, 1}).obiekty)
+    if (o->obramowanie) {
+      EXPECT_EQ(o->ramka.topLeft(), QPointF(18.9, 26.2 + F));
+    }
 }
 
 

@@ -38,10 +38,11 @@ inline TPlansza PlanszaDwanascie() {
   return p;
 }
 
-// The ninth of a cell where pencil mark d sits, as on a keypad.
+// Where pencil mark d sits, as on a keypad: a ninth of the cell less a twentieth at
+// each edge.
 inline QRectF Dziewiata(const QRectF& pole, int d) {
-  const double t = pole.width() / 3;
-  return QRectF(pole.left() + (d - 1) % 3 * t, pole.top() + (d - 1) / 3 * t, t, t);
+  const double F = pole.width(), t = 0.3 * F;
+  return QRectF(pole.left() + F / 20 + (d - 1) % 3 * t, pole.top() + F / 20 + (d - 1) / 3 * t, t, t);
 }
 
 }  // namespace sumora::test
