@@ -77,7 +77,7 @@ void TDrukujPlansze::WypelnijNaglowek(TRaport& raport, const TNaglowekWydruku& n
 
 void TDrukujPlansze::RysujPlansze(const TPlansza& plansza, bool czysta, bool notatki) {
   plansza_ = FPrepRaport.ZnajdzPasmo("cBoard");
-  TObiektRaportu* obszar = FPrepRaport.ZnajdzObiekt("mBoard");
+  const TObiektRaportu* obszar = FPrepRaport.ZnajdzObiekt("mBoard");
   if (!plansza_ || !obszar) return;
   int min_x = ROZMIAR, min_y = ROZMIAR, max_x = -1, max_y = -1;
   for (int x = 0; x < ROZMIAR; ++x)

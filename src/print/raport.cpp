@@ -242,7 +242,8 @@ void RysujStrone(QPainter& p, const TRaport& raport, const TDostawcaObrazow& obr
     p.setFont(f);
     p.setPen(Qt::black);
     // A memo keeps a small gap between its edges and the text.
-    p.drawText(r.adjusted(ODSTEP_TEKSTU_X * skala, ODSTEP_TEKSTU_Y * skala, -ODSTEP_TEKSTU_X * skala, -ODSTEP_TEKSTU_Y * skala), o->wyrownanie | Qt::TextWordWrap, o->tekst);
+    const double dx = ODSTEP_TEKSTU_X * skala, dy = ODSTEP_TEKSTU_Y * skala;
+    p.drawText(r.adjusted(dx, dy, -dx, -dy), o->wyrownanie | Qt::TextWordWrap, o->tekst);
   }
   p.restore();
 }
