@@ -8,6 +8,7 @@
 
 #include "online_gry.h"
 #include "start.h"
+#include "tlumaczenia_qt.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(SUMORA_KLASA_OKNA);  // also the windows' WM_CLASS class
+  sumora::ZaladujTlumaczeniaQt(app);
 #ifdef SUMORA_PAKIET
   QGuiApplication::setDesktopFileName("pl.mentora.SprytneSumora");  // the package's menu entry
 #endif

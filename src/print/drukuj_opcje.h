@@ -1,6 +1,6 @@
 #pragma once
 // The print-options dialog TFrmDrukujOpcje: 416 x 178, borderless, the choice between
-// the empty and the filled board, print and close.
+// the empty and the filled board (with or without the pencil marks), print and close.
 
 #include <QDialog>
 #include <functional>
@@ -9,6 +9,7 @@
 #include "drukuj_plansze.h"
 #include "rysunki.h"
 
+class QCheckBox;
 class QRadioButton;
 
 namespace sumora {
@@ -25,6 +26,8 @@ class TFrmDrukujOpcje : public QDialog {
 
   QRadioButton* rbPusta() const { return rb_pusta_; }
   QRadioButton* rbWypelniona() const { return rb_wypelniona_; }
+  // Pencil marks on the filled board; checked at start, usable with the filled board only.
+  QCheckBox* cbNotatki() const { return cb_notatki_; }
   QWidget* pnlDrukuj() const { return pnl_drukuj_; }
   QWidget* btnWyjdz() const { return btn_wyjdz_; }
 
@@ -39,6 +42,7 @@ class TFrmDrukujOpcje : public QDialog {
   TNaglowekWydruku naglowek_;
   std::unique_ptr<TDrukujPlansze> FDrukujPlansze;
   QRadioButton *rb_pusta_, *rb_wypelniona_;
+  QCheckBox* cb_notatki_;
   QWidget *pnl_drukuj_, *btn_wyjdz_;
 };
 

@@ -54,13 +54,14 @@ void UstawArkuszA4(QPrinter& drukarka) {
 
 TDrukujPlansze::TDrukujPlansze(TDostawcaObrazow obrazy) : obrazy_(std::move(obrazy)) {}
 
-void TDrukujPlansze::PrzygotujSumora(const TPlansza& plansza, const TNaglowekWydruku& naglowek, bool czysta) {
+void TDrukujPlansze::PrzygotujSumora(const TPlansza& plansza, const TNaglowekWydruku& naglowek, bool czysta,
+                                     bool notatki) {
   TRaport szablon;
   WczytajRaport(SzablonSumora(), szablon);
   WypelnijNaglowek(szablon, naglowek);
   FPrepRaport = TRaport();
   WczytajRaport(ZapiszRaport(szablon), FPrepRaport);
-  RysujPlansze(plansza, czysta);
+  RysujPlansze(plansza, czysta, notatki);
 }
 
 void TDrukujPlansze::WypelnijNaglowek(TRaport& raport, const TNaglowekWydruku& n) {
@@ -74,7 +75,7 @@ void TDrukujPlansze::WypelnijNaglowek(TRaport& raport, const TNaglowekWydruku& n
   ustaw("nrPlanszy", QString::number(n.nr_planszy));
 }
 
-void TDrukujPlansze::RysujPlansze(const TPlansza& plansza, bool czysta) {
+void TDrukujPlansze::RysujPlansze(const TPlansza& plansza, bool czysta, bool notatki) {
   plansza_ = FPrepRaport.ZnajdzPasmo("cBoard");
   const TObiektRaportu* obszar = FPrepRaport.ZnajdzObiekt("mBoard");
   if (!plansza_ || !obszar) return;
@@ -86,11 +87,15 @@ void TDrukujPlansze::RysujPlansze(const TPlansza& plansza, bool czysta) {
         min_y = std::min(min_y, y), max_y = std::max(max_y, y);
       }
   if (max_x < 0) return;
+  const int kolumny = max_x - min_x + 1, wiersze = max_y - min_y + 1;
+  const double brak = wiersze * obszar->ramka.width() / kolumny - obszar->ramka.height();
+  if (brak > 0) TRaport::Rozciagnij(*plansza_, obszar->ramka.bottom(), std::min(brak, FPrepRaport.WolneMiejsce()));
   const QRectF b = obszar->ramka;
-  const double F = std::min(b.width() / (max_x - min_x + 1), b.height() / (max_y - min_y + 1));
+  const double F = std::min(b.width() / kolumny, b.height() / wiersze);
+  const QPointF rog(b.left() + (b.width() - F * kolumny) / 2, b.top());
   for (int x = 0; x < ROZMIAR; ++x)
     for (int y = 0; y < ROZMIAR; ++y) {
-      const QRectF pole(b.left() + F * (x - min_x), b.top() + F * (y - min_y), F, F);
+      const QRectF pole(rog.x() + F * (x - min_x), rog.y() + F * (y - min_y), F, F);
       const int w = plansza.wartosci[x][y];
       switch (RodzajPola(plansza, x, y)) {
         case TRodzajPola::suma: {
@@ -102,20 +107,31 @@ void TDrukujPlansze::RysujPlansze(const TPlansza& plansza, bool czysta) {
         }
         case TRodzajPola::zablokowane: DodajPoleSumy(pole, "imgPoleTlo", 0, 0); break;
         case TRodzajPola::gra:
-          if (w > 0) {
-            DodajPoleGry(pole, czysta ? QString() : QString::number(w), false);
-          } else {
-            QString notatka;
-            if (!czysta)
-              for (char c : plansza.notatki[x][y])
-                if (c >= '1' && c <= '9' && (notatka.isEmpty() || c > notatka[0].toLatin1())) notatka = QChar(c);
-            DodajPoleGry(pole, notatka, true);
-          }
+          if (w > 0)
+            DodajPoleGry(pole, czysta ? QString() : QString::number(w));
+          else
+            DodajPoleNotatek(pole, czysta || !notatki ? std::string() : plansza.notatki[x][y]);
           break;
         case TRodzajPola::poza: break;
       }
     }
 }
+
+namespace {
+
+// Arial's digits in parts of the font size: a digit's height and advance, the room from
+// the line's top down to a digit and the line's descent under it.
+constexpr double CYFRA_WYS = 0.716, CYFRA_SZER = 0.556, NAD_CYFRA = 0.905 - CYFRA_WYS, POD_CYFRA = 0.212;
+constexpr double PUNKTOW_NA_JEDNOSTKE = 72.0 / JEDNOSTEK_NA_CAL;
+
+TObiektRaportu Ramka(const QRectF& pole) {
+  TObiektRaportu o;
+  o.ramka = pole;
+  o.obramowanie = true;
+  return o;
+}
+
+}  // namespace
 
 void TDrukujPlansze::DodajPoleSumy(const QRectF& pole, const QString& obraz, int pion, int poziom) {
   const double F = pole.width();
@@ -124,46 +140,56 @@ void TDrukujPlansze::DodajPoleSumy(const QRectF& pole, const QString& obraz, int
   tlo.ramka = pole;
   tlo.obraz = obraz;
   FPrepRaport.DodajObiekt(*plansza_, tlo);
-  TObiektRaportu ramka;
-  ramka.ramka = pole;
-  ramka.obramowanie = true;
+  TObiektRaportu ramka = Ramka(pole);
   ramka.pogrubiona = true;
   ramka.wyrownanie = Qt::AlignCenter;
   FPrepRaport.DodajObiekt(*plansza_, ramka);
+  // Sums of 0.3 F in the cell's units. A two-digit sum keeps the same room a to the two
+  // cell edges of its corner and to the diagonal.
+  const double S = std::floor(0.3 * F);
+  const double a = (F - (2 * CYFRA_SZER + CYFRA_WYS) * S) / (2 + std::sqrt(2.0));
   TObiektRaportu liczba;
-  liczba.rozmiar = std::floor(F / 5);
+  liczba.rozmiar = S * PUNKTOW_NA_JEDNOSTKE;
   if (pion > 0) {
-    liczba.ramka = QRectF(pole.left() + F / 5, pole.top(), 4 * F / 5, F);
+    // Low and left: the digits' baseline and left edge a from the cell's corner.
+    liczba.ramka = QRectF(QPointF(pole.left() + a - ODSTEP_TEKSTU_X, pole.top()),
+                          QPointF(pole.right(), pole.bottom() - a + ODSTEP_TEKSTU_Y + POD_CYFRA * S));
     liczba.wyrownanie = Qt::AlignLeft | Qt::AlignBottom;
     liczba.tekst = QString::number(pion);
     FPrepRaport.DodajObiekt(*plansza_, liczba);
   }
   if (poziom > 0) {
-    liczba.ramka = QRectF(pole.left(), pole.top() + F / 5, F, 4 * F / 5);
+    // High and right: the digits' top and right edge a from the cell's corner.
+    liczba.ramka = QRectF(QPointF(pole.left(), pole.top() + a - ODSTEP_TEKSTU_Y - NAD_CYFRA * S),
+                          QPointF(pole.right() - a + ODSTEP_TEKSTU_X, pole.bottom()));
     liczba.wyrownanie = Qt::AlignRight | Qt::AlignTop;
     liczba.tekst = QString::number(poziom);
     FPrepRaport.DodajObiekt(*plansza_, liczba);
   }
 }
 
-void TDrukujPlansze::DodajPoleGry(const QRectF& pole, const QString& tekst, bool notatka) {
-  const double F = pole.width();
-  TObiektRaportu o;
-  o.ramka = pole;
-  o.obramowanie = true;
-  if (notatka) {
-    o.rozmiar = std::floor(F / 4);
-    const int d = tekst.isEmpty() ? 5 : std::clamp(tekst.toInt(), 1, 9);
-    const int kolumna[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    const int wiersz[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    o.wyrownanie = kolumna[(d - 1) % 3] | wiersz[(d - 1) / 3];
-  } else {
-    o.rozmiar = std::floor(F / 2);
-    o.pogrubiona = true;
-    o.wyrownanie = Qt::AlignCenter;
-  }
-  if (tekst != "0") o.tekst = tekst;
+void TDrukujPlansze::DodajPoleGry(const QRectF& pole, const QString& cyfra) {
+  TObiektRaportu o = Ramka(pole);
+  o.rozmiar = std::floor(pole.width() / 2);
+  o.pogrubiona = true;
+  o.wyrownanie = Qt::AlignCenter;
+  if (cyfra != "0") o.tekst = cyfra;
   FPrepRaport.DodajObiekt(*plansza_, o);
+}
+
+void TDrukujPlansze::DodajPoleNotatek(const QRectF& pole, const std::string& notatki) {
+  FPrepRaport.DodajObiekt(*plansza_, Ramka(pole));
+  // The keypad keeps a twentieth of the cell from its frame.
+  const double F = pole.width(), t = 0.3 * F;
+  TObiektRaportu o;
+  o.rozmiar = F / 5;
+  o.wyrownanie = Qt::AlignCenter;
+  for (int d = 1; d <= 9; ++d) {
+    if (notatki.find(char('0' + d)) == std::string::npos) continue;
+    o.ramka = QRectF(pole.left() + F / 20 + (d - 1) % 3 * t, pole.top() + F / 20 + (d - 1) / 3 * t, t, t);
+    o.tekst = QString::number(d);
+    FPrepRaport.DodajObiekt(*plansza_, o);
+  }
 }
 
 bool TDrukujPlansze::Drukuj(QWidget* rodzic) {

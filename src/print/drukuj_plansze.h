@@ -38,8 +38,9 @@ class TDrukujPlansze {
  public:
   explicit TDrukujPlansze(TDostawcaObrazow obrazy);
 
-  // Builds the page to print; czysta leaves the player's digits and notes out.
-  void PrzygotujSumora(const TPlansza& plansza, const TNaglowekWydruku& naglowek, bool czysta);
+  // Builds the page to print; czysta leaves the player's digits and notes out, notatki
+  // prints the pencil marks of the empty cells of a filled board.
+  void PrzygotujSumora(const TPlansza& plansza, const TNaglowekWydruku& naglowek, bool czysta, bool notatki);
   // The system print dialog, then the page; false when the dialog was cancelled.
   bool Drukuj(QWidget* rodzic);
   // The page onto a printer the caller has set up (for example to a PDF file).
@@ -49,12 +50,17 @@ class TDrukujPlansze {
 
   // Steps of PrzygotujSumora. Objects the template lacks are skipped.
   static void WypelnijNaglowek(TRaport& raport, const TNaglowekWydruku& naglowek);
-  void RysujPlansze(const TPlansza& plansza, bool czysta);
-  // A clue or blocked cell: its picture, a frame, the down and across sums (0 = none).
+  // The board centred across its area; a board taller than wide first stretches the
+  // area down into the free page, pushing the lines under it and the summary strip.
+  void RysujPlansze(const TPlansza& plansza, bool czysta, bool notatki);
+  // A clue or blocked cell: its picture, a frame, the down and across sums (0 = none),
+  // each inside its half of the diagonal.
   void DodajPoleSumy(const QRectF& pole, const QString& obraz, int pion, int poziom);
-  // A play cell: a frame and a digit, or in note style a pencil mark placed as on a
-  // keypad (1 top-left .. 9 bottom-right).
-  void DodajPoleGry(const QRectF& pole, const QString& tekst, bool notatka);
+  // A play cell: a frame and a digit (empty: none).
+  void DodajPoleGry(const QRectF& pole, const QString& cyfra);
+  // A frame and the cell's pencil marks, each in its ninth of the cell as on a keypad
+  // (1 top-left .. 9 bottom-right), at a fifth of the cell's size in points.
+  void DodajPoleNotatek(const QRectF& pole, const std::string& notatki);
 
  private:
   TDostawcaObrazow obrazy_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace sumora {
 
@@ -80,6 +81,10 @@ TObiektRaportu& TRaport::DodajObiekt(TPasmo& pasmo, TObiektRaportu obiekt) {
   return pasmo.obiekty.back();
 }
 
+const TPasmo* TRaport::ZnajdzPasmo(const QString& nazwa) const {
+  return const_cast<TRaport*>(this)->ZnajdzPasmo(nazwa);
+}
+
 double TRaport::GoraPasma(const TPasmo& pasmo) const {
   if (pasmo.rodzaj == TRodzajPasma::stopka) return wys_mm * JEDNOSTEK_NA_MM - Margines() - pasmo.wysokosc;
   double y = Margines();
@@ -88,6 +93,23 @@ double TRaport::GoraPasma(const TPasmo& pasmo) const {
     if (p.rodzaj != TRodzajPasma::stopka) y += p.wysokosc;
   }
   return y;
+}
+
+double TRaport::WolneMiejsce() const {
+  double dol = wys_mm * JEDNOSTEK_NA_MM - Margines(), stos = Margines();
+  for (const TPasmo& p : pasma) {
+    if (p.rodzaj == TRodzajPasma::stopka) dol = std::min(dol, GoraPasma(p));
+    else stos += p.wysokosc;
+  }
+  return std::max(0.0, dol - stos);
+}
+
+void TRaport::Rozciagnij(TPasmo& pasmo, double dol, double o) {
+  pasmo.wysokosc += o;
+  for (TObiektRaportu& ob : pasmo.obiekty) {
+    if (ob.ramka.top() >= dol) ob.ramka.translate(0, o);
+    else if (ob.ramka.bottom() >= dol) ob.ramka.setHeight(ob.ramka.height() + o);
+  }
 }
 
 bool WczytajRaport(const QByteArray& xml, TRaport& raport, QString* blad) {
@@ -220,7 +242,8 @@ void RysujStrone(QPainter& p, const TRaport& raport, const TDostawcaObrazow& obr
     p.setFont(f);
     p.setPen(Qt::black);
     // A memo keeps a small gap between its edges and the text.
-    p.drawText(r.adjusted(2 * skala, skala, -2 * skala, -skala), o->wyrownanie | Qt::TextWordWrap, o->tekst);
+    const double dx = ODSTEP_TEKSTU_X * skala, dy = ODSTEP_TEKSTU_Y * skala;
+    p.drawText(r.adjusted(dx, dy, -dx, -dy), o->wyrownanie | Qt::TextWordWrap, o->tekst);
   }
   p.restore();
 }

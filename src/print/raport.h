@@ -16,6 +16,8 @@ namespace sumora {
 // Inches to report units.
 inline constexpr double JEDNOSTEK_NA_CAL = 96.0;
 inline constexpr double JEDNOSTEK_NA_MM = JEDNOSTEK_NA_CAL / 25.4;
+// The gap a memo keeps between its edges and its text, left and right / top and bottom.
+inline constexpr double ODSTEP_TEKSTU_X = 2, ODSTEP_TEKSTU_Y = 1;
 
 enum class TRodzajObiektu { notatka, obrazek };
 
@@ -49,11 +51,18 @@ struct TRaport {
   TObiektRaportu* ZnajdzObiekt(const QString& nazwa);
   const TObiektRaportu* ZnajdzObiekt(const QString& nazwa) const;
   TPasmo* ZnajdzPasmo(const QString& nazwa);
+  const TPasmo* ZnajdzPasmo(const QString& nazwa) const;
   // Appends an object to the band under a name no other object has.
   TObiektRaportu& DodajObiekt(TPasmo& pasmo, TObiektRaportu obiekt);
   // Where the band's top lies on the page, in units from the page's top-left corner.
   double GoraPasma(const TPasmo& pasmo) const;
   double Margines() const { return margines_mm * JEDNOSTEK_NA_MM; }
+  // The empty height between the last band stacked from the top and the footer (or the
+  // bottom margin when there is none).
+  double WolneMiejsce() const;
+  // Makes the band taller by o from the height dol of it down: objects that start there
+  // move down, objects that reach over it grow.
+  static void Rozciagnij(TPasmo& pasmo, double dol, double o);
 
  private:
   int nastepny_numer_ = 1;

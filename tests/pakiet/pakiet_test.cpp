@@ -261,7 +261,8 @@ TEST_F(Pakiet, TheControlFieldsNameAGameAndItsRuntimePackages) {
   for (const QString& wiersz : opis) EXPECT_LT(wiersz.size(), 80) << wiersz.toStdString();
   const QString zaleznosci = Pole("Depends");
   for (const char* pakiet : {"libqt6widgets6", "libqt6network6", "libqt6printsupport6", "libqt6gui6", "libpugixml1",
-                             "libzip4", "libssl3", "qt6-qpa-plugins", "fonts-liberation2 | fonts-dejavu-core"})
+                             "libzip4", "libssl3", "qt6-qpa-plugins", "fonts-liberation2 | fonts-dejavu-core",
+                             "qt6-translations-l10n"})
     EXPECT_TRUE(zaleznosci.contains(pakiet)) << pakiet << " missing in: " << zaleznosci.toStdString();
 }
 

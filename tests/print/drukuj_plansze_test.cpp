@@ -110,12 +110,13 @@ std::map<std::pair<int, int>, TPoleWydruku> Pola(const TRaport& r, double F) {
 
 TEST(RysujPlansze, TwelveByTwelveCellsAndFontSizes) {
   TDrukujPlansze d({});
-  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false}, false);
+  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false}, false, true);
   const TRaport& r = d.Raport();
   const double F = 680.3 / 12;
   EXPECT_NEAR(F, 56.69, 0.01);
   const auto pola = Pola(r, F);
   ASSERT_EQ(pola.size(), 144u);
+  auto kwadrat = [&](int x, int y) { return QRectF(18.9 + F * x, 26.2 + F * y, F, F); };
   // Every cell carries a frame of its square's size, at its place from the area's corner.
   for (const auto& [xy, pole] : pola) {
     bool ramka = false;
@@ -128,19 +129,20 @@ TEST(RysujPlansze, TwelveByTwelveCellsAndFontSizes) {
       }
     EXPECT_TRUE(ramka) << xy.first << "," << xy.second;
   }
-  // Clue numbers at 11 points, the down sum low and left, the across sum high and right.
+  // Clue numbers of 0.3 F = 17 units (12.75 points), inside their cell: the down sum
+  // low and left, the across sum high and right.
   const auto pion = pola.at({4, 0}).Teksty();
   ASSERT_EQ(pion.size(), 1u);
   EXPECT_EQ(pion[0]->tekst, "14");
-  EXPECT_EQ(pion[0]->rozmiar, 11);
+  EXPECT_EQ(pion[0]->rozmiar, 17 * 0.75);
   EXPECT_EQ(pion[0]->wyrownanie, int(Qt::AlignLeft | Qt::AlignBottom));
-  EXPECT_NEAR(pion[0]->ramka.left(), 18.9 + 4 * F + F / 5, 1e-9);
+  EXPECT_TRUE(kwadrat(4, 0).contains(pion[0]->ramka));
   const auto poziom = pola.at({0, 2}).Teksty();
   ASSERT_EQ(poziom.size(), 1u);
   EXPECT_EQ(poziom[0]->tekst, "32");
-  EXPECT_EQ(poziom[0]->rozmiar, 11);
+  EXPECT_EQ(poziom[0]->rozmiar, 17 * 0.75);
   EXPECT_EQ(poziom[0]->wyrownanie, int(Qt::AlignRight | Qt::AlignTop));
-  EXPECT_NEAR(poziom[0]->ramka.top(), 26.2 + 2 * F + F / 5, 1e-9);
+  EXPECT_TRUE(kwadrat(0, 2).contains(poziom[0]->ramka));
   EXPECT_EQ(pola.at({4, 0}).Obraz(), "imgPoleTloDol");
   EXPECT_EQ(pola.at({0, 2}).Obraz(), "imgPoleTloPrawo");
   EXPECT_EQ(pola.at({0, 0}).Obraz(), "imgPoleTlo");
@@ -152,40 +154,58 @@ TEST(RysujPlansze, TwelveByTwelveCellsAndFontSizes) {
   EXPECT_EQ(cyfra[0]->rozmiar, 28);
   EXPECT_TRUE(cyfra[0]->pogrubiona);
   EXPECT_EQ(cyfra[0]->wyrownanie, int(Qt::AlignCenter));
-  // The highest pencil mark at 14 points, where it sits on a keypad.
-  const auto notatka = pola.at({2, 2}).Teksty();
-  ASSERT_EQ(notatka.size(), 1u);
-  EXPECT_EQ(notatka[0]->tekst, "7");
-  EXPECT_EQ(notatka[0]->rozmiar, 14);
-  EXPECT_FALSE(notatka[0]->pogrubiona);
-  EXPECT_EQ(notatka[0]->wyrownanie, int(Qt::AlignLeft | Qt::AlignBottom));
-  const auto dziewiec = pola.at({6, 6}).Teksty();
-  ASSERT_EQ(dziewiec.size(), 1u);
-  EXPECT_EQ(dziewiec[0]->tekst, "9");
-  EXPECT_EQ(dziewiec[0]->wyrownanie, int(Qt::AlignRight | Qt::AlignBottom));
+  // Every pencil mark at F / 5 points, centred in its keypad ninth: 3, 5 and 7 of "357".
+  const auto notatki = pola.at({2, 2}).Teksty();
+  ASSERT_EQ(notatki.size(), 3u);
+  for (auto* o : notatki) {
+    const int znak = o->tekst.toInt();
+    EXPECT_DOUBLE_EQ(o->rozmiar, F / 5);
+    EXPECT_FALSE(o->pogrubiona);
+    EXPECT_EQ(o->wyrownanie, int(Qt::AlignCenter));
+    EXPECT_EQ(o->ramka, test::Dziewiata(kwadrat(2, 2), znak)) << znak;
+  }
+  QStringList znaki;
+  for (auto* o : notatki) znaki << o->tekst;
+  EXPECT_EQ(znaki, QStringList({"3", "5", "7"}));
+  EXPECT_EQ(pola.at({6, 6}).Teksty().size(), 2u);
   EXPECT_TRUE(pola.at({7, 7}).Teksty().empty());
 }
 
 TEST(RysujPlansze, EmptyPrintShowsOnlyTheClues) {
   TDrukujPlansze d({});
-  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false}, true);
+  d.PrzygotujSumora(test::PlanszaDwanascie(), {1, 0, 3, false}, true, true);
   for (const auto& [xy, pole] : Pola(d.Raport(), 680.3 / 12)) {
     const bool suma = xy.first == 0 || xy.second == 0;
     EXPECT_EQ(pole.Teksty().size(), suma && xy != std::pair(0, 0) ? 1u : 0u) << xy.first << "," << xy.second;
   }
 }
 
-TEST(RysujPlansze, KeypadPlaceOfEveryMark) {
-  const int poziomo[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-  const int pionowo[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-  for (int d = 1; d <= 9; ++d) {
+// Each set of marks prints whole, every mark in its own ninth; with the marks switched
+// off the filled board keeps its digits and loses its marks.
+TEST(RysujPlansze, EveryMarkAtItsKeypadPlaceOrNone) {
+  const double F = 680.3 / 12;
+  const QRectF pole(18.9 + 8 * F, 26.2 + 8 * F, F, F);
+  for (const std::string notatki : {"5", "123456789", "97", "8642"}) {
+    SCOPED_TRACE(notatki);
     TPlansza p = test::PlanszaDwanascie();
-    p.notatki[8][8] = std::to_string(d);
-    TDrukujPlansze dr({});
-    dr.PrzygotujSumora(p, {}, false);
-    const auto t = Pola(dr.Raport(), 680.3 / 12).at({8, 8}).Teksty();
-    ASSERT_EQ(t.size(), 1u);
-    EXPECT_EQ(t[0]->wyrownanie, poziomo[(d - 1) % 3] | pionowo[(d - 1) / 3]) << d;
+    p.notatki[8][8] = notatki;
+    for (const bool z_notatkami : {true, false}) {
+      TDrukujPlansze dr({});
+      dr.PrzygotujSumora(p, {}, false, z_notatkami);
+      const auto pola = Pola(dr.Raport(), F);
+      const auto t = pola.at({8, 8}).Teksty();
+      EXPECT_EQ(pola.at({3, 4}).Teksty().size(), 1u) << "the digit stays";
+      if (!z_notatkami) {
+        EXPECT_TRUE(t.empty());
+        continue;
+      }
+      ASSERT_EQ(t.size(), notatki.size());
+      for (auto* o : t) {
+        const int d = o->tekst.toInt();
+        EXPECT_NE(notatki.find(char('0' + d)), std::string::npos) << d;
+        EXPECT_EQ(o->ramka, test::Dziewiata(pole, d)) << d;
+      }
+    }
   }
 }
 
@@ -197,7 +217,7 @@ TEST(RysujPlansze, ShapeAwayFromTheCornerStartsAtTheAreasCorner) {
   p.kwadrat[5][10] = 1, p.kwadrat[6][10] = 1, p.kwadrat[7][10] = 1;
   p.kwadrat[8][12] = 1, p.stale[8][12] = 1;  // a clue cell without sums: part of the box, printed as nothing
   TDrukujPlansze d({});
-  d.PrzygotujSumora(p, {}, false);
+  d.PrzygotujSumora(p, {}, false, true);
   const double F = std::min(680.3 / 4, 680.3 / 4);
   const auto pola = Pola(d.Raport(), F);
   EXPECT_EQ(pola.size(), 6u);
@@ -206,7 +226,53 @@ TEST(RysujPlansze, ShapeAwayFromTheCornerStartsAtTheAreasCorner) {
   EXPECT_EQ(pola.count({3, 3}), 0u);
   for (auto* o : pola.at({0, 0}).obiekty) EXPECT_GE(o->ramka.left(), 18.9 - 1e-9);
   for (auto* o : pola.at({0, 1}).obiekty)
-    if (o->obramowanie) EXPECT_EQ(o->ramka.topLeft(), QPointF(18.9, 26.2 + F));
+    if (o->obramowanie) {
+      EXPECT_EQ(o->ramka.topLeft(), QPointF(18.9, 26.2 + F));
+    }
+}
+
+
+// The page's room, in units: what the footer leaves under the summary strip.
+const double WOLNE = 297 * JEDNOSTEK_NA_MM - 2 * 10 * JEDNOSTEK_NA_MM - 49.1 - (41.6 + 737.0 + 60.5);
+
+// Wide boards fill the width, tall ones the height; a tall board stretches its band down
+// into the page's free room, as far as it needs or the footer allows, and the vendor line
+// and the summary strip move down with it. Every board is centred across the area.
+TEST(RysujPlansze, CentredAcrossAndTallBoardsGrowDown) {
+  struct {
+    const char* nazwa;
+    int kolumny, wiersze;
+    double F, wzrost;
+  } const przypadki[] = {
+      {"square 12 x 12", 12, 12, 680.3 / 12, 0},
+      {"wide 14 x 8", 14, 8, 680.3 / 14, 0},
+      {"small 4 x 3", 4, 3, 680.3 / 4, 0},
+      {"a row taller 12 x 13", 12, 13, 680.3 / 12, 680.3 / 12},
+      {"tall 8 x 14", 8, 14, (680.3 + WOLNE) / 14, WOLNE},
+      {"narrow 3 x 16", 3, 16, (680.3 + WOLNE) / 16, WOLNE},
+  };
+  EXPECT_NEAR(WOLNE, 158.7, 0.1);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TDrukujPlansze d({});
+    d.PrzygotujSumora(test::PlanszaProstokatna(p.kolumny, p.wiersze), {}, false, true);
+    const TRaport& r = d.Raport();
+    EXPECT_NEAR(r.ZnajdzPasmo("cBoard")->wysokosc, 737.0 + p.wzrost, 1e-6);
+    EXPECT_NEAR(r.ZnajdzObiekt("mProgram")->ramka.top(), 710.0 + p.wzrost, 1e-6);
+    EXPECT_NEAR(r.ZnajdzObiekt("mBack")->ramka.height(), 737.0 + p.wzrost, 1e-6);
+    EXPECT_EQ(r.ZnajdzObiekt("mSeria")->ramka, QRectF(18.9, 0, 680.3, 26.2));
+    EXPECT_NEAR(r.GoraPasma(*r.ZnajdzPasmo("cSumary")), 10 * JEDNOSTEK_NA_MM + 41.6 + 737.0 + p.wzrost, 1e-6);
+    EXPECT_GE(r.WolneMiejsce(), -1e-6);
+    // The frames' extent: as wide as the cells, equal room left and right.
+    QRectF plansza;
+    for (const TObiektRaportu& o : r.ZnajdzPasmo("cBoard")->obiekty)
+      if (o.obramowanie) plansza = plansza.isNull() ? o.ramka : plansza.united(o.ramka);
+    EXPECT_NEAR(plansza.width(), p.kolumny * p.F, 1e-6);
+    EXPECT_NEAR(plansza.height(), p.wiersze * p.F, 1e-6);
+    EXPECT_NEAR(plansza.left() - 18.9, 18.9 + 680.3 - plansza.right(), 1e-6);
+    EXPECT_NEAR(plansza.top(), 26.2, 1e-6);
+    EXPECT_LE(plansza.bottom(), r.ZnajdzObiekt("mProgram")->ramka.top() + 1e-6);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The sheet template and the report description it is written in.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "drukuj_plansze.h"
 #include "raport.h"
 
@@ -95,6 +97,43 @@ TEST(OpisRaportu, AddedObjectsGetNamesNoOtherObjectHas) {
   EXPECT_NE(a, "typ");
   EXPECT_NE(a, b);
   EXPECT_EQ(r.ZnajdzObiekt("typ")->tekst, "[SUMORA STANDARD]");
+}
+
+
+// The room a band may grow into: down to the footer's top, or to the bottom margin
+// without a footer; none when the bands already fill the page.
+TEST(OpisRaportu, FreeRoomEndsAtTheFooterOrTheMargin) {
+  const double m = 10 * JEDNOSTEK_NA_MM, strona = 297 * JEDNOSTEK_NA_MM;
+  const double pasma = 41.6 + 737.0 + 60.5;
+  struct {
+    const char* nazwa;
+    std::function<void(TRaport&)> zmiana;
+    double wolne;
+  } const przypadki[] = {
+      {"template", [](TRaport&) {}, strona - 2 * m - 49.1 - pasma},
+      {"no footer", [](TRaport& r) { std::erase_if(r.pasma, [](const TPasmo& p) { return p.rodzaj == TRodzajPasma::stopka; }); },
+       strona - 2 * m - pasma},
+      {"bands past the page", [](TRaport& r) { r.ZnajdzPasmo("cBoard")->wysokosc = 2000; }, 0},
+  };
+  for (const auto& p : przypadki) {
+    TRaport r = Szablon();
+    p.zmiana(r);
+    EXPECT_NEAR(r.WolneMiejsce(), p.wolne, 1e-9) << p.nazwa;
+  }
+}
+
+// Stretching a band moves what starts at the line down and grows what reaches over it.
+TEST(OpisRaportu, StretchedBandMovesWhatIsUnderTheLine) {
+  TRaport r = Szablon();
+  const double gora_stopki = r.GoraPasma(*r.ZnajdzPasmo("cSumary"));
+  TRaport::Rozciagnij(*r.ZnajdzPasmo("cBoard"), 26.2 + 680.3, 100);
+  EXPECT_EQ(r.ZnajdzPasmo("cBoard")->wysokosc, 837.0);
+  EXPECT_EQ(r.ZnajdzObiekt("mBoard")->ramka, QRectF(18.9, 26.2, 680.3, 780.3));
+  EXPECT_EQ(r.ZnajdzObiekt("mBack")->ramka, QRectF(0, 0, 718.1, 837.0));
+  EXPECT_EQ(r.ZnajdzObiekt("mProgram")->ramka, QRectF(18.9, 810.0, 680.3, 27.0));
+  EXPECT_EQ(r.ZnajdzObiekt("mSeria")->ramka, QRectF(18.9, 0, 680.3, 26.2));
+  EXPECT_NEAR(r.GoraPasma(*r.ZnajdzPasmo("cSumary")), gora_stopki + 100, 1e-9);
+  EXPECT_EQ(r.ZnajdzObiekt("typ")->ramka, QRectF(132.3, 0, 453.5, 56.7)) << "other bands keep their objects";
 }
 
 }  // namespace
