@@ -7,10 +7,14 @@
 namespace sumora {
 
 QTranslator* ZaladujTlumaczeniaQt(QCoreApplication& aplikacja) {
+  return ZaladujTlumaczeniaQt(aplikacja, {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                          QCoreApplication::applicationDirPath() + "/Dane"});
+}
+
+QTranslator* ZaladujTlumaczeniaQt(QCoreApplication& aplikacja, const QStringList& foldery) {
   auto* tlumacz = new QTranslator(&aplikacja);
-  if (tlumacz->load("qtbase_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-      QCoreApplication::installTranslator(tlumacz))
-    return tlumacz;
+  for (const QString& folder : foldery)
+    if (tlumacz->load("qtbase_pl", folder) && QCoreApplication::installTranslator(tlumacz)) return tlumacz;
   delete tlumacz;
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -120,6 +121,10 @@ TEST_F(Dystrybucja, ZainstalowanaGraDochodziDoWyboruPlanszy) {
     EXPECT_TRUE(std::any_of(wpisy.begin(), wpisy.end(), [&](const auto& w) { return w.first == plik; }))
         << "su.cab lacks " << plik.toStdString();
   }
+  // Qt's Polish texts travel with the data when the build machine has them.
+  if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm"))
+    EXPECT_TRUE(std::any_of(wpisy.begin(), wpisy.end(), [](const auto& w) { return w.first == "Dane/qtbase_pl.qm"; }))
+        << "su.cab lacks Dane/qtbase_pl.qm";
   Instaluj();
   if (HasFatalFailure()) return;
 

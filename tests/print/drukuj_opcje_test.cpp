@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -108,6 +109,22 @@ TEST(TFrmDrukujOpcje, PencilMarksGoWithTheFilledBoardUnlessUnticked) {
     EXPECT_EQ(w.cyfry, p.cyfry);
     EXPECT_EQ(w.notatki, p.notatki);
   }
+}
+
+// Without Qt's translations folder the copy shipped in Dane/ is loaded; with neither,
+// nothing is installed and Qt stays English.
+TEST(TFrmDrukujOpcje, QtsPolishComesFromTheShippedCopyWhenQtHasNone) {
+  const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm";
+  if (!QFileInfo::exists(qm)) GTEST_SKIP() << qm.toStdString() << " is missing (package qt6-translations-l10n)";
+  QTemporaryDir dane;
+  ASSERT_TRUE(QFile::copy(qm, dane.path() + "/qtbase_pl.qm"));
+  const QString brak = dane.path() + "/brak";
+  EXPECT_EQ(ZaladujTlumaczeniaQt(*QCoreApplication::instance(), {brak}), nullptr);
+  QTranslator* t = ZaladujTlumaczeniaQt(*QCoreApplication::instance(), {brak, dane.path()});
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Anuluj");
+  QCoreApplication::removeTranslator(t);
+  delete t;
 }
 
 // Printing opens the system print dialog, which speaks Polish once Qt's translation is
