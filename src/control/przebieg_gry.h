@@ -1,6 +1,9 @@
 #pragma once
 // The way between the board-choice screen and a game: families, levels, the list
-// and its slider, the draw, opening, saving, leaving and the players dialog.
+// and its slider, the draw, opening, saving, leaving and the players dialog. The list
+// and the messages live in przebieg_gry.cpp, opening and leaving a game in
+// otwarcie_gry.cpp, records, saves and the saved-games rows in zapisy_gry.cpp, the
+// players, start-up, closing and the creator's door in gracze_gry.cpp.
 
 #include <functional>
 #include <string>
