@@ -74,17 +74,15 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   wlasne_a_ = wlasne_a;
   wlasne_b_ = Obrazek(this, {578, 32, 116, 33}, obraz("8b"), QColor(0xC03020));
 
-  // The skin's list template shows a selected row at its top over the list's ground.
-  const QImage wzor = obraz("4").toImage();
-  const QColor tlo = wzor.isNull() ? QColor(0xF0ECE0) : QColor(wzor.pixel(200, 250));
-  const QColor wybrany = wzor.isNull() ? QColor(0xC03020) : QColor(wzor.pixel(250, 4));
+  // The same list as the players dialog's, in the skin's colours.
+  const TKoloryListy kl = KoloryListy(k);
   lista_ = new QListWidget(this);
   lista_->setGeometry(12, 71, 378, 314);
   lista_->setFont(Czcionka());
   lista_->setStyleSheet(QString("QListWidget{background:%1;color:%2;border:1px solid %3;}"
                                 "QListWidget::item{padding:1px 4px;}"
                                 "QListWidget::item:selected{background:%3;color:%4;}")
-                            .arg(tlo.name(), NapisNa(tlo).name(), wybrany.name(), NapisNa(wybrany).name()));
+                            .arg(kl.tlo.name(), kl.tekst.name(), kl.wybrany.name(), NapisNa(kl.wybrany).name()));
   lista_->installEventFilter(this);
   connect(lista_, &QListWidget::currentRowChanged, this, [this] { PodczytajSzczegoly(); });
   connect(lista_, &QListWidget::itemDoubleClicked, this, [this] {

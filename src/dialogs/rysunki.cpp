@@ -152,6 +152,13 @@ QColor NapisNa(const QColor& tlo) {
   return (1.05 / (l + 0.05)) >= ((l + 0.05) / (Luminancja(ciemny) + 0.05)) ? jasny : ciemny;
 }
 
+// The selected rows deep enough for white names.
+TKoloryListy KoloryListy(int skorka) {
+  if (skorka == 1) return {QColor(0x1E3A22), QColor(0xEDE7B3), QColor(0x3D6A1F)};
+  if (skorka == 2) return {QColor(0x3B2418), QColor(0xFFFFFF), QColor(0x8A4A14)};
+  return {QColor(0xF4ECDC), QColor(0x322A21), QColor(0xB83A2E)};
+}
+
 TKoloryStrony KoloryStrony(int skorka) {
   if (skorka == 1) return {QColor(0xF7F4DF), QColor(0x1D3A25), QColor(0x47551C), QColor(0x1E62A8), QColor(0x6D8B66)};
   if (skorka == 2) return {QColor(0xFFF6EA), QColor(0x40200F), QColor(0x7B3A10), QColor(0x17669E), QColor(0xA3785C)};

@@ -66,6 +66,12 @@ void WysrodkujNaGlownym(QWidget& okno);
 // edges (`brzeg` pixels) moved in, so the frame stays whole.
 QPixmap Przytnij(const QPixmap& obraz, const QSize& rozmiar, int brzeg);
 
+// The lists of the windows (players, saved games) in a skin: ground, text, selected row.
+struct TKoloryListy {
+  QColor tlo, tekst, wybrany;
+};
+TKoloryListy KoloryListy(int skorka);
+
 // Near-white or near-black, whichever reads better on `tlo`.
 QColor NapisNa(const QColor& tlo);
 

@@ -113,6 +113,11 @@ TEST_F(UbraneOkna, HelpNewsAndSavedGamesSitInsideTheGameAndClose) {
         const QImage wzor = rysunki.Obraz(TFRys::Nazwa(o.przedrostek, skorka, o.reszta)).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(wzor.isNull());
         EXPECT_EQ(zrzut.copy(0, 0, 300, 25), wzor.copy(0, 0, 300, 25));
+        // A list wears the ground of the players' list in the same skin.
+        if (auto* lista = okno->findChild<QListWidget*>()) {
+          const QImage l = lista->viewport()->grab().toImage();
+          EXPECT_EQ(QColor(l.pixel(l.width() / 2, l.height() - 5)), KoloryListy(skorka).tlo);
+        }
         Stuknij(Qt::Key_Escape);
       })) << "Escape";
       if (!o.znak) continue;

@@ -79,12 +79,14 @@ QImage Przelacznik(const TPaleta& pl, int w, int h, const QString& napis, bool o
   if (okragly) p.drawEllipse(znak);
   else p.drawRoundedRect(znak, 2.5, 2.5);
   if (zaznaczony) {
+    // Dark on the light field: the accent of the paper skin, the deep button face of the others.
+    const QColor kolor = pl.skorka == 0 ? pl.akcent : pl.przycisk_dol;
     p.setPen(Qt::NoPen);
-    p.setBrush(pl.akcent);
+    p.setBrush(kolor);
     if (okragly) {
       p.drawEllipse(znak.center(), 4, 4);
     } else {
-      p.setPen(QPen(pl.akcent, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setPen(QPen(kolor, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       p.drawPolyline(QPolygonF({znak.topLeft() + QPointF(2.5, 6), znak.topLeft() + QPointF(5, 9),
                                 znak.topLeft() + QPointF(9.8, 3)}));
     }
