@@ -29,7 +29,7 @@ QLabel* Napis(QWidget* rodzic, const QString& tekst, int skorka, const QRect& mi
   l->setFont(f);
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignCenter);
-  l->setStyleSheet(QString("color:%1; background:transparent;").arg(KoloryNapisu(skorka).first.name()));
+  l->setStyleSheet(QString("color:%1; background:transparent;").arg(KolorNapisu(skorka).name()));
   l->setGeometry(miejsce);
   return l;
 }

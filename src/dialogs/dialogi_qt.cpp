@@ -59,7 +59,7 @@ void TDialogiQt::OknoGraczy(TMagazyn& magazyn, TStanGry& stan) {
 
 void TDialogiQt::OknoPomocy() {
   if (!stan_) return;
-  TFPomoc pomoc(rysunki_, stan_->folder_programu, strona_pomocy, rodzic_);
+  TFPomoc pomoc(rysunki_, skorka_(), stan_->folder_programu, strona_pomocy, rodzic_);
   QWidget* okno = rodzic_;
   pomoc.pokaz_autorow = [this, okno] {
     if (okno) PokazAutorow(rysunki_, okno);
@@ -77,7 +77,8 @@ void TDialogiQt::OknoWiadomosci() {
   if (!stan_) return;
   TUstawienia ustawienia(QString::fromStdString((stan_->folder_uzytkownika / "settings.ini").string()));
   if (!klient_http) klient_http = std::make_shared<TKlientQt>();
-  pokazOstatniKomunikat(*klient_http, ustawienia, komunikaty ? *komunikaty : komunikaty_bez_serwera_, rodzic_);
+  pokazOstatniKomunikat(*klient_http, ustawienia, komunikaty ? *komunikaty : komunikaty_bez_serwera_, rodzic_,
+                        &rysunki_, skorka_());
 }
 
 void TDialogiQt::OknoDrukowania(int rodzaj) {

@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTextBoundaryFinder>
 
 #include "uslugi_dialogow.h"
@@ -14,6 +13,9 @@ namespace sumora {
 namespace {
 
 constexpr int SZER = 416, WYS = 178;
+// The room kept between a box's text and its sides, and between a grown box and the
+// edges of the main window.
+constexpr int MARGINES = 20;
 
 QFont CzcionkaOkna() {
   QFont f;
@@ -75,15 +77,22 @@ QString LamliweSlowa(const QString& tekst, int szer) {
 }
 
 // A text too long for the place the box keeps for it (szer x wys) is set smaller,
-// down to 16 pixels; what still does not fit makes the box taller. Returns the extra
+// down to 16 pixels; what still does not fit makes the box taller, by at most
+// `najwiecej`, and below that the text goes on down to 12 pixels. Returns the extra
 // height.
-int ZmiescTekst(QLabel* l1, QLabel* l2, const QString& tekst, int szer, int wys) {
+int ZmiescTekst(QLabel* l, const QString& tekst, int szer, int wys, int najwiecej) {
   QFont f = CzcionkaOkna();
   if (WysokoscTekstu(f, tekst, szer) <= wys) return 0;
   for (int px = 20; px >= 16 && WysokoscTekstu(f, tekst, szer) > wys; --px) f.setPixelSize(px);
-  l1->setFont(f);
-  l2->setFont(f);
-  return std::max(WysokoscTekstu(f, tekst, szer) - wys, 0);
+  for (int px = 15; px >= 12 && WysokoscTekstu(f, tekst, szer) > wys + najwiecej; --px) f.setPixelSize(px);
+  l->setFont(f);
+  return std::clamp(WysokoscTekstu(f, tekst, szer) - wys, 0, std::max(najwiecej, 0));
+}
+
+// How much taller a box may grow: up to the main window's height less its margins.
+int NajwiecejWzrostu(const QWidget* rodzic) {
+  const int wys = rodzic ? rodzic->window()->height() : 768;
+  return wys - 2 * MARGINES - WYS;
 }
 
 // The box's picture made taller by `o_ile`: its middle row repeated, so the caption
@@ -100,10 +109,10 @@ QPixmap Wydluz(const QPixmap& tlo, int o_ile) {
   return w;
 }
 
-// A box's text with its shadow under it, for a place szer x wys, and the box's size and
-// background, grown by what the text still needs.
+// A box's text for a place szer x wys, and the box's size and background, grown by what
+// the text still needs.
 struct TTrescOkna {
-  QLabel *napis, *cien;
+  QLabel* napis;
   QString tekst;
   int dodatek;
 };
@@ -114,10 +123,8 @@ TTrescOkna Ubierz(QDialog* d, const TFRys& rysunki, const char* tlo, int skorka,
   d->setWindowTitle("Sprytne SUMORA");
   TTrescOkna t;
   t.tekst = LamliweSlowa(TekstOkna(tresc), szer);
-  const auto [kolor, cien] = KoloryNapisu(skorka);
-  t.cien = Napis(d, t.tekst, cien);
-  t.napis = Napis(d, t.tekst, kolor);
-  t.dodatek = ZmiescTekst(t.napis, t.cien, t.tekst, szer, wys);
+  t.napis = Napis(d, t.tekst, KolorNapisu(skorka));
+  t.dodatek = ZmiescTekst(t.napis, t.tekst, szer, wys, NajwiecejWzrostu(d->parentWidget()));
   d->setFixedSize(SZER, WYS + t.dodatek);
   Obrazek(d, d->rect(), Wydluz(rysunki.Obraz(TFRys::Nazwa(tlo, skorka, "1")), t.dodatek), QColor(0xE8E0D0))->lower();
   auto* pasek = new TPasekPrzeciagania(d);
@@ -125,16 +132,15 @@ TTrescOkna Ubierz(QDialog* d, const TFRys& rysunki, const char* tlo, int skorka,
   return t;
 }
 
-void Umiesc(QDialog* d) {
-  if (const QScreen* e = d->screen()) d->move(PolozenieOkna(e->size(), d->size()));
-}
+// Over the main window when there is one, else in the middle of the screen.
+void Umiesc(QDialog* d) { WysrodkujNaGlownym(*d); }
 
 }  // namespace
 
-std::pair<QColor, QColor> KoloryNapisu(int skorka) {
-  if (skorka == 1) return {QColor(0xF3F4F3), QColor(0x1C341D)};
-  if (skorka == 2) return {QColor(0xFFF6EA), QColor(0x1E0C05)};
-  return {QColor(0x312920), QColor(0xB5A8A0)};
+QColor KolorNapisu(int skorka) {
+  if (skorka == 1) return QColor(0xF3F4F3);
+  if (skorka == 2) return QColor(0xFFF6EA);
+  return QColor(0x312920);
 }
 
 QString TekstOkna(const std::string& tresc) {
@@ -148,21 +154,20 @@ QString TekstOkna(const std::string& tresc) {
 TKomunikat::TKomunikat(const TFRys& rysunki, int skorka, const std::string& tresc, int znaczek, QWidget* rodzic)
     : QDialog(rodzic) {
   const bool ze_znakiem = znaczek == 1 || znaczek == 2;
-  const int szer = ze_znakiem ? 318 : 411;
-  const int lewo = ze_znakiem ? 86 : 3;
+  // Beside the sign (3..97) or across the box, MARGINES from its sides.
+  const int lewo = ze_znakiem ? 97 + 6 : MARGINES;
+  const int szer = SZER - MARGINES - lewo;
   // The text's place: 12 px under the caption bar to 10 px above the button.
   constexpr int GORA = 25 + 12, DOL = 130 - 10;
-  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, "kom", skorka, tresc, szer, DOL - GORA);
+  const auto [napis, tekst, dodatek] = Ubierz(this, rysunki, "kom", skorka, tresc, szer, DOL - GORA);
   lbl1_ = napis;
-  lbl2_ = cien;
   if (ze_znakiem)
     Obrazek(this, {3, 25, 94, 112}, rysunki.Obraz(TFRys::Nazwa("kom", skorka, znaczek == 1 ? "2" : "3")),
             znaczek == 1 ? QColor(0x40A040) : QColor(0xC04040))
-        ->stackUnder(lbl2_);
-  const int wys = WysokoscTekstu(lbl1_->font(), tekst, szer);
+        ->stackUnder(lbl1_);
+  const int wys = std::min(WysokoscTekstu(lbl1_->font(), tekst, szer), DOL - GORA + dodatek);
   const int gora = std::clamp((101 + dodatek - wys) / 2 + 26, GORA, std::max(GORA, DOL + dodatek - wys));
   lbl1_->setGeometry(lewo, gora, szer, wys);
-  lbl2_->setGeometry(lewo + 2, gora + 3, szer, wys);
   auto* ok = new TPrzyciskObrazkowy(this, {108, 130 + dodatek, 201, 31}, [this] { accept(); });
   ok->UstawObraz(rysunki.Obraz(TFRys::Nazwa("kom", skorka, "4")), "OK");
   prz_ok_ = ok;
@@ -187,13 +192,10 @@ TPytanie::TPytanie(const TFRys& rysunki, int skorka, const std::string& tresc,
                    std::initializer_list<TOdpowiedz> odpowiedzi, int domyslna, QWidget* rodzic,
                    const char* przedrostek)
     : QDialog(rodzic), domyslna_(domyslna) {
-  const auto [napis, cien, tekst, dodatek] = Ubierz(this, rysunki, przedrostek, skorka, tresc, 361, 73);
+  const auto [napis, tekst, dodatek] = Ubierz(this, rysunki, przedrostek, skorka, tresc, SZER - 2 * 28, 73);
   lbl1_ = napis;
-  lbl2_ = cien;
-  lbl2_->setGeometry(32, 40, 361, 73 + dodatek);
-  lbl1_->setGeometry(30, 40, 361, 73 + dodatek);
+  lbl1_->setGeometry(28, 40, SZER - 2 * 28, 73 + dodatek);
   lbl1_->setAlignment(Qt::AlignCenter);
-  lbl2_->setAlignment(Qt::AlignCenter);
   for (const TOdpowiedz& o : odpowiedzi) {
     const int wynik = o.wynik;
     auto* b = new TPrzyciskObrazkowy(this, {o.x, 129 + dodatek, o.szer, 31}, [this, wynik] { Odpowiedz(wynik); });

@@ -1,6 +1,8 @@
 #pragma once
 // The message box TKomunikat and the question boxes TPytanieTakAnuluj and
-// TPytanieZastapNowaAnuluj: 416 x 178, borderless, dressed in the active skin's pictures.
+// TPytanieZastapNowaAnuluj: 416 x 178, borderless, dressed in the active skin's pictures;
+// a long text makes the box taller, as far as the main window has room, and the box
+// sits over the main window.
 
 #include <QDialog>
 #include <QLabel>
@@ -12,8 +14,8 @@
 
 namespace sumora {
 
-// The text colour of the small boxes in a skin, and its shadow's.
-std::pair<QColor, QColor> KoloryNapisu(int skorka);
+// The text colour of the small boxes in a skin.
+QColor KolorNapisu(int skorka);
 
 // "\r\n" and "\n\r" of the game's texts as one line break.
 QString TekstOkna(const std::string& tresc);
@@ -22,7 +24,6 @@ class TKomunikat : public QDialog {
  public:
   TKomunikat(const TFRys& rysunki, int skorka, const std::string& tresc, int znaczek, QWidget* rodzic = nullptr);
   QLabel* lbl1() const { return lbl1_; }
-  QLabel* lbl2() const { return lbl2_; }
   QWidget* prz_ok() const { return prz_ok_; }
 
  protected:
@@ -30,7 +31,7 @@ class TKomunikat : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  QLabel *lbl1_, *lbl2_;
+  QLabel* lbl1_;
   QWidget* prz_ok_;
 };
 
@@ -60,7 +61,7 @@ class TPytanie : public QDialog {
  private:
   void Odpowiedz(int wynik);
   int wynik_ = 0, domyslna_;
-  QLabel *lbl1_, *lbl2_;
+  QLabel* lbl1_;
   std::vector<std::pair<TOdpowiedz, QWidget*>> przyciski_;
 };
 

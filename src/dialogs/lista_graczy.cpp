@@ -11,13 +11,11 @@ namespace {
 constexpr int SZER = 556, WYS = 402;
 
 QString StylListy(int skorka) {
-  const char* tlo = skorka == 1 ? "#1e3a22" : skorka == 2 ? "#3b2418" : "#f4ecdc";
-  const char* tekst = skorka == 0 ? "#322A21" : skorka == 1 ? "#EDE7B3" : "#FFFFFF";
-  const char* zazn = skorka == 0 ? "#b83a2e" : skorka == 1 ? "#6d8f3a" : "#c07a2a";
+  const TKoloryListy k = KoloryListy(skorka);
   return QString("QListWidget{background:%1;color:%2;border:none;font-size:15px;font-weight:bold;}"
-                 "QListWidget::item:selected{background:%3;color:#ffffff;}"
+                 "QListWidget::item:selected{background:%3;color:%4;}"
                  "QLineEdit{background:%1;color:%2;border:none;font-size:17px;font-weight:bold;}")
-      .arg(tlo, tekst, zazn);
+      .arg(k.tlo.name(), k.tekst.name(), k.wybrany.name(), NapisNa(k.wybrany).name());
 }
 
 }  // namespace

@@ -74,17 +74,15 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   wlasne_a_ = wlasne_a;
   wlasne_b_ = Obrazek(this, {578, 32, 116, 33}, obraz("8b"), QColor(0xC03020));
 
-  // The skin's list template shows a selected row at its top over the list's ground.
-  const QImage wzor = obraz("4").toImage();
-  const QColor tlo = wzor.isNull() ? QColor(0xF0ECE0) : QColor(wzor.pixel(200, 250));
-  const QColor wybrany = wzor.isNull() ? QColor(0xC03020) : QColor(wzor.pixel(250, 4));
+  // The same list as the players dialog's, in the skin's colours.
+  const TKoloryListy kl = KoloryListy(k);
   lista_ = new QListWidget(this);
   lista_->setGeometry(12, 71, 378, 314);
   lista_->setFont(Czcionka());
   lista_->setStyleSheet(QString("QListWidget{background:%1;color:%2;border:1px solid %3;}"
                                 "QListWidget::item{padding:1px 4px;}"
-                                "QListWidget::item:selected{background:%3;color:white;}")
-                            .arg(tlo.name(), tlo.lightness() > 128 ? "#322a21" : "#ffffff", wybrany.name()));
+                                "QListWidget::item:selected{background:%3;color:%4;}")
+                            .arg(kl.tlo.name(), kl.tekst.name(), kl.wybrany.name(), NapisNa(kl.wybrany).name()));
   lista_->installEventFilter(this);
   connect(lista_, &QListWidget::currentRowChanged, this, [this] { PodczytajSzczegoly(); });
   connect(lista_, &QListWidget::itemDoubleClicked, this, [this] {
@@ -93,10 +91,11 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   });
 
   const QColor kolor = KolorSzczegolow(k);
-  // Yellow and lime, deepened to stay readable on the light ground of skin 0.
-  const bool jasne = k == 0;
-  const QColor kolory[6] = {kolor, QColor(jasne ? 0xB08800 : 0xFFFF00), QColor(jasne ? 0x008800 : 0x00FF00),
-                            QColor(Qt::red), kolor, kolor};
+  // Tries in gold, successes in green, give-ups in red: deep on the paper of skin 0,
+  // light on the felt and the wood.
+  const QRgb barwy[3][3] = {{0x6B4E00, 0x146214, 0x9E2A1A}, {0xFFF176, 0x9CFF9C, 0xFFC8C0}, {0xFFF176, 0x9CFF9C, 0xFFC8C0}};
+  const QRgb* b = barwy[k >= 0 && k < 3 ? k : 0];
+  const QColor kolory[6] = {kolor, QColor(b[0]), QColor(b[1]), QColor(b[2]), kolor, kolor};
   const int y[6] = {122, 152, 172, 192, 222, 242};
   for (int i = 0; i < 6; ++i) {
     auto* l = new QLabel(this);

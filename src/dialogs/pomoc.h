@@ -1,6 +1,7 @@
 #pragma once
-// The help window TFPomoc: 800 x 600, borderless, a title strip with a close mark, the
-// menu of the nine help pages and a credits entry beside the pages themselves.
+// The help window TFPomoc: 800 x 600, borderless, in the skin's pictures and colours: a
+// title strip with a close mark, the menu of the nine help pages and a credits entry
+// beside the pages themselves. Escape closes it.
 
 #include <QDialog>
 #include <QString>
@@ -16,7 +17,7 @@ class QTextBrowser;
 namespace sumora {
 
 struct TWpisPomocy {
-  const char* obraz;   // picture of the menu entry
+  const char* obraz;   // picture of the menu entry, after "pomoc" and the skin
   const char* napis;   // its text when the picture is missing
   const char* strona;  // page under Pomoc/
   int y;               // top of the entry in the menu
@@ -26,7 +27,7 @@ const std::vector<TWpisPomocy>& WpisyPomocy();
 class TFPomoc : public QDialog {
  public:
   // parametr: the program's first command-line parameter ("" when none).
-  TFPomoc(const TFRys& rysunki, const std::filesystem::path& folder_programu, const QString& parametr,
+  TFPomoc(const TFRys& rysunki, int skorka, const std::filesystem::path& folder_programu, const QString& parametr,
           QWidget* rodzic = nullptr);
 
   // The credits entry: runs this and closes help.

@@ -1,6 +1,8 @@
 #include "rysunki.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,6 +121,60 @@ void WysrodkujNaGlownym(QWidget& okno) {
     okno.move(glowne->geometry().center() - okno.rect().center());
   else if (const QScreen* ekran = okno.screen())
     okno.move(PolozenieOkna(ekran->size(), okno.size()));
+}
+
+QPixmap Przytnij(const QPixmap& obraz, const QSize& rozmiar, int brzeg) {
+  if (obraz.isNull() || rozmiar == obraz.size()) return obraz;
+  const int w = std::min(rozmiar.width(), obraz.width()), h = std::min(rozmiar.height(), obraz.height());
+  const int W = obraz.width(), H = obraz.height();
+  QPixmap wynik(w, h);
+  wynik.fill(Qt::transparent);
+  QPainter p(&wynik);
+  p.drawPixmap(0, 0, obraz, 0, 0, w - brzeg, h - brzeg);
+  p.drawPixmap(w - brzeg, 0, obraz, W - brzeg, 0, brzeg, h - brzeg);
+  p.drawPixmap(0, h - brzeg, obraz, 0, H - brzeg, w - brzeg, brzeg);
+  p.drawPixmap(w - brzeg, h - brzeg, obraz, W - brzeg, H - brzeg, brzeg, brzeg);
+  return wynik;
+}
+
+namespace {
+
+double Luminancja(const QColor& c) {
+  auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+
+}  // namespace
+
+QColor NapisNa(const QColor& tlo) {
+  const QColor jasny(0xFFFFFF), ciemny(0x231D17);
+  const double l = Luminancja(tlo);
+  return (1.05 / (l + 0.05)) >= ((l + 0.05) / (Luminancja(ciemny) + 0.05)) ? jasny : ciemny;
+}
+
+// The selected rows deep enough for white names.
+TKoloryListy KoloryListy(int skorka) {
+  if (skorka == 1) return {QColor(0x1E3A22), QColor(0xEDE7B3), QColor(0x3D6A1F)};
+  if (skorka == 2) return {QColor(0x3B2418), QColor(0xFFFFFF), QColor(0x8A4A14)};
+  return {QColor(0xF4ECDC), QColor(0x322A21), QColor(0xB83A2E)};
+}
+
+TKoloryStrony KoloryStrony(int skorka) {
+  if (skorka == 1) return {QColor(0xF7F4DF), QColor(0x1D3A25), QColor(0x47551C), QColor(0x1E62A8), QColor(0x6D8B66)};
+  if (skorka == 2) return {QColor(0xFFF6EA), QColor(0x40200F), QColor(0x7B3A10), QColor(0x17669E), QColor(0xA3785C)};
+  return {QColor(0xFBF7EF), QColor(0x312920), QColor(0x8A3B12), QColor(0x1D5E8C), QColor(0xA89880)};
+}
+
+QString StylStrony(int skorka) {
+  const TKoloryStrony k = KoloryStrony(skorka);
+  return QString("body { color:%1; background-color:%2; } h1, h2, h3 { color:%3; } a { color:%4; }")
+      .arg(k.tekst.name(), k.tlo.name(), k.naglowek.name(), k.odnosnik.name());
+}
+
+QSize WMiescieGlownego(const QWidget& okno, QSize rozmiar, int margines) {
+  const QWidget* glowne = okno.parentWidget() ? okno.parentWidget()->window() : nullptr;
+  if (!glowne) return rozmiar;
+  return rozmiar.boundedTo(glowne->size() - QSize(2 * margines, 2 * margines));
 }
 
 void TPasekPrzeciagania::mousePressEvent(QMouseEvent* e) {

@@ -62,6 +62,31 @@ QPoint PolozenieOkna(const QSize& ekran, const QSize& okno);
 // Centres a dialog on the main window it belongs to; without one, as PolozenieOkna.
 void WysrodkujNaGlownym(QWidget& okno);
 
+// A window's picture cut down to `rozmiar`: its top-left part with its right and bottom
+// edges (`brzeg` pixels) moved in, so the frame stays whole.
+QPixmap Przytnij(const QPixmap& obraz, const QSize& rozmiar, int brzeg);
+
+// The lists of the windows (players, saved games) in a skin: ground, text, selected row.
+struct TKoloryListy {
+  QColor tlo, tekst, wybrany;
+};
+TKoloryListy KoloryListy(int skorka);
+
+// Near-white or near-black, whichever reads better on `tlo`.
+QColor NapisNa(const QColor& tlo);
+
+// The colours of a page of text (help, news) in a skin: the skin's cell paper and ink.
+struct TKoloryStrony {
+  QColor tlo, tekst, naglowek, odnosnik, ramka;
+};
+TKoloryStrony KoloryStrony(int skorka);
+// CSS that writes a page in those colours.
+QString StylStrony(int skorka);
+
+// The largest size up to `rozmiar` that leaves `margines` pixels of the main window on
+// every side, or `rozmiar` without a main window.
+QSize WMiescieGlownego(const QWidget& okno, QSize rozmiar, int margines);
+
 // Moves its window while the left button drags it.
 class TPasekPrzeciagania : public QLabel {
  public:

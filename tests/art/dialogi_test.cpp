@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 
+#include "kontrast.h"
 #include "malarz.h"
 #include "rysowanie.h"
 
@@ -124,6 +125,32 @@ TEST_P(RysunkiSkorki, NapisyPrzyciskowPytanMieszczaSieWCalosci) {
       EXPECT_NEAR(prawy - lewy, szerokosc, 3) << "written at 16 pixels";
       EXPECT_NEAR((lewy + prawy) / 2.0, h.od + b.szer / 2.0, 3) << "centred";
     }
+  }
+}
+
+// Every text painted into the windows' pictures, in every skin, stands out from the
+// picture under it: 4.5 : 1 against at least 95 % of the pixels its letters cover, the
+// picture taken just before the text was written.
+TEST(RysunkiOkien, KazdyNapisJestCzytelny) {
+  std::vector<TZapisanyNapis> napisy;
+  zapis_napisow = &napisy;
+  MalujRysunki();
+  zapis_napisow = nullptr;
+  ASSERT_GT(napisy.size(), 100u);
+  for (const TZapisanyNapis& n : napisy) {
+    const QImage przed = n.przed.convertToFormat(QImage::Format_ARGB32);
+    const QImage po = n.po.convertToFormat(QImage::Format_ARGB32);
+    const std::string opis = "\"" + n.tekst.toStdString() + "\" in " + n.kolor.name().toStdString() + " at " +
+                             std::to_string(n.miejsce.x()) + "," + std::to_string(n.miejsce.y());
+    const QRect tusz = test::Tusz(po, przed, przed.rect());
+    if (n.tekst.trimmed().isEmpty()) continue;
+    ASSERT_FALSE(tusz.isEmpty()) << opis << " left no mark";
+    int przezroczyste = 0;
+    for (int y = tusz.top(); y <= tusz.bottom(); ++y)
+      for (int x = tusz.left(); x <= tusz.right(); ++x) przezroczyste += qAlpha(przed.pixel(x, y)) < 255;
+    EXPECT_EQ(przezroczyste, 0) << opis << " lies on a see-through part of its picture";
+    EXPECT_GE(test::UdzialCzytelnych(przed, tusz, n.kolor.rgb()), test::UDZIAL_CZYTELNYCH)
+        << opis << " on " << QColor(przed.pixel(tusz.center())).name().toStdString();
   }
 }
 

@@ -292,7 +292,8 @@ TEST(Rysunki, KazdaSkorkaMaWszystkieNazwaneObrazki) {
         {"Image" + QString::number(16 + 33 * s), {216, 38}}, {"Image" + QString::number(30 + 33 * s), {214, 23}},
         {"Image" + QString::number(33 + 33 * s), {125, 21}}, {"Image" + QString::number(100 + s), {230, 25}},
         {"tlo_" + c, {277, 178}}, {"imgOk_" + c, {212, 31}}, {"imgAnuluj_" + c, {212, 31}},
-        {"splash_mini_" + c, {400, 100}}};
+        {"splash_mini_" + c, {400, 100}}, {"pomoc" + c + "_belka", {800, 25}}, {"pomoc" + c + "_klawisze", {145, 22}},
+        {"pomoc" + c + "_menu", {150, 575}}, {"zamknij" + c, {18, 21}}, {"wiad" + c + "1", {SZER_OKNA, WYS_OKNA}}};
     for (const auto& p : przypadki) EXPECT_EQ(rozmiar(p.nazwa), p.rozmiar) << p.nazwa.toStdString();
     for (const char* n : {"Dod", "otr", "Druk"})
       for (int i = 2; i <= 6; ++i)
@@ -305,8 +306,6 @@ TEST(Rysunki, KazdaSkorkaMaWszystkieNazwaneObrazki) {
     EXPECT_EQ(rozmiar(n), QSize(100, 100)) << n;
   EXPECT_EQ(rozmiar("splash"), QSize(374, 378));
   EXPECT_EQ(rozmiar("aktualizacja"), QSize(500, 200));
-  EXPECT_EQ(rozmiar("pomoc_belka"), QSize(800, 25));
-  EXPECT_EQ(rozmiar("pomoc_klawisze"), QSize(145, 22));
   EXPECT_EQ(rozmiar("autorzy"), QSize(SZER_OKNA, WYS_OKNA));
   EXPECT_EQ(rozmiar("zaslona_czarna"), QSize(SZER_OKNA, WYS_OKNA));
   EXPECT_EQ(rozmiar("biala"), QSize(SZER_OKNA, WYS_OKNA));

@@ -23,15 +23,19 @@ class Dialogi : public TSrodowiskoGry {
 TEST_F(Dialogi, MessageTextPlaceBySign) {
   const std::string krotki = "Ta plansza sumora\r\njest do rozwiązania.";
   TKomunikat bez(rysunki, 0, krotki, 0);
-  EXPECT_EQ(bez.lbl1()->x(), 3);
-  EXPECT_EQ(bez.lbl1()->width(), 411);
+  // 20 px from either side of the box; beside the sign, 6 px past it.
+  EXPECT_EQ(bez.lbl1()->x(), 20);
+  EXPECT_EQ(bez.lbl1()->width(), 376);
   EXPECT_EQ(bez.lbl1()->text(), "Ta plansza sumora\njest do rozwiązania.");
-  EXPECT_EQ(bez.lbl2()->pos(), bez.lbl1()->pos() + QPoint(2, 3));
+  // The text is written once: no second label behind it as a shadow.
+  int napisy = 0;
+  for (const QLabel* l : bez.findChildren<QLabel*>()) napisy += l->text() == bez.lbl1()->text();
+  EXPECT_EQ(napisy, 1);
   const int wys = bez.lbl1()->height();
   EXPECT_EQ(bez.lbl1()->y(), (101 - wys) / 2 + 26);
   TKomunikat znak(rysunki, 2, krotki, 2);
-  EXPECT_EQ(znak.lbl1()->x(), 86);
-  EXPECT_EQ(znak.lbl1()->width(), 318);
+  EXPECT_EQ(znak.lbl1()->x(), 103);
+  EXPECT_EQ(znak.lbl1()->width(), 293);
   std::string dlugi;
   for (int i = 0; i < 12; ++i) dlugi += "bardzo długi komunikat ";
   TKomunikat dl(rysunki, 0, dlugi, 2);

@@ -99,7 +99,7 @@ TEST_F(TFPomocTest, FirstPageFollowsTheParameter) {
                    {"../Pomoc/kreator.html", "wstep.html", 0},
                    {"/etc/passwd", "wstep.html", 0}};
   for (const auto& p : przypadki) {
-    TFPomoc okno(rysunki_, program_, p.parametr);
+    TFPomoc okno(rysunki_, 0, program_, p.parametr);
     EXPECT_EQ(Plik(okno), p.strona) << p.parametr;
     EXPECT_EQ(okno.BiezacyWpis(), p.wpis) << p.parametr;
     EXPECT_FALSE(okno.wbHelp()->toPlainText().isEmpty());
@@ -107,7 +107,7 @@ TEST_F(TFPomocTest, FirstPageFollowsTheParameter) {
 }
 
 TEST_F(TFPomocTest, WindowIs800x600WithTheMenuAtItsPlaces) {
-  TFPomoc okno(rysunki_, program_, "");
+  TFPomoc okno(rysunki_, 0, program_, "");
   EXPECT_EQ(okno.size(), QSize(800, 600));
   EXPECT_EQ(okno.windowTitle(), "Sprytne SUMORA - Pomoc");
   EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
@@ -118,7 +118,7 @@ TEST_F(TFPomocTest, WindowIs800x600WithTheMenuAtItsPlaces) {
 }
 
 TEST_F(TFPomocTest, EveryMenuEntryOpensItsPage) {
-  TFPomoc okno(rysunki_, program_, "");
+  TFPomoc okno(rysunki_, 0, program_, "");
   okno.show();
   const auto& wpisy = WpisyPomocy();
   ASSERT_EQ(wpisy.size(), 9u);
@@ -134,7 +134,7 @@ TEST_F(TFPomocTest, EveryMenuEntryOpensItsPage) {
 
 TEST_F(TFPomocTest, CloseMarkAndCreditsEntryCloseHelp) {
   {
-    TFPomoc okno(rysunki_, program_, "");
+    TFPomoc okno(rysunki_, 0, program_, "");
     int autorzy = 0;
     okno.pokaz_autorow = [&autorzy] { ++autorzy; };
     okno.show();
@@ -142,7 +142,7 @@ TEST_F(TFPomocTest, CloseMarkAndCreditsEntryCloseHelp) {
     EXPECT_EQ(autorzy, 1);
     EXPECT_FALSE(okno.isVisible());
   }
-  TFPomoc okno(rysunki_, program_, "");
+  TFPomoc okno(rysunki_, 0, program_, "");
   okno.show();
   QTest::mouseClick(okno.Zamknij(), Qt::LeftButton);
   EXPECT_FALSE(okno.isVisible());

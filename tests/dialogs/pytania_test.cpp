@@ -224,7 +224,7 @@ TEST_F(Pytania, TextStandsOutFromTheBackgroundInEverySkin) {
     Pokaz(komunikat);
     const QColor tekst = pytanie.lbl1()->palette().color(QPalette::WindowText);
     EXPECT_EQ(komunikat.lbl1()->palette().color(QPalette::WindowText), tekst);
-    EXPECT_EQ(KoloryNapisu(skorka).first, tekst);
+    EXPECT_EQ(KolorNapisu(skorka), tekst);
     for (const char* tlo : {"pyt", "kom", "kod"}) {
       const QImage o = rysunki.Obraz(TFRys::Nazwa(tlo, skorka, "1")).toImage();
       ASSERT_FALSE(o.isNull()) << tlo;

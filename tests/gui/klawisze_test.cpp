@@ -122,7 +122,7 @@ class Klawisze : public TOknoGry {
     return O().Bufor().copy(p.x, p.y, p.bok, p.bok);
   }
   static std::string Tekst(QWidget* w) {
-    if (auto* k = dynamic_cast<TKomunikat*>(w)) return (k->lbl1()->text() + k->lbl2()->text()).toStdString();
+    if (auto* k = dynamic_cast<TKomunikat*>(w)) return k->lbl1()->text().toStdString();
     if (auto* p = dynamic_cast<TPytanie*>(w)) return p->lbl1()->text().toStdString();
     return {};
   }

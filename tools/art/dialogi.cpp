@@ -17,6 +17,21 @@ QString Nazwa(const char* przedrostek, int skorka, const QString& reszta) {
   return QString(przedrostek) + QString::number(skorka) + reszta;
 }
 
+// The skin's palette for the windows: the accent and the button faces set so that every
+// text on them reads at 4.5 : 1 (the screens' own pictures keep the skin's palette).
+TPaleta PaletaOkien(int skorka) {
+  TPaleta pl = Paleta(skorka);
+  if (pl.skorka == 0) {
+    pl.akcent = QColor(0xA8321F);
+  } else if (pl.skorka == 1) {
+    pl.akcent = QColor(0xFFE38A);
+    pl.przycisk_gora = QColor(0x2A6640);
+  } else {
+    pl.akcent = QColor(0xFFC46A);
+  }
+  return pl;
+}
+
 // A dialog background: the skin's backdrop, a title strip 25 pixels high, a frame.
 QImage Okno(const TPaleta& pl, int w, int h, const QString& tytul) {
   QImage o = NowyObraz(w, h);
@@ -64,12 +79,14 @@ QImage Przelacznik(const TPaleta& pl, int w, int h, const QString& napis, bool o
   if (okragly) p.drawEllipse(znak);
   else p.drawRoundedRect(znak, 2.5, 2.5);
   if (zaznaczony) {
+    // Dark on the light field: the accent of the paper skin, the deep button face of the others.
+    const QColor kolor = pl.skorka == 0 ? pl.akcent : pl.przycisk_dol;
     p.setPen(Qt::NoPen);
-    p.setBrush(pl.akcent);
+    p.setBrush(kolor);
     if (okragly) {
       p.drawEllipse(znak.center(), 4, 4);
     } else {
-      p.setPen(QPen(pl.akcent, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setPen(QPen(kolor, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       p.drawPolyline(QPolygonF({znak.topLeft() + QPointF(2.5, 6), znak.topLeft() + QPointF(5, 9),
                                 znak.topLeft() + QPointF(9.8, 3)}));
     }
@@ -161,7 +178,9 @@ void KomunikatIPytanie(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
 }
 
 void Gracze(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
-  QImage tlo = Okno(pl, 556, 377, "Gracze");
+  // One window: the caption bar on its own picture, each page the rest under it.
+  const QImage okno = Okno(pl, 556, 402, "Gracze");
+  QImage tlo = okno.copy(0, 25, 556, 377);
   {
     QPainter p(&tlo);
     Napis(p, QRectF(12, 27, 378, 18), U("Lista graczy"), pl.tekst, 13, Qt::AlignLeft | Qt::AlignVCenter);
@@ -171,8 +190,9 @@ void Gracze(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   for (int i = 0; i < 5; ++i) Dodaj(k, Nazwa("Dod", s, QString::number(i + 2)), Pasek(pl, 134, 37, U(przyciski[i])));
   Dodaj(k, Nazwa("Dod", s, "7"), Lista(pl, 378, 314));
   auto strona = [&](const char* tytul) {
-    QImage o = Okno(pl, 556, 377, U(tytul));
+    QImage o = okno.copy(0, 25, 556, 377);
     QPainter p(&o);
+    Napis(p, QRectF(112, 100, 313, 30), U(tytul), pl.akcent, 18, Qt::AlignLeft | Qt::AlignVCenter);
     Napis(p, QRectF(112, 150, 313, 24), U("Imię gracza (najwyżej 30 znaków):"), pl.tekst, 14,
           Qt::AlignLeft | Qt::AlignVCenter);
     return o;
@@ -183,7 +203,7 @@ void Gracze(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   Dodaj(k, Nazwa("Dod2", s, "4"), Pasek(pl, 134, 37, "Popraw"));
   Dodaj(k, Nazwa("Dod2", s, "5"), Pasek(pl, 134, 37, "Anuluj"));
   Dodaj(k, Nazwa("Dod2", s, "6"), Pole(pl, 313, 31));
-  Dodaj(k, QString("DodBelka%1").arg(s + 1), Okno(pl, 556, 25, "Gracze"));
+  Dodaj(k, QString("DodBelka%1").arg(s + 1), okno.copy(0, 0, 556, 25));
 }
 
 void Zapisane(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
@@ -219,7 +239,8 @@ void Drukowanie(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   Dodaj(k, Nazwa("Druk", s, "2"), Pasek(pl, 177, 31, "Drukuj"));
   Dodaj(k, Nazwa("Druk", s, "3"), Pasek(pl, 177, 31, U("Wyślij e-mailem")));
   Dodaj(k, Nazwa("Druk", s, "4"), Pasek(pl, 177, 31, "Zamknij"));
-  Dodaj(k, Nazwa("Druk", s, "5"), Przelacznik(pl, 194, 23, U("Oryginalna plansza"), true, true));
+  // The print dialog writes its choices itself; this mark keeps its place in the store.
+  Dodaj(k, Nazwa("Druk", s, "5"), Przelacznik(pl, 194, 23, {}, true, true));
 }
 
 // The labels of the options switches lie on the dialog's background, all at one size, so a
@@ -271,9 +292,8 @@ QImage Opcje(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
   obrazy.push_back({2, Pasek(pl, 201, 31, "Zapisz")});
   obrazy.push_back({4, Pasek(pl, 201, 31, "Zamknij")});
   for (const auto& z : przelaczniki) {
-    const QString napis = z.a == 28 ? U(z.napis) : QString();
-    obrazy.push_back({z.a, Przelacznik(pl, z.r.width(), z.r.height(), napis, z.okragly, false)});
-    obrazy.push_back({z.b, Przelacznik(pl, z.r.width(), z.r.height(), napis, z.okragly, true)});
+    obrazy.push_back({z.a, Przelacznik(pl, z.r.width(), z.r.height(), {}, z.okragly, false)});
+    obrazy.push_back({z.b, Przelacznik(pl, z.r.width(), z.r.height(), {}, z.okragly, true)});
   }
   std::sort(obrazy.begin(), obrazy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [n, o] : obrazy) Dodaj(k, QString("Image%1").arg(n + 33 * s), o);
@@ -334,39 +354,47 @@ QImage PoleWydruku(bool poziom, bool pion) {
   return o;
 }
 
-void Pomoc(TKolekcjaObrazow& k) {
-  const TPaleta& pl = Paleta(0);
-  Dodaj(k, "pomoc_belka", Okno(pl, 800, 25, U("Sprytne SUMORA – Pomoc")));
-  QImage zamknij = NowyObraz(18, 21);
-  {
-    QPainter p(&zamknij);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pl.konflikt);
-    p.drawRoundedRect(QRectF(0, 1.5, 18, 18), 3, 3);
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5, 6.5), QPointF(13, 14.5));
-    p.drawLine(QPointF(13, 6.5), QPointF(5, 14.5));
-  }
-  Dodaj(k, "pomoc_zamknij", zamknij);
-  QImage menu = NowyObraz(150, 571);
+// The close mark of the windows with a caption bar (help, news): a white cross on the
+// skin's warning colour.
+QImage Zamknij(const TPaleta& pl) {
+  QImage o = NowyObraz(18, 21);
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(pl.konflikt);
+  p.drawRoundedRect(QRectF(0, 1.5, 18, 18), 3, 3);
+  p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(5, 6.5), QPointF(13, 14.5));
+  p.drawLine(QPointF(13, 6.5), QPointF(5, 14.5));
+  return o;
+}
+
+void Pomoc(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
+  Dodaj(k, Nazwa("pomoc", s, "_belka"), Okno(pl, 800, 25, U("Sprytne SUMORA – Pomoc")));
+  QImage menu = NowyObraz(150, 575);
   {
     QPainter p(&menu);
-    Podloze(p, QRect(0, 0, 150, 571), pl);
+    Podloze(p, QRect(0, 0, 150, 575), pl);
     Napis(p, QRectF(0, 10, 150, 60), U("Sprytne\nSUMORA"), pl.akcent, 22);
     Napis(p, QRectF(0, 80, 150, 40), U("Spis treści"), pl.tekst, 15);
   }
-  Dodaj(k, "pomoc_menu", menu);
+  Dodaj(k, Nazwa("pomoc", s, "_menu"), menu);
   const struct { const char* nazwa; const char* napis; } wpisy[] = {
-      {"pomoc_wstep", "Wstęp"},        {"pomoc_historia", "Historia gry"},  {"pomoc_zasady", "Zasady gry"},
-      {"pomoc_wybor", "Wybór planszy"}, {"pomoc_przebieg", "Przebieg gry"}, {"pomoc_ustawienia", "Ustawienia"},
-      {"pomoc_gracze", "Gracze"},      {"pomoc_kreator", "Kreator plansz"}, {"pomoc_klawisze", "Klawiszologia"}};
-  for (const auto& w : wpisy) Dodaj(k, w.nazwa, Przycisk1(pl, 145, 22, U(w.napis), 13));
-  Dodaj(k, "pomoc_autorzy", Przycisk1(pl, 145, 65, U("O autorach"), 15));
+      {"_wstep", "Wstęp"},        {"_historia", "Historia gry"},  {"_zasady", "Zasady gry"},
+      {"_wybor", "Wybór planszy"}, {"_przebieg", "Przebieg gry"}, {"_ustawienia", "Ustawienia"},
+      {"_gracze", "Gracze"},      {"_kreator", "Kreator plansz"}, {"_klawisze", "Klawiszologia"}};
+  for (const auto& w : wpisy) Dodaj(k, Nazwa("pomoc", s, w.nazwa), Przycisk1(pl, 145, 22, U(w.napis), 12));
+  Dodaj(k, Nazwa("pomoc", s, "_autorzy"), Przycisk1(pl, 145, 65, U("O autorach"), 15));
+}
+
+// The news window at the largest the main window allows; the window cuts it to its size
+// keeping the right and bottom edges.
+void Wiadomosci(TKolekcjaObrazow& k, const TPaleta& pl, int s) {
+  Dodaj(k, Nazwa("wiad", s, "1"), Okno(pl, SZER, WYS, U("Sprytne SUMORA – Wiadomości")));
 }
 
 QImage Autorzy() {
-  const TPaleta& pl = Paleta(0);
+  const TPaleta pl = PaletaOkien(0);
   QImage o = NowyObraz(SZER, WYS);
   QPainter p(&o);
   Podloze(p, QRect(0, 0, SZER, WYS), pl);
@@ -381,7 +409,7 @@ QImage Autorzy() {
 }
 
 QImage Aktualizacja() {
-  const TPaleta& pl = Paleta(0);
+  const TPaleta pl = PaletaOkien(0);
   QImage o = Okno(pl, 500, 200, U("Sprytne SUMORA – aktualizacja"));
   QPainter p(&o);
   Napis(p, QRectF(21, 50, 459, 60), U("Pobieranie nowej wersji programu…\nProszę czekać."), pl.tekst, 16,
@@ -396,7 +424,7 @@ QImage Zamknij17() {
   QImage o = NowyObraz(17, 17);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Paleta(0).tekst, 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(PaletaOkien(0).tekst, 2.2, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(4, 4), QPointF(13, 13));
   p.drawLine(QPointF(13, 4), QPointF(4, 13));
   return o;
@@ -456,7 +484,7 @@ TKolekcjaObrazow MalujRysunki() {
   TKolekcjaObrazow k;
   std::vector<QImage> opcje_bez_aktualizacji;
   for (int s = 0; s < 3; ++s) {
-    const TPaleta& pl = Paleta(s);
+    const TPaleta pl = PaletaOkien(s);
     KomunikatIPytanie(k, pl, s);
     Gracze(k, pl, s);
     Zapisane(k, pl, s);
@@ -469,14 +497,19 @@ TKolekcjaObrazow MalujRysunki() {
   Dodaj(k, "imgPoleTloPrawo", PoleWydruku(true, false));
   Dodaj(k, "imgPoleTloDol", PoleWydruku(false, true));
   Dodaj(k, "imgPoleTloPrawoDol", PoleWydruku(true, true));
-  Pomoc(k);
   Dodaj(k, "autorzy", Autorzy());
   Dodaj(k, "aktualizacja", Aktualizacja());
   Dodaj(k, "aktualizacja_zamknij", Zamknij17());
-  Dodaj(k, "splash", Powitanie(Paleta(0), 374, 378, true));
+  Dodaj(k, "splash", Powitanie(PaletaOkien(0), 374, 378, true));
   Dodaj(k, "zaslona_czarna", CzarnaZaslona());
   Dodaj(k, "biala", NowyObraz(SZER, WYS, Qt::black));
   for (int s = 0; s < 3; ++s) Dodaj(k, Nazwa("opcje_bez_aktualizacji", s, ""), opcje_bez_aktualizacji[s]);
+  for (int s = 0; s < 3; ++s) {
+    const TPaleta pl = PaletaOkien(s);
+    Pomoc(k, pl, s);
+    Wiadomosci(k, pl, s);
+    Dodaj(k, Nazwa("zamknij", s, ""), Zamknij(pl));
+  }
   return k;
 }
 

@@ -88,13 +88,25 @@ TObraz Element(const QString& nazwa, const QImage& obraz) {
 
 TObraz Nieuzywany() { return Element("-", NowyObraz(1, 1)); }
 
+std::vector<TZapisanyNapis>* zapis_napisow = nullptr;
+
 void Napis(QPainter& p, const QRectF& r, const QString& tekst, QColor kolor, int piksele,
            int wyrownanie, bool pogrubiona) {
   p.save();
   p.setFont(Czcionka(piksele, pogrubiona));
+  const QImage* obraz = zapis_napisow && p.device() && p.device()->devType() == QInternal::Image
+                           ? static_cast<const QImage*>(p.device())
+                           : nullptr;
+  QRect miejsce;
+  QImage przed;
+  if (obraz) {
+    miejsce = p.transform().mapRect(r).toAlignedRect() & obraz->rect();
+    przed = obraz->copy(miejsce);
+  }
   p.setPen(kolor);
   p.drawText(r, wyrownanie, tekst);
   p.restore();
+  if (obraz) zapis_napisow->push_back({tekst, miejsce, kolor, przed, obraz->copy(miejsce)});
 }
 
 int Dopasuj(const QString& tekst, int szerokosc, int piksele, bool pogrubiona) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 #include "kolekcja_obrazow.h"
 #include "uklad_ekranow.h"
@@ -47,6 +48,17 @@ QImage NowyObraz(int w, int h, QColor wypelnienie = Qt::transparent);
 QImage NowyObraz(const TMiejsce& m, QColor wypelnienie = Qt::transparent);
 TObraz Element(const QString& nazwa, const QImage& obraz);
 TObraz Nieuzywany();  // a 1 x 1 clear stand-in for an item no screen draws
+
+// A text written into a picture: where, in which colour, and that part of the picture
+// just before and just after it was written.
+struct TZapisanyNapis {
+  QString tekst;
+  QRect miejsce;
+  QColor kolor;
+  QImage przed, po;
+};
+// While set, Napis notes here every text it writes into a picture.
+extern std::vector<TZapisanyNapis>* zapis_napisow;
 
 void Napis(QPainter& p, const QRectF& r, const QString& tekst, QColor kolor, int piksele,
            int wyrownanie = Qt::AlignCenter, bool pogrubiona = true);
