@@ -222,6 +222,7 @@ TEST_F(Kontrast, EveryTextOfEveryWindowReadsInEverySkin) {
       {"komunikat_ok", 1, [](TSesja& s, auto) { s.dialogi.PokazKomunikat("Zapisano planszę.", znaczek_ok); }},
       {"pytanie", 1, [](TSesja& s, auto) { s.dialogi.PytanieTakAnuluj("Czy na pewno chcesz usunąć\r\ntego gracza?"); }},
       {"pytanie_zastap", 1, [](TSesja& s, auto) { s.dialogi.PytanieZastapNowaAnuluj("Czy zastąpić planszę „Ala”?"); }},
+      {"brawo", 1, [](TSesja& s, auto) { s.dialogi.PytanieBrawo("BRAWO!\r\nPlanszę rozwiązano w czasie 2:59."); }},
       // Its words are painted into its pictures; the picture tests read them.
       {"opcje", 0, [](TSesja& s, auto) { s.dialogi.OknoOpcji(); }},
       {"gracze", 2, [](TSesja& s, auto) { s.dialogi.OknoGraczy(s.magazyn, s.stan); }},
