@@ -213,7 +213,12 @@ bool OtworzNastepnaPlansze(TSesja& s) {
 void WrocDoListy(TSesja& s) {
   const bool wlasna = s.stan.gra_wlasna;
   if (s.stan.tryb_ekranu != ekran_gry || !ZakonczGre(s, "")) return;
-  if (wlasna) return okienko_zapisow(s);
+  if (wlasna) {
+    s.zapisy_od_wlasnych = true;
+    okienko_zapisow(s);
+    s.zapisy_od_wlasnych = false;
+    return;
+  }
   ZaladujPlikZSudoku(s);
   UstawSuwak(s);
 }

@@ -112,6 +112,8 @@ struct TSesja {
   std::vector<std::int32_t> kreator_zapisany, kreator_pusty;
   // When the last save of a game succeeded (the clock's seconds); the frame says so for a while.
   double zapisano_o = -1e9;
+  // The saved-games dialog opens on its own tab (the way back from an own board).
+  bool zapisy_od_wlasnych = false;
 
   // The active player; a blank record while there is none.
   TGracz& Gracz();

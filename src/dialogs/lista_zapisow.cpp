@@ -117,7 +117,8 @@ TfrmListaZapisow::TfrmListaZapisow(TSesja& s, const TFRys& rysunki, QWidget* rod
   pnl_edytuj_->UstawObraz(obraz("9"), "Edytuj");
   pnl_usun_ = new TPrzyciskObrazkowy(this, {410, 347, 134, 37}, [this] { pnlUsunClick(); });
   pnl_usun_->UstawObraz(obraz("6"), "Usuń");
-  producenta_aClick();
+  if (s_.zapisy_od_wlasnych) wlasne_aClick();
+  else producenta_aClick();
 }
 
 void TfrmListaZapisow::Zakladki() {

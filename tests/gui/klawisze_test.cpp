@@ -1822,6 +1822,21 @@ TEST_F(Brawo, OnAnOwnBoardTheNextOwnBoardOpens) {
   EXPECT_EQ(S().stan.rodz_gry, RODZAJ_GRACZY);
   EXPECT_EQ(Licznik(RODZAJ_GRACZY, 1, "IL_SUKCESOW"), 1);
   EXPECT_EQ(Licznik(RODZAJ_GRACZY, 2, "IL_PROB"), 1);
+  // Lista from an own board: the saved-games dialog on its own tab, the solved board listed.
+  bool wlasne = false;
+  QStringList wiersze;
+  Rozwiaz(Lista, [&](QWidget* w) {
+    if (auto* d = dynamic_cast<TfrmListaZapisow*>(w)) {
+      wlasne = d->Wlasne();
+      for (int i = 0; i < d->ListBoxZapisow()->count(); ++i) wiersze << d->ListBoxZapisow()->item(i)->text();
+    }
+    Stuknij(Qt::Key_Escape);
+  });
+  Czekaj(50);
+  EXPECT_TRUE(wlasne);
+  EXPECT_TRUE(wiersze.contains("druga")) << wiersze.join(", ").toStdString();
+  EXPECT_EQ(S().stan.tryb_ekranu, ekran_wyboru);
+  EXPECT_FALSE(S().zapisy_od_wlasnych);
 }
 
 }  // namespace
