@@ -21,7 +21,6 @@ bool NapisZapisano(const TSesja& s) {
 std::string TytulGry(const TSesja& s) {
   const TStanGry& st = s.stan;
   if (st.tryb_ekranu != ekran_gry) return {};
-  static const char* const poziomy[] = {"łatwy", "średni", "trudny"};
   const char* const kropka = " · ";
   if (st.gra_wlasna) {
     const TZapisNaLiscie& w = s.wlasna;
@@ -30,7 +29,7 @@ std::string TytulGry(const TSesja& s) {
   }
   const int r = st.rodz_gry >= 1 && st.rodz_gry <= RODZIN ? st.rodz_gry : 0;
   if (r == 0) return {};
-  return std::to_string(r) + ". " + NazwaRodzaju(r) + kropka + poziomy[std::clamp(s.Gracz().sud_trudnosc[r], 0, 2)] +
+  return std::to_string(r) + ". " + NazwaRodzaju(r) + kropka + PoziomWZdaniu(s.Gracz().sud_trudnosc[r]) +
          kropka + "plansza " + std::to_string(st.nr_planszy_gry);
 }
 

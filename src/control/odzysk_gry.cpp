@@ -105,9 +105,8 @@ void UsunOdzysk(TSesja& s) {
 }
 
 std::string PytanieOdzysku(const TOdzysk& o) {
-  static const char* const poziomy[] = {"łatwy", "średni", "trudny"};
   const std::string rodzina = *NazwaRodzaju(o.rodzaj) ? NazwaRodzaju(o.rodzaj) : "Własne";
-  return std::string(PYTANIE_ODZYSK) + "\r\n" + rodzina + ", " + poziomy[std::clamp(o.trudnosc, 0, 2)] + ", plansza " +
+  return std::string(PYTANIE_ODZYSK) + "\r\n" + rodzina + ", " + PoziomWZdaniu(o.trudnosc) + ", plansza " +
          std::to_string(o.nr_planszy) + ", " + TekstCzasu(o.czas) + " gry";
 }
 

@@ -163,11 +163,13 @@ bool OtworzZapisanaGre(TSesja& s, int nr) {
   return OtworzGre(s, nr, true);
 }
 
+// A board with a save opens the save unless the player prefers a new game.
+static bool OtworzycZapis(TSesja& s, int il_zapisow) { return il_zapisow > 0 && s.Gracz().dwuklik_listy_gier != 1; }
+
 bool OtworzJakDwuklik(TSesja& s, int nr) {
   if (!CzyPozycjaNaLiscie(s, nr)) return false;
   s.stan.zaslona_y = ZASLONA_UKRYTA;
-  if (s.Gracz().dwuklik_listy_gier == 1 || s.Wiersz(nr).il_zapisow <= 0) return OtworzNowaGre(s, nr);
-  return OtworzZapisanaGre(s, nr);
+  return OtworzycZapis(s, s.Wiersz(nr).il_zapisow) ? OtworzZapisanaGre(s, nr) : OtworzNowaGre(s, nr);
 }
 
 bool OtworzNastepnaPlansze(TSesja& s) {
@@ -188,8 +190,7 @@ bool OtworzNastepnaPlansze(TSesja& s) {
       const int k = (od + i + ile) % ile;
       if (k == od || w[k].il_sukcesow > 0) continue;
       const TZapisNaLiscie wiersz = w[k];
-      return wiersz.il_zapisow > 0 && s.Gracz().dwuklik_listy_gier != 1 ? OtworzZapisanaGreKreator(s, wiersz)
-                                                                         : OtworzNowaGreKreator(s, wiersz);
+      return OtworzycZapis(s, wiersz.il_zapisow) ? OtworzZapisanaGreKreator(s, wiersz) : OtworzNowaGreKreator(s, wiersz);
     }
     s.dialogi.PokazKomunikat(wszystkie, znaczek_ok);
     return false;

@@ -32,6 +32,11 @@ const char* NazwaPoziomu(int poziom) {
   return poziom >= 0 && poziom <= 2 ? nazwy[poziom] : "";
 }
 
+const char* PoziomWZdaniu(int poziom) {
+  static const char* const nazwy[] = {"łatwy", "średni", "trudny"};
+  return nazwy[std::clamp(poziom, 0, 2)];
+}
+
 void WyczyscPlansze(TPlansza& p) {
   for (int x = 0; x < ROZMIAR; ++x)
     for (int y = 0; y < ROZMIAR; ++y) {

@@ -69,6 +69,7 @@ inline constexpr int RODZAJ_WLASNY = 11;
 inline constexpr int RODZAJ_GRACZY = 12;  // boards the players made, kept in the user's folder
 const char* NazwaRodzaju(int rodzaj);  // "STANDARD" .. "SOHEI"; "" for own boards and others
 const char* NazwaPoziomu(int poziom);  // "ŁATWY", "ŚREDNI", "TRUDNY"; "" otherwise
+const char* PoziomWZdaniu(int poziom);  // "łatwy", "średni", "trudny", the level clamped to 0..2
 
 void WyczyscPlansze(TPlansza& p);
 void UstawGeometrie(TPlansza& p);

@@ -222,9 +222,15 @@ void Tytul(TRysownik& p, const TSesja& s) {
   const QString t = QString::fromStdString(TytulGry(s));
   if (t.isEmpty()) return;
   const auto& m = uklad::Miejsce("gra.tytul");
-  const QFontMetrics& f = Metryka(8);
-  const QString napis = f.elidedText(t, Qt::ElideRight, m.w);
-  const int x = m.x + (m.w - f.horizontalAdvance(napis)) / 2;
+  // Measured once per text: it changes only when another board is opened.
+  static QString tekst, napis;
+  static int x = 0;
+  if (t != tekst) {
+    const QFontMetrics& f = Metryka(8);
+    tekst = t;
+    napis = f.elidedText(t, Qt::ElideRight, m.w);
+    x = m.x + (m.w - f.horizontalAdvance(napis)) / 2;
+  }
   p.Napis(napis, x, m.y, 8, KolorSkorki(s.Skorka()));
 }
 
@@ -235,12 +241,13 @@ void Pomocnicy(TRysownik& p, const TSesja& s) {
   const TKolekcjaObrazow& d = s.grafika.il_do_gry;
   const bool czynna = st.stan_gry < GRA_ZAKONCZONA && !ZaslonaPokazana(st);
   const auto& m = uklad::Miejsce("gra.pomocnicy");
-  static const char* const nazwy[4] = {"pomocnik_krok", "pomocnik_bledy", "pomocnik_wstecz", "pomocnik_sumy"};
+  // From the first: each helper plain, lit and disabled.
+  const int pierwszy = d.Indeks("pomocnik_krok");
   for (int i = 0; i < 4; ++i) {
     p.Grupa(gr_pomocnicy + i);
-    const bool ok = i == 3 || czynna;
-    const QString n = QString::fromLatin1(nazwy[i]) + (!ok ? "_wylaczony" : st.nad_pomocnikiem[i] ? "_lit" : "");
-    if (const int obraz = d.Indeks(n); obraz >= 0) p.Rysuj(d, obraz, uklad::X_POMOCNIKOW[i], m.y);
+    if (pierwszy < 0) continue;
+    const int stan = !(i == 3 || czynna) ? 2 : st.nad_pomocnikiem[i] ? 1 : 0;
+    p.Rysuj(d, pierwszy + 3 * i + stan, uklad::X_POMOCNIKOW[i], m.y);
   }
 }
 
